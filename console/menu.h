@@ -1,0 +1,11 @@
+#ifndef SPINTA_CONSOLE_MENU_H_
+#define SPINTA_CONSOLE_MENU_H_
+
+#include "console/ingresso.h"
+
+// Clears the screen, then shows the menu and runs the chosen actions on one
+// layer table until the user chooses 6 or the input ends. Returns the exit
+// status, 0.
+int esegui_menu(ingresso& in);
+
+#endif  // SPINTA_CONSOLE_MENU_H_

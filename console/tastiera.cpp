@@ -1,0 +1,71 @@
+#include "console/tastiera.h"
+
+#include <cstdio>
+
+#include "console/schermo.h"
+#include "model/pressione.h"
+
+namespace {
+
+std::optional<std::int32_t> chiedi_sotto_falda(ingresso& in) {
+  for (;;) {
+    std::printf("0 - non sotto falda \n");
+    std::printf("1 - sotto falda \n");
+    const auto r = leggi_intero(in);
+    if (r.fine_ingresso) return std::nullopt;
+    if (r.valore == 0 || r.valore == 1) return r.valore;
+    if (!r.valore) scarta_riga(in);
+    std::printf("ERRORE: INSERISCI 1 O 0 SE IL TERRENO E' SOTTO FALDA O MENO ");
+  }
+}
+
+std::optional<std::int32_t> chiedi_numero_strati(ingresso& in) {
+  for (;;) {
+    std::printf("numero strati: meno di 500  ");
+    const auto r = leggi_intero(in);
+    if (r.fine_ingresso) return std::nullopt;
+    if (r.valore && *r.valore < dimensione_tabella) return r.valore;
+    scarta_riga(in);
+    std::printf("%s", r.valore ? " ERRORE: GLI STRATI DEVONO ESSERE MENO DI 500 \n"
+                               : errore_numero);
+  }
+}
+
+}  // namespace
+
+std::optional<terreno> leggi(ingresso& in) {
+  terreno t;
+  float* const valori[] = {&t.potenza, &t.gamma, &t.coesione, &t.attrito};
+  const char* const prompt[] = {" potenza:              ",
+                                " gamma:                ",
+                                " coesione:             ",
+                                " attrito interno:      "};
+  for (int k = 0; k < 4; ++k) {
+    const auto v = chiedi_decimale(in, prompt[k]);
+    if (!v) return std::nullopt;
+    *valori[k] = *v;
+  }
+  const auto falda = chiedi_sotto_falda(in);
+  if (!falda) return std::nullopt;
+  t.sotto_falda = *falda;
+  return t;
+}
+
+bool dati_da_tastiera(ingresso& in, tabella_strati& strati,
+                      int& numero_strati) {
+  const auto numero = chiedi_numero_strati(in);
+  if (!numero) return false;
+  numero_strati = *numero;
+  const auto sovraccarico = chiedi_decimale(in, "sovraccarico ");
+  if (!sovraccarico) return false;
+  strati[0].sv = *sovraccarico;
+  for (int i = 1; i <= numero_strati; ++i) {
+    std::printf("\n   STRATO   %d\n", i);
+    const auto strato = leggi(in);
+    if (!strato) return false;
+    strati[i] = *strato;
+  }
+  calcola(strati, numero_strati);
+  ScreenClear();
+  return true;
+}

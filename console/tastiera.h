@@ -1,0 +1,19 @@
+#ifndef SPINTA_CONSOLE_TASTIERA_H_
+#define SPINTA_CONSOLE_TASTIERA_H_
+
+#include <optional>
+
+#include "console/ingresso.h"
+#include "model/terreno.h"
+
+// Asks for one layer's thickness, unit weight, cohesion, friction angle and
+// water-table flag. Empty at end of input.
+std::optional<terreno> leggi(ingresso& in);
+
+// Asks for the number of layers, the surcharge and every layer, replaces the
+// layer set, computes its results and clears the screen. False when the input
+// ended first; the table may then hold a partial entry.
+bool dati_da_tastiera(ingresso& in, tabella_strati& strati,
+                      int& numero_strati);
+
+#endif  // SPINTA_CONSOLE_TASTIERA_H_

@@ -1,0 +1,17 @@
+#ifndef SPINTA_MODEL_PRESSIONE_H_
+#define SPINTA_MODEL_PRESSIONE_H_
+
+#include "model/terreno.h"
+
+// Degrees to radians, with pi taken as 3.14.
+float gradrad(float x);
+
+// Returns t with ka = tan^2(45 deg - attrito / 2); every other field as given.
+terreno Ka(terreno t);
+
+// Fills ka, sv, sa1 and sa2 of layers 1 to numero_strati by Rankine's method,
+// with the surcharge read from strati[0].sv. Does nothing when
+// numero_strati <= 0. Non-finite inputs propagate; nothing stops.
+void calcola(tabella_strati& strati, int numero_strati);
+
+#endif  // SPINTA_MODEL_PRESSIONE_H_

@@ -1,0 +1,32 @@
+#ifndef SPINTA_MODEL_TERRENO_H_
+#define SPINTA_MODEL_TERRENO_H_
+
+#include <array>
+#include <cstdint>
+
+// One soil layer. The first four values and sotto_falda describe the layer;
+// ka, sv, sa1 and sa2 are its computed results.
+struct terreno {
+  char riga[12] = {};  // never used by the layers of the table
+  float potenza = 0;   // thickness
+  float gamma = 0;     // unit weight
+  float coesione = 0;  // cohesion
+  float attrito = 0;   // angle of internal friction, degrees
+  float ka = 0;        // active earth pressure coefficient
+  float sv = 0;        // vertical stress at the bottom of the layer
+  float sa1 = 0;       // active pressure at the top of the layer
+  float sa2 = 0;       // active pressure at the bottom of the layer
+  std::int32_t sotto_falda = 0;  // 1 under the water table, 0 not
+};
+
+constexpr int dimensione_tabella = 500;
+constexpr int massimo_strati = dimensione_tabella - 1;
+
+// Layers sit in slots 1 to numero_strati, from the surface down. Slot 0 is
+// not a layer: its sv holds the surcharge on the ground surface, so the
+// surface works like the bottom of a layer 0.
+using tabella_strati = std::array<terreno, dimensione_tabella>;
+
+constexpr float Pi = 3.14f;
+
+#endif  // SPINTA_MODEL_TERRENO_H_
