@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <charconv>
@@ -47,9 +48,12 @@ void scarta_riga(ingresso& in) {
 }
 
 std::optional<std::int32_t> intero_da_parola(std::string_view parola) {
-  if (!parola.empty() && parola.front() == '+') parola.remove_prefix(1);
-  const std::size_t inizio = !parola.empty() && parola.front() == '-' ? 1 : 0;
-  if (parola.size() == inizio || !std::isdigit(static_cast<unsigned char>(parola[inizio])))
+  const bool positivo = !parola.empty() && parola.front() == '+';
+  if (positivo) parola.remove_prefix(1);  // from_chars takes no '+'
+  const std::size_t cifre = !positivo && !parola.empty() && parola.front() == '-';
+  if (parola.size() == cifre ||
+      !std::all_of(parola.begin() + cifre, parola.end(),
+                   [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
     return std::nullopt;
   std::int32_t valore = 0;
   const char* fine = parola.data() + parola.size();

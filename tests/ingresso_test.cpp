@@ -1,0 +1,114 @@
+#include "console/ingresso.h"
+
+#include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace {
+
+TEST(InteroDaParola, AcceptsSignedDecimalWithin32Bits) {
+  const struct {
+    const char* parola;
+    std::int32_t valore;
+  } casi[] = {
+      {"4", 4},           {"+4", 4},
+      {"0004", 4},        {"-3", -3},
+      {"0", 0},           {"2147483647", 2147483647},
+      {"-2147483648", std::numeric_limits<std::int32_t>::min()},
+  };
+  for (const auto& c : casi) EXPECT_EQ(intero_da_parola(c.parola), c.valore) << c.parola;
+}
+
+TEST(InteroDaParola, RefusesAnythingElse) {
+  for (const char* parola : {"2147483648", "-2147483649", "99999999999", "4.5", "3x",
+                             "abc", "-", "+", "", "+-4", "-+4", "--4", "1e2", "2,5",
+                             " 4", "0x10"})
+    EXPECT_EQ(intero_da_parola(parola), std::nullopt) << '"' << parola << '"';
+}
+
+TEST(DecimaleDaParola, AcceptsWhatStrtofAcceptsInFull) {
+  const struct {
+    const char* parola;
+    float valore;
+  } casi[] = {
+      {"2.5", 2.5f}, {"1e2", 100.0f}, {".5", 0.5f}, {"-3.25", -3.25f}, {"+2", 2.0f},
+      {"4", 4.0f},   {"0.1", 0.1f},   {"1e99", std::numeric_limits<float>::infinity()},
+      {"-inf", -std::numeric_limits<float>::infinity()},
+  };
+  for (const auto& c : casi) EXPECT_EQ(decimale_da_parola(c.parola), c.valore) << c.parola;
+  const auto nan = decimale_da_parola("nan");
+  ASSERT_TRUE(nan.has_value());
+  EXPECT_TRUE(std::isnan(*nan));
+}
+
+TEST(DecimaleDaParola, RefusesPartialNumbers) {
+  for (const char* parola : {"2,5", "3x", "abc", "-", "", ".", "e5", "1e", "2.5.1"})
+    EXPECT_EQ(decimale_da_parola(parola), std::nullopt) << '"' << parola << '"';
+}
+
+// An input whose whole text is already written and closed.
+class Testo : public ::testing::Test {
+ protected:
+  ingresso da(const std::string& testo) {
+    const int fd = ::memfd_create("ingresso", 0);
+    EXPECT_GE(fd, 0);
+    EXPECT_EQ(::write(fd, testo.data(), testo.size()),
+              static_cast<ssize_t>(testo.size()));
+    ::lseek(fd, 0, SEEK_SET);
+    aperti_.push_back(fd);
+    ingresso in;
+    in.fd = fd;
+    return in;
+  }
+  void TearDown() override {
+    for (int fd : aperti_) ::close(fd);
+  }
+
+ private:
+  std::vector<int> aperti_;
+};
+
+TEST_F(Testo, WordsSkipEveryKindOfWhiteSpace) {
+  ingresso in = da(" \t\n\n12 34\r\n\v\fabc");
+  EXPECT_EQ(prossima_parola(in), "12");
+  EXPECT_EQ(prossima_parola(in), "34");
+  EXPECT_EQ(prossima_parola(in), "abc");
+  EXPECT_EQ(prossima_parola(in), std::nullopt);
+  EXPECT_EQ(prossima_parola(in), std::nullopt);
+}
+
+TEST_F(Testo, DiscardingTheLineKeepsTheNextOne) {
+  ingresso in = da("x y z\nnext\nlast");
+  EXPECT_EQ(prossima_parola(in), "x");
+  scarta_riga(in);
+  EXPECT_EQ(prossima_parola(in), "next");
+  scarta_riga(in);  // only the line feed after "next" is left of its line
+  EXPECT_EQ(prossima_parola(in), "last");
+  scarta_riga(in);  // at end of input it returns
+  EXPECT_EQ(prossima_parola(in), std::nullopt);
+}
+
+TEST_F(Testo, NumberAnswersReportRefusalsAndEnd) {
+  ingresso in = da("3 2,5\n");
+  auto r = leggi_intero(in);
+  EXPECT_FALSE(r.fine_ingresso);
+  EXPECT_EQ(r.valore, 3);
+  r = leggi_intero(in);
+  EXPECT_FALSE(r.fine_ingresso);
+  EXPECT_EQ(r.valore, std::nullopt);
+  EXPECT_TRUE(leggi_decimale(in).fine_ingresso);
+}
+
+TEST_F(Testo, WordLongerThanOneReadBlock) {
+  const std::string lunga(200000, '7');
+  ingresso in = da("  " + lunga + " 8");
+  EXPECT_EQ(prossima_parola(in), lunga);
+  EXPECT_EQ(prossima_parola(in), "8");
+}
+
+}  // namespace

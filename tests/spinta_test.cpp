@@ -1,0 +1,154 @@
+#include "model/spinta.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <sstream>
+#include <vector>
+
+#include "model/notazione.h"
+#include "model/pressione.h"
+
+// Expected figures were worked out apart from this program from the stored
+// binary32 results, in binary64, rounded to six significant digits.
+
+namespace {
+
+std::ostringstream flusso_report() {
+  std::ostringstream out;
+  out.imbue(con_notazione_spinta(out.getloc()));
+  return out;
+}
+
+std::string numero(double v) {
+  auto out = flusso_report();
+  out << v;
+  return out.str();
+}
+
+TEST(Notazione, GeneralNotationWithSixSignificantDigits) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const struct {
+    double valore;
+    const char* testo;
+  } casi[] = {
+      {0.0, "0"},
+      {-0.0, "-0"},
+      {12.5, "12.5"},
+      {0.001, "0.001"},
+      {0.0001, "0.0001"},
+      {0.00001, "1e-05"},
+      {123456, "123456"},
+      {1234567, "1.23457e+06"},
+      {1234565, "1.23456e+06"},  // exact tie: to the even digit
+      {1234575, "1.23458e+06"},
+      {12345.25, "12345.2"},
+      {12345.75, "12345.8"},
+      {999999.5, "1e+06"},  // rounding carries into a seventh digit
+      {1e6, "1e+06"},
+      {1.5e-5, "1.5e-05"},
+      {-2.5e7, "-2.5e+07"},
+      {-3.25, "-3.25"},
+      {inf, "Infinity"},
+      {-inf, "-Infinity"},
+      {nan, "NaN"},
+      {std::copysign(nan, -1.0), "-NaN"},
+  };
+  for (const auto& c : casi) EXPECT_EQ(numero(c.valore), c.testo);
+}
+
+TEST(Notazione, LeavesWholeNumbersAlone) {
+  auto out = flusso_report();
+  out << 12 << ' ' << -7;
+  EXPECT_EQ(out.str(), "12 -7");
+}
+
+struct strato {
+  float potenza, gamma, coesione, attrito;
+  int sotto_falda;
+};
+
+std::string report_calcolato(float sovraccarico, const std::vector<strato>& strati) {
+  tabella_strati t{};
+  t[0].sv = sovraccarico;
+  for (std::size_t i = 0; i < strati.size(); ++i)
+    t[i + 1] = {{}, strati[i].potenza, strati[i].gamma, strati[i].coesione,
+                strati[i].attrito, 0, 0, 0, 0, strati[i].sotto_falda};
+  const int n = static_cast<int>(strati.size());
+  calcola(t, n);
+  auto out = flusso_report();
+  spinta_muro(out, t, n);
+  return out.str();
+}
+
+TEST(SpintaMuro, Reports) {
+  const struct {
+    const char* nome;
+    float sovraccarico;
+    std::vector<strato> strati;
+    const char* atteso;
+  } casi[] = {
+      {"no layers", 0, {}, "0\n"},
+      {"three-layer example: crack in layer 2",
+       0,
+       {{1, 18, 0, 30, 0}, {2, 19, 10, 20, 0}, {2, 20, 0, 35, 1}},
+       "spinta 12.99632\nZ0: 0.556937\nspinta 29.68669\nspinta 355.7282\n68.4112\n"},
+      // z0 = 2c / (gamma sqrt(ka)) = 2.21743; thrust = sa2 (3 - z0) / 2
+      {"cohesive top layer", 0, {{3, 17, 12, 25, 0}}, "Z0: 2.21743\nspinta 12.11001\n2.11001\n"},
+      // the weight above closes the crack to well under 2.21743
+      {"cohesive layer under another",
+       0,
+       {{2, 18, 0, 30, 0}, {3, 17, 12, 25, 0}},
+       "spinta 111.9853\nZ0: 0.0997863\nspinta 228.9803\n40.9656\n"},
+      {"whole layer in tension", 0, {{2, 0, 5, 30, 0}}, "Z0: 2\nspinta 10\n0\n"},
+      // pressure -10 ka at the top, 26 ka at the bottom: zero at 2 * 10 / 36
+      {"negative surcharge", -10, {{2, 18, 0, 30, 0}}, "Z0: 0.555556\nspinta 16.25159\n6.25159\n"},
+  };
+  for (const auto& c : casi) EXPECT_EQ(report_calcolato(c.sovraccarico, c.strati), c.atteso) << c.nome;
+}
+
+std::string report_di(const std::vector<terreno>& strati) {
+  tabella_strati t{};
+  for (std::size_t i = 0; i < strati.size(); ++i) t[i + 1] = strati[i];
+  auto out = flusso_report();
+  spinta_muro(out, t, static_cast<int>(strati.size()));
+  return out.str();
+}
+
+terreno pressioni(float potenza, float sa1, float sa2) {
+  terreno s;
+  s.potenza = potenza;
+  s.sa1 = sa1;
+  s.sa2 = sa2;
+  return s;
+}
+
+TEST(SpintaMuro, LayerNumberRunsIntoTheValue) {
+  std::vector<terreno> strati(12, pressioni(1, 0, 0));
+  strati[11] = pressioni(1, 3, 11);  // (3 + 11) * 1 / 2 = 7
+  const std::string r = report_di(strati);
+  EXPECT_NE(r.find("\nspinta 127\n7\n"), std::string::npos) << r;
+}
+
+TEST(SpintaMuro, ZeroAndNegativeZeroTopTakeTheTrapezoid) {
+  EXPECT_EQ(report_di({pressioni(2, 0.0f, 3), pressioni(2, -0.0f, 1)}),
+            "spinta 13\nspinta 21\n4\n");
+}
+
+TEST(SpintaMuro, NaNStaysFromThenOn) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  EXPECT_EQ(report_di({pressioni(1, 1, 1), pressioni(1, nan, 1), pressioni(1, 1, 1)}),
+            "spinta 11\nspinta 2NaN\nspinta 31\nNaN\n");
+  // a NaN bottom under a cracked top
+  EXPECT_EQ(report_di({pressioni(1, -1, nan)}), "Z0: NaN\nspinta 1NaN\nNaN\n");
+}
+
+TEST(SpintaMuro, InfiniteValuesAreWrittenInFull) {
+  const float inf = std::numeric_limits<float>::infinity();
+  EXPECT_EQ(report_di({pressioni(1, 1, inf), pressioni(1, 1, 1)}),
+            "spinta 1Infinity\nspinta 21\nInfinity\n");
+}
+
+}  // namespace
