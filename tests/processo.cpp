@@ -1,0 +1,81 @@
+#include "tests/processo.h"
+
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+int file_in_memoria(const std::string& testo) {
+  const int fd = ::memfd_create("stdin", 0);
+  if (fd < 0) std::abort();
+  if (::write(fd, testo.data(), testo.size()) != static_cast<ssize_t>(testo.size()))
+    std::abort();
+  ::lseek(fd, 0, SEEK_SET);
+  return fd;
+}
+
+[[noreturn]] void figlio(int ingresso, int uscita, const std::filesystem::path& cartella,
+                         rlim_t limite_file) {
+  ::dup2(ingresso, STDIN_FILENO);
+  ::dup2(uscita, STDOUT_FILENO);
+  if (::chdir(cartella.c_str()) != 0) ::_exit(126);
+  if (limite_file != RLIM_INFINITY) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limite{limite_file, limite_file};
+    ::setrlimit(RLIMIT_FSIZE, &limite);
+  }
+  ::execl(SPINTA_EXE, "spinta", static_cast<char*>(nullptr));
+  ::_exit(127);
+}
+
+}  // namespace
+
+esito_processo esegui_spinta(const std::string& ingresso,
+                             const std::filesystem::path& cartella, rlim_t limite_file) {
+  const int in = file_in_memoria(ingresso);
+  int tubo[2];
+  if (::pipe(tubo) != 0) std::abort();
+  const pid_t pid = ::fork();
+  if (pid == 0) figlio(in, tubo[1], cartella, limite_file);
+  ::close(in);
+  ::close(tubo[1]);
+  esito_processo esito;
+  char blocco[65536];
+  ssize_t n;
+  while ((n = ::read(tubo[0], blocco, sizeof blocco)) > 0) esito.uscita.append(blocco, n);
+  ::close(tubo[0]);
+  int stato = 0;
+  ::waitpid(pid, &stato, 0);
+  if (WIFEXITED(stato)) esito.stato = WEXITSTATUS(stato);
+  return esito;
+}
+
+cartella_temporanea::cartella_temporanea() {
+  std::string modello = (std::filesystem::temp_directory_path() / "spinta-test-XXXXXX").string();
+  if (!::mkdtemp(modello.data())) std::abort();
+  percorso_ = modello;
+}
+
+cartella_temporanea::~cartella_temporanea() {
+  std::error_code ec;
+  std::filesystem::permissions(percorso_, std::filesystem::perms::owner_all,
+                               std::filesystem::perm_options::add, ec);
+  std::filesystem::remove_all(percorso_, ec);
+}
+
+std::string leggi_tutto(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream testo;
+  testo << in.rdbuf();
+  return testo.str();
+}
+
+void scrivi_tutto(const std::filesystem::path& file, const std::string& testo) {
+  std::ofstream(file, std::ios::binary) << testo;
+}

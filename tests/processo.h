@@ -1,0 +1,37 @@
+#ifndef SPINTA_TESTS_PROCESSO_H_
+#define SPINTA_TESTS_PROCESSO_H_
+
+#include <sys/resource.h>
+
+#include <filesystem>
+#include <string>
+
+struct esito_processo {
+  std::string uscita;  // everything written to standard output
+  int stato = -1;      // exit status, or -1 when it did not exit normally
+};
+
+// Runs the built program in cartella with ingresso as its whole standard
+// input and standard output on a pipe. limite_file, when given, caps the size
+// of any file it writes, with SIGXFSZ ignored so that the write fails.
+esito_processo esegui_spinta(const std::string& ingresso,
+                             const std::filesystem::path& cartella,
+                             rlim_t limite_file = RLIM_INFINITY);
+
+// A new empty directory, removed with its contents when the object goes.
+class cartella_temporanea {
+ public:
+  cartella_temporanea();
+  ~cartella_temporanea();
+  cartella_temporanea(const cartella_temporanea&) = delete;
+  cartella_temporanea& operator=(const cartella_temporanea&) = delete;
+  const std::filesystem::path& percorso() const { return percorso_; }
+
+ private:
+  std::filesystem::path percorso_;
+};
+
+std::string leggi_tutto(const std::filesystem::path& file);
+void scrivi_tutto(const std::filesystem::path& file, const std::string& testo);
+
+#endif  // SPINTA_TESTS_PROCESSO_H_
