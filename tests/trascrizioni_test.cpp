@@ -1,6 +1,7 @@
-// End-to-end dialogue: each case runs the built program in an empty
-// directory with trascrizioni/NAME.in as its standard input and compares its
-// whole standard output with trascrizioni/NAME.out.
+// End-to-end dialogue: each case runs the built program in a new directory,
+// holding a copy of trascrizioni/NAME.files when there is one, with
+// trascrizioni/NAME.in as its standard input, and compares its whole standard
+// output with trascrizioni/NAME.out.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,9 @@ class Trascrizione : public ::testing::TestWithParam<const char*> {};
 TEST_P(Trascrizione, MatchesExpectedOutput) {
   const std::string nome = GetParam();
   cartella_temporanea cartella;
+  const auto file = trascrizioni / (nome + ".files");
+  if (std::filesystem::exists(file))
+    std::filesystem::copy(file, cartella.percorso(), std::filesystem::copy_options::recursive);
   const auto esito = esegui_spinta(leggi_tutto(trascrizioni / (nome + ".in")), cartella.percorso());
   EXPECT_EQ(esito.stato, 0);
   EXPECT_EQ(esito.uscita, leggi_tutto(trascrizioni / (nome + ".out")));
@@ -29,7 +33,9 @@ INSTANTIATE_TEST_SUITE_P(
                       "fine_al_conteggio", "fine_al_conteggio_dopo_rifiuto",
                       "fine_al_sovraccarico", "fine_alla_potenza", "fine_alla_falda",
                       "fine_alla_falda_dopo_rifiuto", "fine_al_nome_salvataggio",
-                      "fine_al_nome_caricamento"),
+                      "fine_al_nome_caricamento", "file_salva_e_carica",
+                      "file_caricamento_fallito", "file_falda_sette",
+                      "file_salvataggio_fallito", "file_zero_strati"),
     [](const auto& info) { return std::string(info.param); });
 
 TEST(Dialogo, FullTableOf499LayersEntersListsAndExits) {
@@ -42,6 +48,32 @@ TEST(Dialogo, FullTableOf499LayersEntersListsAndExits) {
   EXPECT_NE(esito.uscita.find("\n   STRATO   499\n potenza         0.500000\n"), std::string::npos);
   EXPECT_EQ(esito.uscita.find("   STRATO   500"), std::string::npos);
   EXPECT_NE(esito.uscita.find("\nspinta 499"), std::string::npos);
+}
+
+const char* const esempio_tre_strati =
+    "1\n3\n0\n1 18 0 30\n0\n2 19 10 20\n0\n2 20 0 35\n1\n";
+
+TEST(Dialogo, SavedFileHoldsEveryValueToTheByte) {
+  cartella_temporanea cartella;
+  const auto esito =
+      esegui_spinta(std::string(esempio_tre_strati) + "4\nesempio.dat\n6\n", cartella.percorso());
+  EXPECT_EQ(esito.stato, 0);
+  EXPECT_EQ(leggi_tutto(cartella.percorso() / "esempio.dat"),
+            leggi_tutto(std::filesystem::path(SPINTA_FILE) / "esempio_tre_strati.dat"));
+}
+
+TEST(Dialogo, FullDiskMidSaveIsReportedAndKeepsTheOldFile) {
+  cartella_temporanea cartella;
+  scrivi_tutto(cartella.percorso() / "a.dat", "old");
+  const auto esito = esegui_spinta(std::string(esempio_tre_strati) + "4\na.dat\n6\n",
+                                   cartella.percorso(), 100);
+  EXPECT_EQ(esito.stato, 0);
+  EXPECT_NE(esito.uscita.find("\nnome file (.dat)  ERRORE: IMPOSSIBILE SALVARE IL FILE a.dat \n\n"),
+            std::string::npos);
+  EXPECT_EQ(leggi_tutto(cartella.percorso() / "a.dat"), "old");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(cartella.percorso()),
+                          std::filesystem::directory_iterator()),
+            1);
 }
 
 }  // namespace

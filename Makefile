@@ -1,0 +1,42 @@
+# Front end over the CMake presets. `make run` builds and starts the program,
+# `make test` builds and runs every test.
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+PREFIX ?= /usr/local
+
+.PHONY: run build test test-asan fuzz bench install clean
+
+run: build
+	./build/default/spinta
+
+build:
+	cmake --preset default
+	cmake --build --preset default -j $(JOBS)
+
+test: build
+	ctest --preset default -j $(JOBS)
+
+test-asan:
+	cmake --preset asan
+	cmake --build --preset asan -j $(JOBS)
+	ctest --preset asan -j $(JOBS)
+
+# Runs the layer-file fuzzer for FUZZ_SECONDS, starting from the kept corpus.
+FUZZ_SECONDS ?= 60
+fuzz:
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+	rm -rf build/fuzz/nuovi && mkdir -p build/fuzz/nuovi
+	./build/fuzz/tests/fuzz/fuzz_file_strati -max_total_time=$(FUZZ_SECONDS) \
+	  -timeout=10 -rss_limit_mb=2048 build/fuzz/nuovi tests/fuzz/corpus
+
+bench:
+	cmake --preset bench
+	cmake --build --preset bench -j $(JOBS)
+	./build/bench/bench/spinta_bench
+	bench/sessione.sh build/bench/spinta
+
+install: build
+	cmake --install build/default --prefix $(PREFIX)
+
+clean:
+	rm -rf build

@@ -1,0 +1,63 @@
+#include "files/azioni_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include "tests/processo.h"
+
+namespace {
+
+// The load action with the file name as its only answer.
+bool carica(const std::string& nome, tabella_strati& strati, int& numero_strati) {
+  const std::string risposta = nome + "\n";
+  ingresso in;
+  in.fd = ::memfd_create("nome", 0);
+  EXPECT_EQ(::write(in.fd, risposta.data(), risposta.size()), ssize_t(risposta.size()));
+  ::lseek(in.fd, 0, SEEK_SET);
+  const bool continua = carica_da_file(in, strati, numero_strati);
+  ::close(in.fd);
+  return continua;
+}
+
+TEST(CaricaDaFile, ReplacesLayersOnlyAndKeepsTheSurcharge) {
+  cartella_temporanea cartella;
+  const auto file = (cartella.percorso() / "due.dat").string();
+  scrivi_tutto(file, "STRATO \n1\n2\n3\n4\n5\n6\n7\n8\n0\nSTRATO \n9\n9\n9\n9\n9\n9\n9\n9\n1\nEND\n");
+  tabella_strati strati{};
+  strati[0].sv = 12.5f;
+  strati[3].potenza = 33;
+  int numero_strati = 3;
+  EXPECT_TRUE(carica(file, strati, numero_strati));
+  EXPECT_EQ(numero_strati, 2);
+  EXPECT_EQ(strati[0].sv, 12.5f);
+  EXPECT_EQ(strati[1].potenza, 1);
+  EXPECT_EQ(strati[1].sa2, 8);
+  EXPECT_EQ(strati[2].sotto_falda, 1);
+  EXPECT_EQ(strati[3].potenza, 33);  // out of use, not cleared
+}
+
+TEST(CaricaDaFile, FailedLoadChangesNothing) {
+  cartella_temporanea cartella;
+  const auto file = (cartella.percorso() / "rotto.dat").string();
+  scrivi_tutto(file, "STRATO \n1\n2\n3\n4\n5\n6\n7\n8\n0\nSTRATO \n9\n");
+  tabella_strati strati{};
+  strati[0].sv = -4;
+  strati[1].potenza = 7;
+  int numero_strati = 1;
+  for (const auto& nome : {file, (cartella.percorso() / "manca.dat").string()}) {
+    EXPECT_TRUE(carica(nome, strati, numero_strati));
+    EXPECT_EQ(numero_strati, 1);
+    EXPECT_EQ(strati[0].sv, -4);
+    EXPECT_EQ(strati[1].potenza, 7);
+  }
+}
+
+TEST(CaricaDaFile, EndOfInputBeforeTheName) {
+  tabella_strati strati{};
+  int numero_strati = 5;
+  EXPECT_FALSE(carica("", strati, numero_strati));
+  EXPECT_EQ(numero_strati, 5);
+}
+
+}  // namespace

@@ -1,0 +1,153 @@
+#include "files/formato.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace {
+
+terreno strato(float potenza, float gamma, float coesione, float attrito, float ka, float sv,
+               float sa1, float sa2, int sotto_falda) {
+  return {{}, potenza, gamma, coesione, attrito, ka, sv, sa1, sa2, sotto_falda};
+}
+
+TEST(FormatoFile, ExactBytesWithCrLf) {
+  tabella_strati t{};
+  t[1] = strato(2.5f, 18, 0, 30, 0.25f, -3.25f, 1e6f, 0.1f, 1);
+  t[2] = strato(1, -0.5f, 12.125f, 0, 1, 0, -7, 1e-7f, 0);
+  EXPECT_EQ(testo_file_strati(t, 2),
+            "STRATO \r\n2.500000\r\n18.000000\r\n0.000000\r\n30.000000\r\n0.250000\r\n"
+            "-3.250000\r\n1000000.000000\r\n0.100000\r\n1\r\n"
+            "STRATO \r\n1.000000\r\n-0.500000\r\n12.125000\r\n0.000000\r\n1.000000\r\n"
+            "0.000000\r\n-7.000000\r\n0.000000\r\n0\r\n"
+            "END\r\n");
+}
+
+TEST(FormatoFile, NoLayersIsTheEndLineAlone) {
+  tabella_strati t{};
+  EXPECT_EQ(testo_file_strati(t, 0), "END\r\n");
+  EXPECT_EQ(testo_file_strati(t, -2), "END\r\n");
+}
+
+TEST(FormatoFile, RoundTripKeepsSixDecimals) {
+  tabella_strati t{};
+  t[1] = strato(1.0f / 3, 4e-7f, -4e-7f, 30, 0.33292484f, 1e30f, -2.5f, 0, 7);
+  const auto letti = leggi_file_strati(testo_file_strati(t, 1));
+  ASSERT_TRUE(letti);
+  ASSERT_EQ(letti->size(), 1u);
+  const terreno& s = (*letti)[0];
+  EXPECT_EQ(s.potenza, 0.333333f);
+  EXPECT_EQ(s.gamma, 0.0f);
+  EXPECT_EQ(s.coesione, 0.0f);
+  EXPECT_TRUE(std::signbit(s.coesione));  // written "-0.000000"
+  EXPECT_EQ(s.attrito, 30.0f);
+  EXPECT_EQ(s.ka, 0.332925f);
+  EXPECT_EQ(s.sv, 1e30f);  // every digit of a float's value is printed
+  EXPECT_EQ(s.sa1, -2.5f);
+  EXPECT_EQ(s.sa2, 0.0f);
+  EXPECT_EQ(s.sotto_falda, 7);
+}
+
+TEST(FormatoFile, NonFiniteValuesComeBackAsTheSameKind) {
+  const float inf = std::numeric_limits<float>::infinity();
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  tabella_strati t{};
+  t[1] = strato(inf, -inf, nan, -nan, 0, 0, 0, 0, 0);
+  const auto letti = leggi_file_strati(testo_file_strati(t, 1));
+  ASSERT_TRUE(letti);
+  const terreno& s = (*letti)[0];
+  EXPECT_EQ(s.potenza, inf);
+  EXPECT_EQ(s.gamma, -inf);
+  EXPECT_TRUE(std::isnan(s.coesione));
+  EXPECT_TRUE(std::isnan(s.attrito));
+}
+
+TEST(FormatoFile, FullTableRoundTrips) {
+  tabella_strati t{};
+  for (int i = 1; i <= massimo_strati; ++i)
+    t[i] = strato(float(i), 18, float(i % 5), 30, 0.5f, float(-i), 0.25f, 2, i % 2);
+  const auto letti = leggi_file_strati(testo_file_strati(t, massimo_strati));
+  ASSERT_TRUE(letti);
+  ASSERT_EQ(letti->size(), std::size_t{massimo_strati});
+  for (int i = 1; i <= massimo_strati; ++i) {
+    const terreno& s = (*letti)[i - 1];
+    EXPECT_EQ(s.potenza, float(i));
+    EXPECT_EQ(s.coesione, float(i % 5));
+    EXPECT_EQ(s.sv, float(-i));
+    EXPECT_EQ(s.sotto_falda, i % 2);
+  }
+}
+
+std::string blocco(const std::string& intestazione = "STRATO ", const std::string& fine = "\n") {
+  std::string b = intestazione + fine;
+  for (const char* v : {"1", "2", "3", "4", "5", "6", "7", "8"}) b += std::string(v) + fine;
+  return b + "0" + fine;
+}
+
+std::string blocchi(int n) {
+  std::string testo;
+  for (int i = 0; i < n; ++i) testo += blocco();
+  return testo + "END\n";
+}
+
+constexpr int non_valido = -1;
+
+TEST(FormatoFile, HandWrittenFiles) {
+  const struct {
+    const char* nome;
+    std::string testo;
+    int strati;  // non_valido when the load must be refused
+  } casi[] = {
+      {"LF only", blocco() + "END\n", 1},
+      {"CR LF", blocco("STRATO ", "\r\n") + "END\r\n", 1},
+      {"Ctrl-Z after the end line", blocco() + "END\r\n\x1a", 1},
+      {"Ctrl-Z ends the text before the end line", blocco() + "\x1a" + "END\n", non_valido},
+      {"no line end after END", blocco() + "END", 1},
+      {"lines after END are never read", blocco() + "END\nrubbish\nSTRATO \n1\n", 1},
+      {"\"END \" is a header", blocco() + blocco("END ") + "END\n", 2},
+      {"lower-case end is a header", blocco() + "end\n", non_valido},
+      {"any header text", blocco("qualcosa di lungo, ben oltre undici caratteri") + "END\n", 1},
+      {"blank lines and blanks at the top and between blocks",
+       "\n\n \t \n" + blocco() + "\n  \n\t" + blocco() + " \n\n   END\n", 2},
+      {"values need not be one per line", "STRATO \n1 2 3 4\t5 6 7 8 0\nEND", 1},
+      {"249 blocks", blocchi(249), 249},
+      {"499 blocks", blocchi(499), 499},
+      {"500 blocks", blocchi(500), non_valido},
+      {"ends inside a block", "STRATO \n1\n2\n3\n", non_valido},
+      {"ends after a block without END", blocco(), non_valido},
+      {"empty file", "", non_valido},
+      {"white space only", " \n\r\n\t", non_valido},
+      {"value with a decimal comma", "STRATO \n2,5\n2\n3\n4\n5\n6\n7\n8\n0\nEND\n", non_valido},
+      {"value that is text", "STRATO \nabc\n2\n3\n4\n5\n6\n7\n8\n0\nEND\n", non_valido},
+      {"water-table flag not whole", "STRATO \n1\n2\n3\n4\n5\n6\n7\n8\n1.5\nEND\n", non_valido},
+      {"only an end line", "END\r\n", 0},
+  };
+  for (const auto& c : casi) {
+    const auto letti = leggi_file_strati(c.testo);
+    if (c.strati == non_valido) {
+      EXPECT_FALSE(letti) << c.nome;
+    } else {
+      ASSERT_TRUE(letti) << c.nome;
+      EXPECT_EQ(letti->size(), std::size_t(c.strati)) << c.nome;
+    }
+  }
+}
+
+TEST(FormatoFile, ValuesLoadInFieldOrderAndAnyFlagIsKept) {
+  const auto letti = leggi_file_strati("STRATO \r\n1.5\r\n2\r\n3\r\n4\r\n5\r\n6\r\n-7\r\n8e1\r\n7\r\nEND\r\n");
+  ASSERT_TRUE(letti);
+  const terreno& s = (*letti)[0];
+  EXPECT_EQ(s.potenza, 1.5f);
+  EXPECT_EQ(s.gamma, 2);
+  EXPECT_EQ(s.coesione, 3);
+  EXPECT_EQ(s.attrito, 4);
+  EXPECT_EQ(s.ka, 5);
+  EXPECT_EQ(s.sv, 6);
+  EXPECT_EQ(s.sa1, -7);
+  EXPECT_EQ(s.sa2, 80);
+  EXPECT_EQ(s.sotto_falda, 7);
+}
+
+}  // namespace
