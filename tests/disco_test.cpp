@@ -76,12 +76,33 @@ TEST_F(Salvataggio, FailuresLeaveTheOldFileAndNoTemporary) {
   EXPECT_TRUE(fs::is_empty(file("sub.dat")));
 }
 
-TEST_F(Salvataggio, ReadOnlyDirectory) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes into any directory; cannot be denied";
+constexpr int esito_non_eseguito = 77;
+
+// Runs salva_file in a child process; as root the child first becomes the
+// unprivileged user "nobody", since root may write into any directory.
+// Returns the child's exit status: 1 saved, 0 refused.
+int salva_senza_privilegi(const fs::path& nome, const std::string& testo) {
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    constexpr uid_t nobody = 65534;
+    if (::geteuid() == 0 && (::setgid(nobody) != 0 || ::setuid(nobody) != 0))
+      ::_exit(esito_non_eseguito);
+    ::_exit(salva_file(nome, testo) ? 1 : 0);
+  }
+  int stato = 0;
+  ::waitpid(pid, &stato, 0);
+  return WIFEXITED(stato) ? WEXITSTATUS(stato) : -1;
+}
+
+TEST_F(Salvataggio, DirectoryWithoutWritePermission) {
+  fs::permissions(cartella_.percorso(), fs::perms(0755));
   fs::create_directory(file("sola"));
   scrivi_tutto(file("sola/a.dat"), "old");
+  fs::permissions(file("sola/a.dat"), fs::perms(0666));
   fs::permissions(file("sola"), fs::perms(0555));
-  EXPECT_FALSE(salva_file(file("sola/a.dat"), "END\r\n"));
+  const int esito = salva_senza_privilegi(file("sola/a.dat"), "END\r\n");
+  if (esito == esito_non_eseguito) GTEST_SKIP() << "cannot drop root privileges here";
+  EXPECT_EQ(esito, 0) << "saved into a directory without write permission";
   EXPECT_EQ(leggi_tutto(file("sola/a.dat")), "old");
   EXPECT_EQ(contenuto(file("sola")), std::vector<std::string>{"a.dat"});
 }
