@@ -33,7 +33,7 @@ bench:
 	cmake --preset bench
 	cmake --build --preset bench -j $(JOBS)
 	./build/bench/bench/spinta_bench
-	bench/sessione.sh build/bench/spinta
+	./build/bench/bench/spinta_sessione build/bench/spinta
 
 install: build
 	cmake --install build/default --prefix $(PREFIX)

@@ -1,22 +1,37 @@
 #include "console/elenco.h"
 
+#include <string>
+
+#include "model/cifre.h"
+
+namespace {
+
+void aggiungi_riga(std::string& testo, const char* etichetta, float valore) {
+  testo.append(etichetta).append(in_cifre_fisse(valore).testo).append("\n");
+}
+
+}  // namespace
+
+// Each value is printed as "%f" prints it (see in_cifre_fisse), and a layer's
+// nine lines go out in one write: a full listing is thousands of numbers.
 void stampa(std::FILE* out, terreno t) {
-  std::fprintf(out, " potenza         %f\n", double{t.potenza});
-  std::fprintf(out, " gamma           %f\n", double{t.gamma});
-  std::fprintf(out, " coesione        %f\n", double{t.coesione});
-  std::fprintf(out, " attrito interno %f\n", double{t.attrito});
-  std::fprintf(out, " ka              %f\n", double{t.ka});
-  std::fprintf(out, " sv              %f\n", double{t.sv});
-  std::fprintf(out, " sa1             %f\n", double{t.sa1});
-  std::fprintf(out, " sa2             %f\n", double{t.sa2});
-  std::fprintf(out, " sotto falda     %d\n", int{t.sotto_falda});
+  std::string testo;
+  aggiungi_riga(testo, " potenza         ", t.potenza);
+  aggiungi_riga(testo, " gamma           ", t.gamma);
+  aggiungi_riga(testo, " coesione        ", t.coesione);
+  aggiungi_riga(testo, " attrito interno ", t.attrito);
+  aggiungi_riga(testo, " ka              ", t.ka);
+  aggiungi_riga(testo, " sv              ", t.sv);
+  aggiungi_riga(testo, " sa1             ", t.sa1);
+  aggiungi_riga(testo, " sa2             ", t.sa2);
+  testo.append(" sotto falda     ").append(std::to_string(t.sotto_falda)).append("\n");
+  std::fwrite(testo.data(), 1, testo.size(), out);
 }
 
 void elenca_strati(std::FILE* out, const tabella_strati& strati,
                    int numero_strati) {
   for (int i = 1; i <= numero_strati; ++i) {
-    std::fprintf(out, "\n");
-    std::fprintf(out, "   STRATO   %d\n", i);
+    std::fprintf(out, "\n   STRATO   %d\n", i);
     stampa(out, strati[i]);
   }
 }

@@ -1,6 +1,5 @@
 #include "files/disco.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -42,15 +41,6 @@ bool scrivi_tutto(int fd, std::string_view testo) {
   return true;
 }
 
-// Makes the rename itself durable; a failure here leaves the new file in
-// place, so it is not reported.
-void sincronizza_cartella(const fs::path& cartella) {
-  const int fd = ::open(cartella.c_str(), O_RDONLY | O_DIRECTORY);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
-
 bool scrivi_e_rinomina(int fd, const fs::path& temporaneo,
                        const fs::path& destinazione, std::string_view testo) {
   const bool scritto = ::fchmod(fd, permessi_per(destinazione)) == 0 &&
@@ -73,7 +63,6 @@ bool salva_file(const std::string& nome, std::string_view testo) {
     ::unlink(modello.c_str());
     return false;
   }
-  sincronizza_cartella(cartella);
   return true;
 }
 

@@ -1,19 +1,13 @@
 #include "files/formato.h"
 
 #include <cctype>
-#include <cstdio>
-
 #include "console/ingresso.h"
+#include "model/cifre.h"
 
 namespace {
 
 bool spazio(char c) { return std::isspace(static_cast<unsigned char>(c)); }
 
-void aggiungi_valore(std::string& testo, const char* formato, double valore) {
-  char riga[512];  // "%f" of the largest float takes 47 characters
-  const int n = std::snprintf(riga, sizeof riga, formato, valore);
-  testo.append(riga, static_cast<std::size_t>(n));
-}
 
 void salta_spazi(std::string_view& resto) {
   while (!resto.empty() && spazio(resto.front())) resto.remove_prefix(1);
@@ -51,7 +45,7 @@ std::string testo_normalizzato(std::string_view grezzo) {
 void writefile(std::string& testo, terreno t) {
   for (float v : {t.potenza, t.gamma, t.coesione, t.attrito, t.ka, t.sv, t.sa1,
                   t.sa2})
-    aggiungi_valore(testo, "%f\r\n", double{v});
+    testo.append(in_cifre_fisse(v).testo).append("\r\n");  // as "%f"
   testo += std::to_string(t.sotto_falda) + "\r\n";
 }
 

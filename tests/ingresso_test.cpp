@@ -4,7 +4,10 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <string>
 #include <vector>
@@ -49,6 +52,39 @@ TEST(DecimaleDaParola, AcceptsWhatStrtofAcceptsInFull) {
 TEST(DecimaleDaParola, RefusesPartialNumbers) {
   for (const char* parola : {"2,5", "3x", "abc", "-", "", ".", "e5", "1e", "2.5.1"})
     EXPECT_EQ(decimale_da_parola(parola), std::nullopt) << '"' << parola << '"';
+}
+
+// The same value, NaN sign included, as strtof gives for the whole word.
+void come_strtof(const std::string& parola) {
+  char* fine = nullptr;
+  const float atteso = std::strtof(parola.c_str(), &fine);
+  ASSERT_EQ(*fine, '\0') << parola;
+  const auto valore = decimale_da_parola(parola);
+  ASSERT_TRUE(valore.has_value()) << parola;
+  if (std::isnan(atteso)) {
+    EXPECT_TRUE(std::isnan(*valore)) << parola;
+    EXPECT_EQ(std::signbit(*valore), std::signbit(atteso)) << parola;
+  } else {
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(*valore), std::bit_cast<std::uint32_t>(atteso)) << parola;
+  }
+}
+
+TEST(DecimaleDaParola, SameValueAsStrtof) {
+  for (const char* parola : {"1e-45", "7e-46", "1e-50", "-1e-50", "3.4028235e38", "3.4028236e38",
+                             "1e39", "-1e39", "+1.5", "0x1p3", "-0x1.8p-1", "INF", "Infinity",
+                             "-nan", "nan(123)", "1.00000005960464477539062", "0.1", "-0",
+                             "00000000000000000000000000000001.5", "1E+2"})
+    come_strtof(parola);
+  std::uint32_t bit = 12345;
+  for (int i = 0; i < 20000; ++i) {
+    bit = bit * 1664525u + 1013904223u;
+    const float v = std::bit_cast<float>(bit);
+    char testo[128];
+    for (const char* formato : {"%.9g", "%f", "%.3e"}) {
+      std::snprintf(testo, sizeof testo, formato, double{v});
+      come_strtof(testo);
+    }
+  }
 }
 
 // An input whose whole text is already written and closed.

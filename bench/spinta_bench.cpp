@@ -1,0 +1,67 @@
+// Micro-benchmarks of the heaviest steps on a full table of 499 layers.
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "console/elenco.h"
+#include "files/disco.h"
+#include "files/formato.h"
+#include "model/pressione.h"
+
+namespace {
+
+tabella_strati tabella_piena() {
+  tabella_strati t{};
+  t[0].sv = 10;
+  for (int i = 1; i <= massimo_strati; ++i) {
+    t[i].potenza = 0.5f + float(i % 3);
+    t[i].gamma = 17 + float(i % 4);
+    t[i].coesione = float(i % 7);
+    t[i].attrito = 20 + float(i % 15);
+    t[i].sotto_falda = i % 2;
+  }
+  calcola(t, massimo_strati);
+  return t;
+}
+
+void BM_calcola(benchmark::State& state) {
+  tabella_strati t = tabella_piena();
+  for (auto _ : state) {
+    calcola(t, massimo_strati);
+    benchmark::DoNotOptimize(t[massimo_strati].sa2);
+  }
+}
+BENCHMARK(BM_calcola);
+
+void BM_elenco(benchmark::State& state) {
+  const tabella_strati t = tabella_piena();
+  std::FILE* nulla = std::fopen("/dev/null", "w");
+  for (auto _ : state) elenca_strati(nulla, t, massimo_strati);
+  std::fclose(nulla);
+}
+BENCHMARK(BM_elenco);
+
+void BM_salva_e_carica(benchmark::State& state) {
+  const tabella_strati t = tabella_piena();
+  std::string cartella = (std::filesystem::temp_directory_path() / "spinta-bench-XXXXXX").string();
+  if (!::mkdtemp(cartella.data())) {
+    state.SkipWithError("no temporary directory");
+    return;
+  }
+  const std::string nome = cartella + "/pieno.dat";
+  for (auto _ : state) {
+    if (!salva_file(nome, testo_file_strati(t, massimo_strati))) state.SkipWithError("save failed");
+    const auto testo = leggi_file(nome);
+    const auto letti = testo ? leggi_file_strati(*testo) : std::nullopt;
+    if (!letti || letti->size() != std::size_t{massimo_strati}) state.SkipWithError("load failed");
+  }
+  std::filesystem::remove_all(cartella);
+}
+BENCHMARK(BM_salva_e_carica)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
