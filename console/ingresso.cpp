@@ -92,11 +92,11 @@ risposta<float> leggi_decimale(ingresso& in) {
 
 std::optional<float> chiedi_decimale(ingresso& in, const char* prompt) {
   for (;;) {
-    std::printf("%s", prompt);
+    std::fputs(prompt, stdout);
     const auto r = leggi_decimale(in);
     if (r.fine_ingresso) return std::nullopt;
     if (r.valore) return r.valore;
     scarta_riga(in);
-    std::printf("%s", errore_numero);
+    std::fputs(errore_numero, stdout);
   }
 }
