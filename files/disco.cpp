@@ -1,10 +1,10 @@
 #include "files/disco.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -23,12 +23,30 @@ fs::path destinazione_reale(fs::path p) {
   return p;
 }
 
-mode_t permessi_per(const fs::path& destinazione) {
+// The permission bits for the new file: the old file's, or the usual ones
+// for a new file. Empty when the target exists but is not a regular file (a
+// device, a pipe, a directory): renaming over it would destroy it.
+std::optional<mode_t> permessi_per(const fs::path& destinazione) {
   struct stat st;
-  if (::stat(destinazione.c_str(), &st) == 0) return st.st_mode & 07777;
+  if (::stat(destinazione.c_str(), &st) == 0) {
+    if (!S_ISREG(st.st_mode)) return std::nullopt;
+    return st.st_mode & 07777;
+  }
   const mode_t maschera = ::umask(0);
   ::umask(maschera);
   return 0666 & ~maschera;
+}
+
+std::optional<std::string> leggi_tutto(int fd) {
+  std::string testo;
+  char blocco[16384];
+  for (;;) {
+    const ssize_t n = ::read(fd, blocco, sizeof blocco);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return std::nullopt;
+    if (n == 0) return testo;
+    testo.append(blocco, static_cast<std::size_t>(n));
+  }
 }
 
 bool scrivi_tutto(int fd, std::string_view testo) {
@@ -41,10 +59,10 @@ bool scrivi_tutto(int fd, std::string_view testo) {
   return true;
 }
 
-bool scrivi_e_rinomina(int fd, const fs::path& temporaneo,
-                       const fs::path& destinazione, std::string_view testo) {
-  const bool scritto = ::fchmod(fd, permessi_per(destinazione)) == 0 &&
-                       scrivi_tutto(fd, testo) && ::fsync(fd) == 0;
+bool scrivi_e_rinomina(int fd, const fs::path& temporaneo, const fs::path& destinazione,
+                       mode_t permessi, std::string_view testo) {
+  const bool scritto =
+      ::fchmod(fd, permessi) == 0 && scrivi_tutto(fd, testo) && ::fsync(fd) == 0;
   const bool chiuso = ::close(fd) == 0;
   return scritto && chiuso &&
          ::rename(temporaneo.c_str(), destinazione.c_str()) == 0;
@@ -54,12 +72,14 @@ bool scrivi_e_rinomina(int fd, const fs::path& temporaneo,
 
 bool salva_file(const std::string& nome, std::string_view testo) {
   const fs::path destinazione = destinazione_reale(nome);
+  const auto permessi = permessi_per(destinazione);
+  if (!permessi) return false;
   fs::path cartella = destinazione.parent_path();
   if (cartella.empty()) cartella = ".";
   std::string modello = (cartella / ".spinta-XXXXXX").string();
   const int fd = ::mkstemp(modello.data());
   if (fd < 0) return false;
-  if (!scrivi_e_rinomina(fd, modello, destinazione, testo)) {
+  if (!scrivi_e_rinomina(fd, modello, destinazione, *permessi, testo)) {
     ::unlink(modello.c_str());
     return false;
   }
@@ -67,14 +87,13 @@ bool salva_file(const std::string& nome, std::string_view testo) {
 }
 
 std::optional<std::string> leggi_file(const std::string& nome) {
-  std::FILE* f = std::fopen(nome.c_str(), "rb");
-  if (!f) return std::nullopt;
-  std::string testo;
-  char blocco[8192];
-  std::size_t n;
-  while ((n = std::fread(blocco, 1, sizeof blocco, f)) > 0) testo.append(blocco, n);
-  const bool errore = std::ferror(f);
-  std::fclose(f);
-  if (errore) return std::nullopt;
+  // Non-blocking, so that a named pipe cannot hold the program at the open.
+  const int fd = ::open(nome.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  struct stat st;
+  std::optional<std::string> testo;
+  // Only a regular file can be a layer file; a device or a pipe might never end.
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) testo = leggi_tutto(fd);
+  ::close(fd);
   return testo;
 }

@@ -127,12 +127,26 @@ TEST_F(Salvataggio, WriteFailingMidFile) {
   EXPECT_EQ(contenuto(cartella_.percorso()), std::vector<std::string>{"a.dat"});
 }
 
-TEST_F(Salvataggio, ReadingFailsForMissingFilesAndDirectories) {
+TEST_F(Salvataggio, DevicesAndPipesAreNeverReplaced) {
+  ASSERT_EQ(::mkfifo(file("tubo.dat").c_str(), 0644), 0);
+  EXPECT_FALSE(salva_file(file("tubo.dat"), "END\r\n"));
+  EXPECT_TRUE(fs::is_fifo(file("tubo.dat")));
+  fs::create_symlink("/dev/null", file("nulla.dat"));
+  EXPECT_FALSE(salva_file(file("nulla.dat"), "END\r\n"));
+  EXPECT_TRUE(fs::is_character_file("/dev/null"));
+  EXPECT_EQ(contenuto(cartella_.percorso()), (std::vector<std::string>{"nulla.dat", "tubo.dat"}));
+}
+
+TEST_F(Salvataggio, ReadingTakesOnlyRegularFiles) {
   scrivi_tutto(file("a.dat"), std::string("END\r\n\0x", 7));
   EXPECT_EQ(leggi_file(file("a.dat")), std::string("END\r\n\0x", 7));
   EXPECT_EQ(leggi_file(file("manca.dat")), std::nullopt);
   fs::create_directory(file("sub.dat"));
   EXPECT_EQ(leggi_file(file("sub.dat")), std::nullopt);
+  // neither may hang the program: a pipe with no writer, an endless device
+  ASSERT_EQ(::mkfifo(file("tubo.dat").c_str(), 0644), 0);
+  EXPECT_EQ(leggi_file(file("tubo.dat")), std::nullopt);
+  EXPECT_EQ(leggi_file("/dev/zero"), std::nullopt);
 }
 
 }  // namespace
