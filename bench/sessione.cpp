@@ -5,9 +5,9 @@
 //
 // usage: spinta_sessione PROGRAM [RUNS]
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -25,8 +25,8 @@ std::string sessione_pesante() {
   std::string s = "1\n499 10\n";
   for (int i = 1; i <= 499; ++i)
     s += std::to_string(0.5 + i % 3) + " " + std::to_string(17 + i % 4) + " " +
-         std::to_string(i % 7) + " " + std::to_string(20 + i % 15) + "\n" +
-         std::to_string(i % 2) + "\n";
+         std::to_string(i % 7) + " " + std::to_string(20 + i % 15) + "\n" + std::to_string(i % 2) +
+         "\n";
   return s + "3\n5\n4\npieno.dat\n2\npieno.dat\n3\n5\n6\n";
 }
 
@@ -74,7 +74,8 @@ int main(int argc, char** argv) {
   const std::string assoluto = std::filesystem::absolute(argv[1]).string();
   const char* programma = assoluto.c_str();
   const int prove = argc > 2 ? std::atoi(argv[2]) : 50;
-  std::string cartella = (std::filesystem::temp_directory_path() / "spinta-sessione-XXXXXX").string();
+  std::string cartella =
+      (std::filesystem::temp_directory_path() / "spinta-sessione-XXXXXX").string();
   if (!::mkdtemp(cartella.data())) return 1;
   const std::string pesante = cartella + "/pesante.in", nuda = cartella + "/nuda.in";
   std::ofstream(pesante) << sessione_pesante();

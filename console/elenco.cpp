@@ -28,8 +28,7 @@ void stampa(std::FILE* out, terreno t) {
   std::fwrite(testo.data(), 1, testo.size(), out);
 }
 
-void elenca_strati(std::FILE* out, const tabella_strati& strati,
-                   int numero_strati) {
+void elenca_strati(std::FILE* out, const tabella_strati& strati, int numero_strati) {
   for (int i = 1; i <= numero_strati; ++i) {
     std::fprintf(out, "\n   STRATO   %d\n", i);
     stampa(out, strati[i]);

@@ -9,7 +9,6 @@
 void stampa(std::FILE* out, terreno t);
 
 // Writes layers 1 to numero_strati, each under its numbered heading.
-void elenca_strati(std::FILE* out, const tabella_strati& strati,
-                   int numero_strati);
+void elenca_strati(std::FILE* out, const tabella_strati& strati, int numero_strati);
 
 #endif  // SPINTA_CONSOLE_ELENCO_H_

@@ -37,8 +37,7 @@ std::optional<std::string> prossima_parola(ingresso& in) {
   while (disponibile(in) && spazio(in.buffer[in.pos])) ++in.pos;
   if (!disponibile(in)) return std::nullopt;
   std::string parola;
-  while (disponibile(in) && !spazio(in.buffer[in.pos]))
-    parola += in.buffer[in.pos++];
+  while (disponibile(in) && !spazio(in.buffer[in.pos])) parola += in.buffer[in.pos++];
   return parola;
 }
 
@@ -51,9 +50,9 @@ std::optional<std::int32_t> intero_da_parola(std::string_view parola) {
   const bool positivo = !parola.empty() && parola.front() == '+';
   if (positivo) parola.remove_prefix(1);  // from_chars takes no '+'
   const std::size_t cifre = !positivo && !parola.empty() && parola.front() == '-';
-  if (parola.size() == cifre ||
-      !std::all_of(parola.begin() + cifre, parola.end(),
-                   [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
+  if (parola.size() == cifre || !std::all_of(parola.begin() + cifre, parola.end(), [](char c) {
+        return std::isdigit(static_cast<unsigned char>(c));
+      }))
     return std::nullopt;
   std::int32_t valore = 0;
   const char* fine = parola.data() + parola.size();

@@ -13,7 +13,8 @@ namespace {
 
 void stampa_menu() {
   std::printf("\n");
-  std::printf("\n SEMPLICE PROGRAMMA PER IL CALCOLO DELLA SPINTA ATTIVA CON IL METODO DI RANKINE \n");
+  std::printf(
+      "\n SEMPLICE PROGRAMMA PER IL CALCOLO DELLA SPINTA ATTIVA CON IL METODO DI RANKINE \n");
   std::printf("                                                     Gravelondetti agosto 1999\n");
   std::printf("\n");
   std::printf("\nMain menu: \n");
@@ -28,8 +29,7 @@ void stampa_menu() {
 void errore_scelta() { std::printf(" ERRORE: SCEGLI UN'OPZIONE DA 1 A 6 \n"); }
 
 // Runs one action; false when the input ended during it.
-bool esegui_scelta(int scelta, ingresso& in, tabella_strati& strati,
-                   int& numero_strati) {
+bool esegui_scelta(int scelta, ingresso& in, tabella_strati& strati, int& numero_strati) {
   switch (scelta) {
     case 1:
       return dati_da_tastiera(in, strati, numero_strati);

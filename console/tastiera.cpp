@@ -26,8 +26,8 @@ std::optional<std::int32_t> chiedi_numero_strati(ingresso& in) {
     if (r.fine_ingresso) return std::nullopt;
     if (r.valore && *r.valore < dimensione_tabella) return r.valore;
     scarta_riga(in);
-    std::printf("%s", r.valore ? " ERRORE: GLI STRATI DEVONO ESSERE MENO DI 500 \n"
-                               : errore_numero);
+    std::fputs(r.valore ? " ERRORE: GLI STRATI DEVONO ESSERE MENO DI 500 \n" : errore_numero,
+               stdout);
   }
 }
 
@@ -36,10 +36,8 @@ std::optional<std::int32_t> chiedi_numero_strati(ingresso& in) {
 std::optional<terreno> leggi(ingresso& in) {
   terreno t;
   float* const valori[] = {&t.potenza, &t.gamma, &t.coesione, &t.attrito};
-  const char* const prompt[] = {" potenza:              ",
-                                " gamma:                ",
-                                " coesione:             ",
-                                " attrito interno:      "};
+  const char* const prompt[] = {" potenza:              ", " gamma:                ",
+                                " coesione:             ", " attrito interno:      "};
   for (int k = 0; k < 4; ++k) {
     const auto v = chiedi_decimale(in, prompt[k]);
     if (!v) return std::nullopt;
@@ -51,8 +49,7 @@ std::optional<terreno> leggi(ingresso& in) {
   return t;
 }
 
-bool dati_da_tastiera(ingresso& in, tabella_strati& strati,
-                      int& numero_strati) {
+bool dati_da_tastiera(ingresso& in, tabella_strati& strati, int& numero_strati) {
   const auto numero = chiedi_numero_strati(in);
   if (!numero) return false;
   numero_strati = *numero;

@@ -13,7 +13,6 @@ std::optional<terreno> leggi(ingresso& in);
 // Asks for the number of layers, the surcharge and every layer, replaces the
 // layer set, computes its results and clears the screen. False when the input
 // ended first; the table may then hold a partial entry.
-bool dati_da_tastiera(ingresso& in, tabella_strati& strati,
-                      int& numero_strati);
+bool dati_da_tastiera(ingresso& in, tabella_strati& strati, int& numero_strati);
 
 #endif  // SPINTA_CONSOLE_TASTIERA_H_

@@ -16,8 +16,7 @@ void mostra_file_dat() {
 
 }  // namespace
 
-bool salva_su_file(ingresso& in, const tabella_strati& strati,
-                   int numero_strati) {
+bool salva_su_file(ingresso& in, const tabella_strati& strati, int numero_strati) {
   mostra_file_dat();
   std::printf("\nnome file (.dat) ");
   const auto nome_file = prossima_parola(in);
@@ -39,8 +38,7 @@ bool carica_da_file(ingresso& in, tabella_strati& strati, int& numero_strati) {
   }
   const auto letti = leggi_file_strati(*testo);
   if (!letti) {
-    std::printf(" ERRORE: IL FILE %s NON E' UN FILE DI STRATI VALIDO \n",
-                nome_file->c_str());
+    std::printf(" ERRORE: IL FILE %s NON E' UN FILE DI STRATI VALIDO \n", nome_file->c_str());
     return true;
   }
   std::copy(letti->begin(), letti->end(), strati.begin() + 1);

@@ -7,8 +7,7 @@
 // Lists the ".dat" files of the working directory, asks for a name and saves
 // layers 1 to numero_strati there; a failure is reported and leaves any old
 // file intact. False when the input ended before the name.
-bool salva_su_file(ingresso& in, const tabella_strati& strati,
-                   int numero_strati);
+bool salva_su_file(ingresso& in, const tabella_strati& strati, int numero_strati);
 
 // Lists the ".dat" files, asks for a name and loads that layer file into
 // layers 1 to k, setting numero_strati to k. A file that cannot be read or is

@@ -61,11 +61,9 @@ bool scrivi_tutto(int fd, std::string_view testo) {
 
 bool scrivi_e_rinomina(int fd, const fs::path& temporaneo, const fs::path& destinazione,
                        mode_t permessi, std::string_view testo) {
-  const bool scritto =
-      ::fchmod(fd, permessi) == 0 && scrivi_tutto(fd, testo) && ::fsync(fd) == 0;
+  const bool scritto = ::fchmod(fd, permessi) == 0 && scrivi_tutto(fd, testo) && ::fsync(fd) == 0;
   const bool chiuso = ::close(fd) == 0;
-  return scritto && chiuso &&
-         ::rename(temporaneo.c_str(), destinazione.c_str()) == 0;
+  return scritto && chiuso && ::rename(temporaneo.c_str(), destinazione.c_str()) == 0;
 }
 
 }  // namespace

@@ -12,10 +12,9 @@ constexpr std::size_t larghezza_schermo = 80;
 bool finisce_in_dat(const std::string& nome) {
   constexpr std::string_view estensione = ".dat";
   if (nome.size() < estensione.size()) return false;
-  return std::equal(estensione.begin(), estensione.end(),
-                    nome.end() - estensione.size(), [](char e, char c) {
-                      return e == std::tolower(static_cast<unsigned char>(c));
-                    });
+  return std::equal(
+      estensione.begin(), estensione.end(), nome.end() - estensione.size(),
+      [](char e, char c) { return e == std::tolower(static_cast<unsigned char>(c)); });
 }
 
 }  // namespace
@@ -23,12 +22,10 @@ bool finisce_in_dat(const std::string& nome) {
 std::vector<std::string> nomi_file_dat(const fs::path& cartella) {
   std::vector<std::string> nomi;
   std::error_code ec;
-  for (fs::directory_iterator it(cartella, ec), fine; !ec && it != fine;
-       it.increment(ec)) {
+  for (fs::directory_iterator it(cartella, ec), fine; !ec && it != fine; it.increment(ec)) {
     std::string nome = it->path().filename().string();
     std::error_code ec_tipo;
-    if (finisce_in_dat(nome) && it->is_regular_file(ec_tipo))
-      nomi.push_back(std::move(nome));
+    if (finisce_in_dat(nome) && it->is_regular_file(ec_tipo)) nomi.push_back(std::move(nome));
   }
   std::sort(nomi.begin(), nomi.end());
   return nomi;

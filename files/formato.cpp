@@ -1,13 +1,13 @@
 #include "files/formato.h"
 
 #include <cctype>
+
 #include "console/ingresso.h"
 #include "model/cifre.h"
 
 namespace {
 
 bool spazio(char c) { return std::isspace(static_cast<unsigned char>(c)); }
-
 
 void salta_spazi(std::string_view& resto) {
   while (!resto.empty() && spazio(resto.front())) resto.remove_prefix(1);
@@ -43,8 +43,7 @@ std::string testo_normalizzato(std::string_view grezzo) {
 }  // namespace
 
 void writefile(std::string& testo, terreno t) {
-  for (float v : {t.potenza, t.gamma, t.coesione, t.attrito, t.ka, t.sv, t.sa1,
-                  t.sa2})
+  for (float v : {t.potenza, t.gamma, t.coesione, t.attrito, t.ka, t.sv, t.sa1, t.sa2})
     testo.append(in_cifre_fisse(v).testo).append("\r\n");  // as "%f"
   testo += std::to_string(t.sotto_falda) + "\r\n";
 }
@@ -61,8 +60,8 @@ std::string testo_file_strati(const tabella_strati& strati, int numero_strati) {
 
 std::optional<terreno> readfile(std::string_view& resto) {
   terreno t;
-  for (float* campo : {&t.potenza, &t.gamma, &t.coesione, &t.attrito, &t.ka,
-                       &t.sv, &t.sa1, &t.sa2}) {
+  for (float* campo :
+       {&t.potenza, &t.gamma, &t.coesione, &t.attrito, &t.ka, &t.sv, &t.sa1, &t.sa2}) {
     const auto valore = decimale_da_parola(prendi_parola(resto));
     if (!valore) return std::nullopt;
     *campo = *valore;

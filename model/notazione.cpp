@@ -7,8 +7,7 @@ namespace {
 
 class num_put_spinta : public std::num_put<char> {
  protected:
-  iter_type do_put(iter_type out, std::ios_base& str, char_type fill,
-                   double v) const override {
+  iter_type do_put(iter_type out, std::ios_base& str, char_type fill, double v) const override {
     if (std::isfinite(v)) return std::num_put<char>::do_put(out, str, fill, v);
     return scrivi(out, nome_non_finito(v));
   }

@@ -13,8 +13,7 @@ constexpr float quarto_di_pi = 0.785f;  // exactly Pi / 4 in float
 void calcola_sv(tabella_strati& strati, int numero_strati) {
   for (int i = 1; i <= numero_strati; ++i) {
     terreno& s = strati[i];
-    s.sv = static_cast<float>(double{s.potenza} * double{s.gamma} +
-                              double{strati[i - 1].sv});
+    s.sv = static_cast<float>(double{s.potenza} * double{s.gamma} + double{strati[i - 1].sv});
   }
 }
 
@@ -33,9 +32,7 @@ void calcola_pressioni(terreno& s, float sv_sopra) {
 
 }  // namespace
 
-float gradrad(float x) {
-  return static_cast<float>(double{x} * double{Pi} / 180.0);
-}
+float gradrad(float x) { return static_cast<float>(double{x} * double{Pi} / 180.0); }
 
 terreno Ka(terreno t) {
   const float r = gradrad(t.attrito);
@@ -48,6 +45,5 @@ terreno Ka(terreno t) {
 void calcola(tabella_strati& strati, int numero_strati) {
   calcola_sv(strati, numero_strati);
   for (int i = 1; i <= numero_strati; ++i) strati[i] = Ka(strati[i]);
-  for (int i = 1; i <= numero_strati; ++i)
-    calcola_pressioni(strati[i], strati[i - 1].sv);
+  for (int i = 1; i <= numero_strati; ++i) calcola_pressioni(strati[i], strati[i - 1].sv);
 }

@@ -23,8 +23,7 @@ double spinta_sotto_fessura(const terreno& s, double z0) {
 
 }  // namespace
 
-void spinta_muro(std::ostream& out, const tabella_strati& strati,
-                 int numero_strati) {
+void spinta_muro(std::ostream& out, const tabella_strati& strati, int numero_strati) {
   double spinta_totale = 0;
   for (int i = 1; i <= numero_strati; ++i) {
     const terreno& s = strati[i];

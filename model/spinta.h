@@ -10,7 +10,6 @@
 // "Z0: " line gives the depth below the layer's top where the pressure
 // reaches zero, and only the pressure below it counts. Reads the stored
 // results only; recomputes nothing.
-void spinta_muro(std::ostream& out, const tabella_strati& strati,
-                 int numero_strati);
+void spinta_muro(std::ostream& out, const tabella_strati& strati, int numero_strati);
 
 #endif  // SPINTA_MODEL_SPINTA_H_

@@ -7,15 +7,15 @@
 // One soil layer. The first four values and sotto_falda describe the layer;
 // ka, sv, sa1 and sa2 are its computed results.
 struct terreno {
-  char riga[12] = {};  // never used by the layers of the table
-  float potenza = 0;   // thickness
-  float gamma = 0;     // unit weight
-  float coesione = 0;  // cohesion
-  float attrito = 0;   // angle of internal friction, degrees
-  float ka = 0;        // active earth pressure coefficient
-  float sv = 0;        // vertical stress at the bottom of the layer
-  float sa1 = 0;       // active pressure at the top of the layer
-  float sa2 = 0;       // active pressure at the bottom of the layer
+  char riga[12] = {};            // never used by the layers of the table
+  float potenza = 0;             // thickness
+  float gamma = 0;               // unit weight
+  float coesione = 0;            // cohesion
+  float attrito = 0;             // angle of internal friction, degrees
+  float ka = 0;                  // active earth pressure coefficient
+  float sv = 0;                  // vertical stress at the bottom of the layer
+  float sa1 = 0;                 // active pressure at the top of the layer
+  float sa2 = 0;                 // active pressure at the bottom of the layer
   std::int32_t sotto_falda = 0;  // 1 under the water table, 0 not
 };
 

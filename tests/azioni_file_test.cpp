@@ -23,7 +23,8 @@ bool carica(const std::string& nome, tabella_strati& strati, int& numero_strati)
 TEST(CaricaDaFile, ReplacesLayersOnlyAndKeepsTheSurcharge) {
   cartella_temporanea cartella;
   const auto file = (cartella.percorso() / "due.dat").string();
-  scrivi_tutto(file, "STRATO \n1\n2\n3\n4\n5\n6\n7\n8\n0\nSTRATO \n9\n9\n9\n9\n9\n9\n9\n9\n1\nEND\n");
+  scrivi_tutto(file,
+               "STRATO \n1\n2\n3\n4\n5\n6\n7\n8\n0\nSTRATO \n9\n9\n9\n9\n9\n9\n9\n9\n1\nEND\n");
   tabella_strati strati{};
   strati[0].sv = 12.5f;
   strati[3].potenza = 33;

@@ -69,8 +69,8 @@ TEST_F(Salvataggio, FailuresLeaveTheOldFileAndNoTemporary) {
   scrivi_tutto(file("a.dat"), "old");
   fs::create_directory(file("sub.dat"));
   EXPECT_FALSE(salva_file(file("manca/x.dat"), "END\r\n"));
-  EXPECT_FALSE(salva_file(file("sub.dat"), "END\r\n"));           // a directory
-  EXPECT_FALSE(salva_file(file("a.dat/x.dat"), "END\r\n"));       // through a file
+  EXPECT_FALSE(salva_file(file("sub.dat"), "END\r\n"));      // a directory
+  EXPECT_FALSE(salva_file(file("a.dat/x.dat"), "END\r\n"));  // through a file
   EXPECT_EQ(leggi_tutto(file("a.dat")), "old");
   EXPECT_EQ(contenuto(cartella_.percorso()), (std::vector<std::string>{"a.dat", "sub.dat"}));
   EXPECT_TRUE(fs::is_empty(file("sub.dat")));

@@ -136,7 +136,8 @@ TEST(FormatoFile, HandWrittenFiles) {
 }
 
 TEST(FormatoFile, ValuesLoadInFieldOrderAndAnyFlagIsKept) {
-  const auto letti = leggi_file_strati("STRATO \r\n1.5\r\n2\r\n3\r\n4\r\n5\r\n6\r\n-7\r\n8e1\r\n7\r\nEND\r\n");
+  const auto letti =
+      leggi_file_strati("STRATO \r\n1.5\r\n2\r\n3\r\n4\r\n5\r\n6\r\n-7\r\n8e1\r\n7\r\nEND\r\n");
   ASSERT_TRUE(letti);
   const terreno& s = (*letti)[0];
   EXPECT_EQ(s.potenza, 1.5f);

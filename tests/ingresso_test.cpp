@@ -19,18 +19,20 @@ TEST(InteroDaParola, AcceptsSignedDecimalWithin32Bits) {
     const char* parola;
     std::int32_t valore;
   } casi[] = {
-      {"4", 4},           {"+4", 4},
-      {"0004", 4},        {"-3", -3},
-      {"0", 0},           {"2147483647", 2147483647},
+      {"4", 4},
+      {"+4", 4},
+      {"0004", 4},
+      {"-3", -3},
+      {"0", 0},
+      {"2147483647", 2147483647},
       {"-2147483648", std::numeric_limits<std::int32_t>::min()},
   };
   for (const auto& c : casi) EXPECT_EQ(intero_da_parola(c.parola), c.valore) << c.parola;
 }
 
 TEST(InteroDaParola, RefusesAnythingElse) {
-  for (const char* parola : {"2147483648", "-2147483649", "99999999999", "4.5", "3x",
-                             "abc", "-", "+", "", "+-4", "-+4", "--4", "1e2", "2,5",
-                             " 4", "0x10"})
+  for (const char* parola : {"2147483648", "-2147483649", "99999999999", "4.5", "3x", "abc", "-",
+                             "+", "", "+-4", "-+4", "--4", "1e2", "2,5", " 4", "0x10"})
     EXPECT_EQ(intero_da_parola(parola), std::nullopt) << '"' << parola << '"';
 }
 
@@ -39,8 +41,14 @@ TEST(DecimaleDaParola, AcceptsWhatStrtofAcceptsInFull) {
     const char* parola;
     float valore;
   } casi[] = {
-      {"2.5", 2.5f}, {"1e2", 100.0f}, {".5", 0.5f}, {"-3.25", -3.25f}, {"+2", 2.0f},
-      {"4", 4.0f},   {"0.1", 0.1f},   {"1e99", std::numeric_limits<float>::infinity()},
+      {"2.5", 2.5f},
+      {"1e2", 100.0f},
+      {".5", 0.5f},
+      {"-3.25", -3.25f},
+      {"+2", 2.0f},
+      {"4", 4.0f},
+      {"0.1", 0.1f},
+      {"1e99", std::numeric_limits<float>::infinity()},
       {"-inf", -std::numeric_limits<float>::infinity()},
   };
   for (const auto& c : casi) EXPECT_EQ(decimale_da_parola(c.parola), c.valore) << c.parola;
@@ -65,15 +73,32 @@ void come_strtof(const std::string& parola) {
     EXPECT_TRUE(std::isnan(*valore)) << parola;
     EXPECT_EQ(std::signbit(*valore), std::signbit(atteso)) << parola;
   } else {
-    EXPECT_EQ(std::bit_cast<std::uint32_t>(*valore), std::bit_cast<std::uint32_t>(atteso)) << parola;
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(*valore), std::bit_cast<std::uint32_t>(atteso))
+        << parola;
   }
 }
 
 TEST(DecimaleDaParola, SameValueAsStrtof) {
-  for (const char* parola : {"1e-45", "7e-46", "1e-50", "-1e-50", "3.4028235e38", "3.4028236e38",
-                             "1e39", "-1e39", "+1.5", "0x1p3", "-0x1.8p-1", "INF", "Infinity",
-                             "-nan", "nan(123)", "1.00000005960464477539062", "0.1", "-0",
-                             "00000000000000000000000000000001.5", "1E+2"})
+  for (const char* parola : {"1e-45",
+                             "7e-46",
+                             "1e-50",
+                             "-1e-50",
+                             "3.4028235e38",
+                             "3.4028236e38",
+                             "1e39",
+                             "-1e39",
+                             "+1.5",
+                             "0x1p3",
+                             "-0x1.8p-1",
+                             "INF",
+                             "Infinity",
+                             "-nan",
+                             "nan(123)",
+                             "1.00000005960464477539062",
+                             "0.1",
+                             "-0",
+                             "00000000000000000000000000000001.5",
+                             "1E+2"})
     come_strtof(parola);
   std::uint32_t bit = 12345;
   for (int i = 0; i < 20000; ++i) {
@@ -93,8 +118,7 @@ class Testo : public ::testing::Test {
   ingresso da(const std::string& testo) {
     const int fd = ::memfd_create("ingresso", 0);
     EXPECT_GE(fd, 0);
-    EXPECT_EQ(::write(fd, testo.data(), testo.size()),
-              static_cast<ssize_t>(testo.size()));
+    EXPECT_EQ(::write(fd, testo.data(), testo.size()), static_cast<ssize_t>(testo.size()));
     ::lseek(fd, 0, SEEK_SET);
     aperti_.push_back(fd);
     ingresso in;

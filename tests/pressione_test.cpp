@@ -52,7 +52,7 @@ TEST(KaTest, FrictionAngles) {
   const struct {
     float attrito, ka;
   } casi[] = {
-      {0.0f, 0.9984087347984314f},   // just below 1
+      {0.0f, 0.9984087347984314f},    // just below 1
       {30.0f, 0.33292484283447266f},  // just below one third
       {90.0f, 0.0f},                  // 0.785f is exactly 3.14f / 4
       {20.0f, 0.4896446466445923f},

@@ -14,8 +14,7 @@ namespace {
 int file_in_memoria(const std::string& testo) {
   const int fd = ::memfd_create("stdin", 0);
   if (fd < 0) std::abort();
-  if (::write(fd, testo.data(), testo.size()) != static_cast<ssize_t>(testo.size()))
-    std::abort();
+  if (::write(fd, testo.data(), testo.size()) != static_cast<ssize_t>(testo.size())) std::abort();
   ::lseek(fd, 0, SEEK_SET);
   return fd;
 }
@@ -36,8 +35,8 @@ int file_in_memoria(const std::string& testo) {
 
 }  // namespace
 
-esito_processo esegui_spinta(const std::string& ingresso,
-                             const std::filesystem::path& cartella, rlim_t limite_file) {
+esito_processo esegui_spinta(const std::string& ingresso, const std::filesystem::path& cartella,
+                             rlim_t limite_file) {
   const int in = file_in_memoria(ingresso);
   int tubo[2];
   if (::pipe(tubo) != 0) std::abort();

@@ -74,8 +74,9 @@ std::string report_calcolato(float sovraccarico, const std::vector<strato>& stra
   tabella_strati t{};
   t[0].sv = sovraccarico;
   for (std::size_t i = 0; i < strati.size(); ++i)
-    t[i + 1] = {{}, strati[i].potenza, strati[i].gamma, strati[i].coesione,
-                strati[i].attrito, 0, 0, 0, 0, strati[i].sotto_falda};
+    t[i + 1] = {
+        {}, strati[i].potenza,    strati[i].gamma, strati[i].coesione, strati[i].attrito, 0, 0, 0,
+        0,  strati[i].sotto_falda};
   const int n = static_cast<int>(strati.size());
   calcola(t, n);
   auto out = flusso_report();
@@ -106,7 +107,8 @@ TEST(SpintaMuro, Reports) {
       // pressure -10 ka at the top, 26 ka at the bottom: zero at 2 * 10 / 36
       {"negative surcharge", -10, {{2, 18, 0, 30, 0}}, "Z0: 0.555556\nspinta 16.25159\n6.25159\n"},
   };
-  for (const auto& c : casi) EXPECT_EQ(report_calcolato(c.sovraccarico, c.strati), c.atteso) << c.nome;
+  for (const auto& c : casi)
+    EXPECT_EQ(report_calcolato(c.sovraccarico, c.strati), c.atteso) << c.nome;
 }
 
 std::string report_di(const std::vector<terreno>& strati) {

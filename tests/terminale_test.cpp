@@ -89,9 +89,10 @@ TEST_F(Terminale, PromptsArriveBeforeEachReadAndTheScreenIsCleared) {
   rispondi(" coesione:             ", "0");
   rispondi(" attrito interno:      ", "30");
   rispondi("1 - sotto falda ", "3");
-  rispondi("ERRORE: INSERISCI 1 O 0 SE IL TERRENO E' SOTTO FALDA O MENO 0 - non sotto falda \r\n"
-           "1 - sotto falda ",
-           "0");
+  rispondi(
+      "ERRORE: INSERISCI 1 O 0 SE IL TERRENO E' SOTTO FALDA O MENO 0 - non sotto falda \r\n"
+      "1 - sotto falda ",
+      "0");
   ASSERT_TRUE(attendi(cancella)) << schermo_;
   rispondi("6 -  exit ", "5");
   // (0 + 2 * 18 * ka) * 2 / 2 with ka = 0.33292484283447266
@@ -102,14 +103,16 @@ TEST_F(Terminale, PromptsArriveBeforeEachReadAndTheScreenIsCleared) {
   rispondi("prova.dat\r\n\r\n nome file ", "prova.dat");
   rispondi("6 -  exit ", "6");
   EXPECT_EQ(stato_finale(), 0);
-  EXPECT_EQ(schermo_.find(cancella, schermo_.find(cancella) + 1),
-            schermo_.rfind(cancella)) << "cleared more than twice";
+  EXPECT_EQ(schermo_.find(cancella, schermo_.find(cancella) + 1), schermo_.rfind(cancella))
+      << "cleared more than twice";
 }
 
 TEST_F(Terminale, RefusedAnswerAsksAgainOnScreen) {
   rispondi("6 -  exit ", "1");
   rispondi("numero strati: meno di 500  ", "2,5");
-  rispondi(" ERRORE: NUMERO NON VALIDO, USA IL PUNTO PER I DECIMALI \r\nnumero strati: meno di 500  ", "0");
+  rispondi(
+      " ERRORE: NUMERO NON VALIDO, USA IL PUNTO PER I DECIMALI \r\nnumero strati: meno di 500  ",
+      "0");
   rispondi("sovraccarico ", "0");
   rispondi("6 -  exit ", "6");
   EXPECT_EQ(stato_finale(), 0);

@@ -30,17 +30,17 @@ INSTANTIATE_TEST_SUITE_P(
                       "risposte_anticipate", "conteggio_zero", "conteggio_due_falda",
                       "risposte_rifiutate", "cinquecento_rifiutato", "esempio_tre_strati",
                       "seconda_immissione", "fine_al_menu", "fine_al_menu_dopo_rifiuto",
-                      "fine_al_conteggio", "fine_al_conteggio_dopo_rifiuto",
-                      "fine_al_sovraccarico", "fine_alla_potenza", "fine_alla_falda",
-                      "fine_alla_falda_dopo_rifiuto", "fine_al_nome_salvataggio",
-                      "fine_al_nome_caricamento", "file_salva_e_carica",
-                      "file_caricamento_fallito", "file_falda_sette",
-                      "file_salvataggio_fallito", "file_zero_strati"),
+                      "fine_al_conteggio", "fine_al_conteggio_dopo_rifiuto", "fine_al_sovraccarico",
+                      "fine_alla_potenza", "fine_alla_falda", "fine_alla_falda_dopo_rifiuto",
+                      "fine_al_nome_salvataggio", "fine_al_nome_caricamento", "file_salva_e_carica",
+                      "file_caricamento_fallito", "file_falda_sette", "file_salvataggio_fallito",
+                      "file_zero_strati"),
     [](const auto& info) { return std::string(info.param); });
 
 TEST(Dialogo, FullTableOf499LayersEntersListsAndExits) {
   std::string ingresso = "1\n499 5\n";
-  for (int i = 1; i <= 499; ++i) ingresso += "0.5 18 " + std::to_string(i % 7) + " 30\n" + std::to_string(i % 2) + "\n";
+  for (int i = 1; i <= 499; ++i)
+    ingresso += "0.5 18 " + std::to_string(i % 7) + " 30\n" + std::to_string(i % 2) + "\n";
   ingresso += "3\n5\n6\n";
   cartella_temporanea cartella;
   const auto esito = esegui_spinta(ingresso, cartella.percorso());
@@ -50,8 +50,7 @@ TEST(Dialogo, FullTableOf499LayersEntersListsAndExits) {
   EXPECT_NE(esito.uscita.find("\nspinta 499"), std::string::npos);
 }
 
-const char* const esempio_tre_strati =
-    "1\n3\n0\n1 18 0 30\n0\n2 19 10 20\n0\n2 20 0 35\n1\n";
+const char* const esempio_tre_strati = "1\n3\n0\n1 18 0 30\n0\n2 19 10 20\n0\n2 20 0 35\n1\n";
 
 TEST(Dialogo, SavedFileHoldsEveryValueToTheByte) {
   cartella_temporanea cartella;
@@ -65,8 +64,8 @@ TEST(Dialogo, SavedFileHoldsEveryValueToTheByte) {
 TEST(Dialogo, FullDiskMidSaveIsReportedAndKeepsTheOldFile) {
   cartella_temporanea cartella;
   scrivi_tutto(cartella.percorso() / "a.dat", "old");
-  const auto esito = esegui_spinta(std::string(esempio_tre_strati) + "4\na.dat\n6\n",
-                                   cartella.percorso(), 100);
+  const auto esito =
+      esegui_spinta(std::string(esempio_tre_strati) + "4\na.dat\n6\n", cartella.percorso(), 100);
   EXPECT_EQ(esito.stato, 0);
   EXPECT_NE(esito.uscita.find("\nnome file (.dat)  ERRORE: IMPOSSIBILE SALVARE IL FILE a.dat \n\n"),
             std::string::npos);
