@@ -57,12 +57,12 @@ int esegui_menu(ingresso& in) {
   ScreenClear();
   for (;;) {
     stampa_menu();
-    const auto r = leggi_intero(in);
-    if (r.fine_ingresso || r.valore == 6) break;
-    if (!r.valore) {
+    const auto scelta = leggi_intero(in);
+    if (scelta.fine_ingresso || scelta.valore == 6) break;
+    if (!scelta.valore) {  // not a number: the rest of its line goes too
       scarta_riga(in);
       errore_scelta();
-    } else if (!esegui_scelta(*r.valore, in, strati, numero_strati)) {
+    } else if (!esegui_scelta(*scelta.valore, in, strati, numero_strati)) {
       break;
     }
   }
