@@ -7,18 +7,19 @@ double spinta_ordinaria(const terreno& s) {
   return (double{s.sa1} + double{s.sa2}) * double{s.potenza} / 2.0;
 }
 
-// Depth below the layer's top at which the linear pressure from sa1 < 0 to
-// sa2 reaches zero; the whole thickness when sa2 is not positive.
-double profondita_fessura(const terreno& s) {
-  if (s.sa2 <= 0) return s.potenza;
-  const double sa1 = s.sa1, sa2 = s.sa2;
-  return double{s.potenza} * -sa1 / (sa2 - sa1);
-}
+struct fessura {
+  double z0;      // depth below the layer's top where the pressure reaches zero
+  double spinta;  // the positive pressure below it
+};
 
-// Triangle of positive pressure below the crack.
-double spinta_sotto_fessura(const terreno& s, double z0) {
-  if (s.sa2 <= 0) return 0.0;
-  return double{s.sa2} * (double{s.potenza} - z0) / 2.0;
+// A layer whose pressure goes linearly from sa1 < 0 at its top to sa2 at its
+// bottom: only the part below the crack pushes on the wall. When sa2 is not
+// positive the whole layer is in tension.
+fessura spinta_con_fessura(const terreno& s) {
+  if (s.sa2 <= 0) return {s.potenza, 0.0};
+  const double potenza = s.potenza, sa1 = s.sa1, sa2 = s.sa2;
+  const double z0 = potenza * -sa1 / (sa2 - sa1);
+  return {z0, sa2 * (potenza - z0) / 2.0};
 }
 
 }  // namespace
@@ -29,9 +30,9 @@ void spinta_muro(std::ostream& out, const tabella_strati& strati, int numero_str
     const terreno& s = strati[i];
     double spinta_strato;
     if (s.sa1 < 0) {
-      const double z0 = profondita_fessura(s);
-      out << "Z0: " << z0 << "\n";
-      spinta_strato = spinta_sotto_fessura(s, z0);
+      const fessura f = spinta_con_fessura(s);
+      out << "Z0: " << f.z0 << "\n";
+      spinta_strato = f.spinta;
     } else {
       spinta_strato = spinta_ordinaria(s);
     }

@@ -1,7 +1,6 @@
 #include "files/azioni_file.h"
 
 #include <gtest/gtest.h>
-#include <sys/mman.h>
 #include <unistd.h>
 
 #include "tests/processo.h"
@@ -10,11 +9,8 @@ namespace {
 
 // The load action with the file name as its only answer.
 bool carica(const std::string& nome, tabella_strati& strati, int& numero_strati) {
-  const std::string risposta = nome + "\n";
   ingresso in;
-  in.fd = ::memfd_create("nome", 0);
-  EXPECT_EQ(::write(in.fd, risposta.data(), risposta.size()), ssize_t(risposta.size()));
-  ::lseek(in.fd, 0, SEEK_SET);
+  in.fd = file_in_memoria(nome + "\n");
   const bool continua = carica_da_file(in, strati, numero_strati);
   ::close(in.fd);
   return continua;

@@ -1,7 +1,6 @@
 #include "console/ingresso.h"
 
 #include <gtest/gtest.h>
-#include <sys/mman.h>
 #include <unistd.h>
 
 #include <bit>
@@ -11,6 +10,8 @@
 #include <limits>
 #include <string>
 #include <vector>
+
+#include "tests/processo.h"
 
 namespace {
 
@@ -116,10 +117,7 @@ TEST(DecimaleDaParola, SameValueAsStrtof) {
 class Testo : public ::testing::Test {
  protected:
   ingresso da(const std::string& testo) {
-    const int fd = ::memfd_create("ingresso", 0);
-    EXPECT_GE(fd, 0);
-    EXPECT_EQ(::write(fd, testo.data(), testo.size()), static_cast<ssize_t>(testo.size()));
-    ::lseek(fd, 0, SEEK_SET);
+    const int fd = file_in_memoria(testo);
     aperti_.push_back(fd);
     ingresso in;
     in.fd = fd;

@@ -9,15 +9,15 @@
 #include <fstream>
 #include <sstream>
 
-namespace {
-
 int file_in_memoria(const std::string& testo) {
-  const int fd = ::memfd_create("stdin", 0);
+  const int fd = ::memfd_create("testo", 0);
   if (fd < 0) std::abort();
   if (::write(fd, testo.data(), testo.size()) != static_cast<ssize_t>(testo.size())) std::abort();
   ::lseek(fd, 0, SEEK_SET);
   return fd;
 }
+
+namespace {
 
 [[noreturn]] void figlio(int ingresso, int uscita, const std::filesystem::path& cartella,
                          rlim_t limite_file) {

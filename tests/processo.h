@@ -17,6 +17,9 @@ struct esito_processo {
 esito_processo esegui_spinta(const std::string& ingresso, const std::filesystem::path& cartella,
                              rlim_t limite_file = RLIM_INFINITY);
 
+// A descriptor open at the start of an in-memory file holding testo.
+int file_in_memoria(const std::string& testo);
+
 // A new empty directory, removed with its contents when the object goes.
 class cartella_temporanea {
  public:
