@@ -9,6 +9,8 @@
 void stampa(std::FILE* out, terreno t);
 
 // Writes layers 1 to numero_strati, each under its numbered heading.
+// numero_strati is at most massimo_strati; 0 or less means no layers, and
+// nothing is written.
 void elenca_strati(std::FILE* out, const tabella_strati& strati, int numero_strati);
 
 #endif  // SPINTA_CONSOLE_ELENCO_H_

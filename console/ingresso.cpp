@@ -2,18 +2,13 @@
 
 #include <unistd.h>
 
-#include <algorithm>
-#include <cctype>
 #include <cerrno>
-#include <charconv>
 #include <cstdio>
-#include <cstdlib>
+#include <utility>
 
 namespace {
 
 constexpr std::size_t dimensione_blocco = 65536;
-
-bool spazio(char c) { return std::isspace(static_cast<unsigned char>(c)); }
 
 // Makes a character available at in.pos; false at end of input.
 bool disponibile(ingresso& in) {
@@ -33,6 +28,14 @@ bool disponibile(ingresso& in) {
 
 }  // namespace
 
+ingresso ingresso_da_testo(std::string testo) {
+  ingresso in;
+  in.fd = -1;
+  in.buffer = std::move(testo);
+  in.finito = true;
+  return in;
+}
+
 std::optional<std::string> prossima_parola(ingresso& in) {
   while (disponibile(in) && spazio(in.buffer[in.pos])) ++in.pos;
   if (!disponibile(in)) return std::nullopt;
@@ -44,37 +47,6 @@ std::optional<std::string> prossima_parola(ingresso& in) {
 void scarta_riga(ingresso& in) {
   while (disponibile(in))
     if (in.buffer[in.pos++] == '\n') return;
-}
-
-std::optional<std::int32_t> intero_da_parola(std::string_view parola) {
-  const bool positivo = !parola.empty() && parola.front() == '+';
-  if (positivo) parola.remove_prefix(1);  // from_chars takes no '+'
-  const std::size_t cifre = !positivo && !parola.empty() && parola.front() == '-';
-  if (parola.size() == cifre || !std::all_of(parola.begin() + cifre, parola.end(), [](char c) {
-        return std::isdigit(static_cast<unsigned char>(c));
-      }))
-    return std::nullopt;
-  std::int32_t valore = 0;
-  const char* fine = parola.data() + parola.size();
-  const auto [ptr, ec] = std::from_chars(parola.data(), fine, valore);
-  if (ec != std::errc() || ptr != fine) return std::nullopt;
-  return valore;
-}
-
-std::optional<float> decimale_da_parola(std::string_view parola) {
-  if (parola.empty() || spazio(parola.front())) return std::nullopt;
-  // from_chars is many times faster on a file's thousands of values and gives
-  // the same correctly rounded value; strtof decides the rest (a '+', a
-  // hexadecimal number, a value out of range).
-  float valore = 0;
-  const char* fine = parola.data() + parola.size();
-  const auto [ptr, ec] = std::from_chars(parola.data(), fine, valore);
-  if (ec == std::errc() && ptr == fine) return valore;
-  const std::string testo(parola);  // strtof needs the terminating NUL
-  char* fine_strtof = nullptr;
-  valore = std::strtof(testo.c_str(), &fine_strtof);
-  if (fine_strtof != testo.c_str() + testo.size()) return std::nullopt;
-  return valore;
 }
 
 risposta<std::int32_t> leggi_intero(ingresso& in) {

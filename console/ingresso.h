@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "model/parole.h"
+
 // The user's answers, read as words from one file descriptor (standard
 // input). Standard output is flushed before every read that may wait, so a
 // prompt is always on the screen before the program waits for its answer.
@@ -17,19 +19,16 @@ struct ingresso {
   bool finito = false;  // the descriptor has reported end of input
 };
 
+// A reader over a fixed text, for tests and fuzzing: it never reads a
+// descriptor and its input ends with the text.
+ingresso ingresso_da_testo(std::string testo);
+
 // The next word: white space before it (blank lines included) is skipped, and
 // the white-space character that ends it stays unread. Empty at end of input.
 std::optional<std::string> prossima_parola(ingresso& in);
 
 // Discards what is left of the current line, its line feed included.
 void scarta_riga(ingresso& in);
-
-// An optional sign and decimal digits, all of the word, within 32 bits.
-std::optional<std::int32_t> intero_da_parola(std::string_view parola);
-
-// A whole word that strtof accepts ("2.5", "1e2", ".5", "inf"); an
-// out-of-range value becomes strtof's infinity.
-std::optional<float> decimale_da_parola(std::string_view parola);
 
 // A word read as a number: fine_ingresso at end of input, otherwise valore,
 // empty when the word was refused.

@@ -6,7 +6,7 @@
 #include "console/elenco.h"
 #include "console/schermo.h"
 #include "console/tastiera.h"
-#include "files/azioni_file.h"
+#include "console/dialogo_file.h"
 #include "model/spinta.h"
 
 namespace {

@@ -11,8 +11,10 @@
 std::optional<terreno> leggi(ingresso& in);
 
 // Asks for the number of layers, the surcharge and every layer, replaces the
-// layer set, computes its results and clears the screen. False when the input
-// ended first; the table may then hold a partial entry.
+// layer set, computes its results and clears the screen. The count is refused
+// and asked again unless it is at most massimo_strati; 0 or less gives no
+// layers. False when the input ended first; the table may then hold a partial
+// entry.
 bool dati_da_tastiera(ingresso& in, tabella_strati& strati, int& numero_strati);
 
 #endif  // SPINTA_CONSOLE_TASTIERA_H_

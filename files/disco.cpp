@@ -1,10 +1,9 @@
 #include "files/disco.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -12,6 +11,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int massimo_collegamenti = 40;  // as the kernel's own limit
+
+errore_disco fallito(passo_disco passo) { return {passo, errno}; }
 
 fs::path destinazione_reale(fs::path p) {
   std::error_code ec;
@@ -24,74 +25,99 @@ fs::path destinazione_reale(fs::path p) {
 }
 
 // The permission bits for the new file: the old file's, or the usual ones
-// for a new file. Empty when the target exists but is not a regular file (a
-// device, a pipe, a directory): renaming over it would destroy it.
-std::optional<mode_t> permessi_per(const fs::path& destinazione) {
+// for a new file. A target that cannot be looked at is refused, and one that exists but is not a regular file (a device,
+// a pipe, a directory) is refused: renaming over it would destroy it.
+errore_disco permessi_per(sistema& so, const fs::path& destinazione, mode_t& permessi) {
   struct stat st;
-  if (::stat(destinazione.c_str(), &st) == 0) {
-    if (!S_ISREG(st.st_mode)) return std::nullopt;
-    return st.st_mode & 07777;
+  if (so.stat(destinazione.c_str(), &st) == 0) {
+    if (!S_ISREG(st.st_mode)) return {passo_disco::non_regolare, 0};
+    permessi = st.st_mode & 07777;
+    return {};
   }
+  if (errno != ENOENT) return fallito(passo_disco::destinazione);  // only "no such file" is new
   const mode_t maschera = ::umask(0);
   ::umask(maschera);
-  return 0666 & ~maschera;
+  permessi = 0666 & ~maschera;
+  return {};
 }
 
-std::optional<std::string> leggi_tutto(int fd) {
-  std::string testo;
+errore_disco scrivi_tutto(sistema& so, int fd, std::string_view testo) {
+  while (!testo.empty()) {
+    const ssize_t n = so.write(fd, testo.data(), testo.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return fallito(passo_disco::scrittura);
+    if (n == 0) return {passo_disco::scrittura, EIO};
+    testo.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return {};
+}
+
+errore_disco riempi_temporaneo(sistema& so, int fd, mode_t permessi, std::string_view testo) {
+  if (so.fchmod(fd, permessi) != 0) return fallito(passo_disco::permessi);
+  if (const auto e = scrivi_tutto(so, fd, testo); !e.riuscito()) return e;
+  if (so.fsync(fd) != 0) return fallito(passo_disco::sincronizzazione);
+  return {};
+}
+
+// Fills the temporary file, closes it and renames it over the target.
+errore_disco completa(sistema& so, int fd, const std::string& temporaneo,
+                      const fs::path& destinazione, mode_t permessi, std::string_view testo) {
+  errore_disco e = riempi_temporaneo(so, fd, permessi, testo);
+  // close is checked even after a failure: it may be where a full disk shows
+  if (so.close(fd) != 0 && e.riuscito()) e = fallito(passo_disco::chiusura);
+  if (e.riuscito() && so.rename(temporaneo.c_str(), destinazione.c_str()) != 0)
+    e = fallito(passo_disco::rinomina);
+  return e;
+}
+
+errore_disco leggi_tutto(sistema& so, int fd, std::string& testo) {
   char blocco[16384];
   for (;;) {
-    const ssize_t n = ::read(fd, blocco, sizeof blocco);
+    const ssize_t n = so.read(fd, blocco, sizeof blocco);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return std::nullopt;
-    if (n == 0) return testo;
+    if (n < 0) return fallito(passo_disco::lettura);
+    if (n == 0) return {};
     testo.append(blocco, static_cast<std::size_t>(n));
   }
 }
 
-bool scrivi_tutto(int fd, std::string_view testo) {
-  while (!testo.empty()) {
-    const ssize_t n = ::write(fd, testo.data(), testo.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    testo.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
-}
-
-bool scrivi_e_rinomina(int fd, const fs::path& temporaneo, const fs::path& destinazione,
-                       mode_t permessi, std::string_view testo) {
-  const bool scritto = ::fchmod(fd, permessi) == 0 && scrivi_tutto(fd, testo) && ::fsync(fd) == 0;
-  const bool chiuso = ::close(fd) == 0;
-  return scritto && chiuso && ::rename(temporaneo.c_str(), destinazione.c_str()) == 0;
-}
-
 }  // namespace
 
-bool salva_file(const std::string& nome, std::string_view testo) {
-  const fs::path destinazione = destinazione_reale(nome);
-  const auto permessi = permessi_per(destinazione);
-  if (!permessi) return false;
-  fs::path cartella = destinazione.parent_path();
-  if (cartella.empty()) cartella = ".";
-  std::string modello = (cartella / ".spinta-XXXXXX").string();
-  const int fd = ::mkstemp(modello.data());
-  if (fd < 0) return false;
-  if (!scrivi_e_rinomina(fd, modello, destinazione, *permessi, testo)) {
-    ::unlink(modello.c_str());
-    return false;
-  }
-  return true;
+std::string descrizione(const errore_disco& errore) {
+  if (errore.passo == passo_disco::non_regolare) return "non e' un file regolare";
+  return std::strerror(errore.numero);
 }
 
-std::optional<std::string> leggi_file(const std::string& nome) {
+errore_disco salva_file(const std::string& nome, std::string_view testo, sistema& so) {
+  const fs::path destinazione = destinazione_reale(nome);
+  mode_t permessi = 0;
+  if (const auto e = permessi_per(so, destinazione, permessi); !e.riuscito()) return e;
+  fs::path cartella = destinazione.parent_path();
+  if (cartella.empty()) cartella = ".";
+  std::string temporaneo = (cartella / ".spinta-XXXXXX").string();
+  const int fd = so.mkstemp(temporaneo.data());
+  if (fd < 0) return fallito(passo_disco::crea_temporaneo);
+  const errore_disco e = completa(so, fd, temporaneo, destinazione, permessi, testo);
+  if (!e.riuscito()) so.unlink(temporaneo.c_str());
+  return e;
+}
+
+file_letto leggi_file(const std::string& nome, sistema& so) {
+  file_letto letto;
   // Non-blocking, so that a named pipe cannot hold the program at the open.
-  const int fd = ::open(nome.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
+  const int fd = so.open(nome.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    letto.errore = fallito(passo_disco::apertura);
+    return letto;
+  }
   struct stat st;
-  std::optional<std::string> testo;
-  // Only a regular file can be a layer file; a device or a pipe might never end.
-  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) testo = leggi_tutto(fd);
-  ::close(fd);
-  return testo;
+  if (so.fstat(fd, &st) != 0)
+    letto.errore = fallito(passo_disco::apertura);
+  else if (!S_ISREG(st.st_mode))  // a device or a pipe might never end
+    letto.errore = {passo_disco::non_regolare, 0};
+  else
+    letto.errore = leggi_tutto(so, fd, letto.testo);
+  so.close(fd);
+  if (!letto.errore.riuscito()) letto.testo.clear();
+  return letto;
 }

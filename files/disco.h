@@ -1,22 +1,56 @@
 #ifndef SPINTA_FILES_DISCO_H_
 #define SPINTA_FILES_DISCO_H_
 
-#include <optional>
 #include <string>
 #include <string_view>
+
+#include "files/sistema.h"
+
+// The step of a save or a load that failed.
+enum class passo_disco {
+  nessuno,            // no failure
+  destinazione,       // looking at the target (stat)
+  non_regolare,       // the target exists but is not a regular file
+  crea_temporaneo,    // creating the temporary file beside the target
+  permessi,           // fchmod of the temporary file
+  scrittura,          // write
+  sincronizzazione,   // fsync of the new file
+  chiusura,           // close of the new file
+  rinomina,           // rename over the target
+  apertura,           // opening the file to load
+  lettura,            // reading it
+};
+
+// What went wrong: the step, and the errno of its call (0 when the step is
+// not a failed call, as for non_regolare).
+struct errore_disco {
+  passo_disco passo = passo_disco::nessuno;
+  int numero = 0;
+
+  bool riuscito() const { return passo == passo_disco::nessuno; }
+};
+
+// The reason in words, as strerror gives it, for a message.
+std::string descrizione(const errore_disco& errore);
 
 // Replaces the file nome with testo, all or nothing: the text is written to a
 // new temporary file in the target's directory, flushed to disk and renamed
 // over the target. A symbolic link is followed, so the file it points to is
 // replaced and the link stays. A replaced file's permission bits are kept; a
 // new file gets 0666 less the umask. A target that exists but is not a
-// regular file (a device, a pipe) is refused. On failure returns false, the
-// old file stays as it was and no temporary file is left.
-bool salva_file(const std::string& nome, std::string_view testo);
+// regular file (a device, a pipe) is refused. On failure the old file stays
+// as it was, no temporary file is left, and the result names the failed step.
+errore_disco salva_file(const std::string& nome, std::string_view testo,
+                        sistema& so = sistema_reale());
 
-// The whole content of the file nome; empty when it cannot be opened or read
-// (no such file, no permission) or is not a regular file (a directory, a
-// device, a pipe).
-std::optional<std::string> leggi_file(const std::string& nome);
+struct file_letto {
+  std::string testo;   // the whole content, when errore.riuscito()
+  errore_disco errore;
+};
+
+// The whole content of the regular file nome. A file that cannot be opened or
+// read (no such file, no permission) or is not a regular file (a directory, a
+// device, a pipe) gives the failed step.
+file_letto leggi_file(const std::string& nome, sistema& so = sistema_reale());
 
 #endif  // SPINTA_FILES_DISCO_H_

@@ -1,26 +1,11 @@
 #include "files/formato.h"
 
-#include <cctype>
+#include <algorithm>
 
-#include "console/ingresso.h"
 #include "model/cifre.h"
+#include "model/parole.h"
 
 namespace {
-
-bool spazio(char c) { return std::isspace(static_cast<unsigned char>(c)); }
-
-void salta_spazi(std::string_view& resto) {
-  while (!resto.empty() && spazio(resto.front())) resto.remove_prefix(1);
-}
-
-std::string_view prendi_parola(std::string_view& resto) {
-  salta_spazi(resto);
-  std::size_t n = 0;
-  while (n < resto.size() && !spazio(resto[n])) ++n;
-  const std::string_view parola = resto.substr(0, n);
-  resto.remove_prefix(n);
-  return parola;
-}
 
 std::string_view prendi_riga(std::string_view& resto) {
   const std::size_t fine = resto.find('\n');
@@ -62,27 +47,51 @@ std::optional<terreno> readfile(std::string_view& resto) {
   terreno t;
   for (float* campo :
        {&t.potenza, &t.gamma, &t.coesione, &t.attrito, &t.ka, &t.sv, &t.sa1, &t.sa2}) {
-    const auto valore = decimale_da_parola(prendi_parola(resto));
+    std::string_view dopo = resto;
+    const auto valore = decimale_da_parola(prendi_parola(dopo));
     if (!valore) return std::nullopt;
     *campo = *valore;
+    resto = dopo;
   }
-  const auto falda = intero_da_parola(prendi_parola(resto));
+  std::string_view dopo = resto;
+  const auto falda = intero_da_parola(prendi_parola(dopo));
   if (!falda) return std::nullopt;
   t.sotto_falda = *falda;
+  resto = dopo;
   return t;
 }
 
-std::optional<std::vector<terreno>> leggi_file_strati(std::string_view grezzo) {
+namespace {
+
+// The line, counted from 1, on which the front of resto stands in testo.
+int riga_di(std::string_view testo, std::string_view resto) {
+  const auto prima = testo.substr(0, testo.size() - resto.size());
+  return 1 + static_cast<int>(std::count(prima.begin(), prima.end(), '\n'));
+}
+
+strati_letti rifiuto(motivo_formato motivo, std::string_view testo, std::string_view resto) {
+  return {{}, {motivo, riga_di(testo, resto)}};
+}
+
+}  // namespace
+
+strati_letti leggi_file_strati(std::string_view grezzo) {
   const std::string testo = testo_normalizzato(grezzo);
   std::string_view resto = testo;
-  std::vector<terreno> strati;
+  strati_letti letti;
   for (;;) {
     salta_spazi(resto);
-    if (resto.empty()) return std::nullopt;
-    if (prendi_riga(resto) == "END") return strati;
-    if (strati.size() == std::size_t{massimo_strati}) return std::nullopt;
+    if (resto.empty()) return rifiuto(motivo_formato::troncato, testo, resto);
+    const std::string_view intestazione = resto;
+    if (prendi_riga(resto) == "END") return letti;
+    if (letti.strati.size() == std::size_t{massimo_strati})
+      return rifiuto(motivo_formato::troppi_strati, testo, intestazione);
     const auto strato = readfile(resto);
-    if (!strato) return std::nullopt;
-    strati.push_back(*strato);
+    if (!strato) {
+      salta_spazi(resto);
+      const auto motivo = resto.empty() ? motivo_formato::troncato : motivo_formato::non_numerico;
+      return rifiuto(motivo, testo, resto);
+    }
+    letti.strati.push_back(*strato);
   }
 }

@@ -15,19 +15,39 @@
 // Appends the nine value lines of t.
 void writefile(std::string& testo, terreno t);
 
-// The whole file for layers 1 to numero_strati.
+// The whole file for layers 1 to numero_strati (at most massimo_strati; a
+// count of 0 or less writes the end line alone).
 std::string testo_file_strati(const tabella_strati& strati, int numero_strati);
+
+// Why a text is not a layer file.
+enum class motivo_formato {
+  nessuno,        // it is one
+  troncato,       // the text ends before the end line
+  non_numerico,   // a value is not a number in full
+  troppi_strati,  // more than massimo_strati layers
+};
+
+struct errore_formato {
+  motivo_formato motivo = motivo_formato::nessuno;
+  int riga = 0;  // line of the text (from 1) where the fault is; 0 for none
+
+  bool riuscito() const { return motivo == motivo_formato::nessuno; }
+};
 
 // Reads the nine values of one layer from the front of resto, each a whole
 // word after any white space, and consumes them. Empty when a value is
-// missing or is not a number in full.
+// missing or is not a number in full; resto then starts at the word at fault.
 std::optional<terreno> readfile(std::string_view& resto);
+
+struct strati_letti {
+  std::vector<terreno> strati;  // when errore.riuscito(), at most massimo_strati
+  errore_formato errore;
+};
 
 // The layers of a layer file's text. Carriage returns are dropped and a
 // Ctrl-Z ends the text; white space before a header or the end line is
 // skipped; any line other than exactly "END" is a header; nothing after the
-// first end line is read. Empty when the text ends before an end line, a
-// value is not a number, or it holds more than massimo_strati layers.
-std::optional<std::vector<terreno>> leggi_file_strati(std::string_view testo);
+// first end line is read. All or nothing: on a fault no layer is returned.
+strati_letti leggi_file_strati(std::string_view testo);
 
 #endif  // SPINTA_FILES_FORMATO_H_

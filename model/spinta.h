@@ -6,7 +6,8 @@
 #include "model/terreno.h"
 
 // Writes the thrust of each of layers 1 to numero_strati, then the total, to
-// out. A layer whose top pressure is negative has a tension crack: its
+// out. numero_strati is at most massimo_strati; 0 or less means no layers,
+// and the report is the total 0 alone. A layer whose top pressure is negative has a tension crack: its
 // "Z0: " line gives the depth below the layer's top where the pressure
 // reaches zero, and only the pressure below it counts. Reads the stored
 // results only; recomputes nothing.

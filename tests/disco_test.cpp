@@ -9,6 +9,7 @@
 #include <csignal>
 
 #include "tests/processo.h"
+#include "tests/sistema_guasto.h"
 
 namespace fs = std::filesystem;
 
@@ -33,25 +34,29 @@ class Salvataggio : public ::testing::Test {
   cartella_temporanea cartella_;
 };
 
+bool salvato(const fs::path& nome, std::string_view testo) {
+  return salva_file(nome, testo).riuscito();
+}
+
 TEST_F(Salvataggio, ReplacesTheWholeContent) {
   scrivi_tutto(file("a.dat"), std::string(5000, 'x'));
-  ASSERT_TRUE(salva_file(file("a.dat"), "END\r\n"));
+  ASSERT_TRUE(salvato(file("a.dat"), "END\r\n"));
   EXPECT_EQ(leggi_tutto(file("a.dat")), "END\r\n");
   EXPECT_EQ(contenuto(cartella_.percorso()), std::vector<std::string>{"a.dat"});
 }
 
 TEST_F(Salvataggio, NewFileGetsTheUsualPermissions) {
   const mode_t prima = ::umask(027);
-  const bool salvato = salva_file(file("nuovo.dat"), "END\r\n");
+  const auto esito = salva_file(file("nuovo.dat"), "END\r\n");
   ::umask(prima);
-  ASSERT_TRUE(salvato);
+  ASSERT_TRUE(esito.riuscito());
   EXPECT_EQ(permessi(file("nuovo.dat")), 0640u);
 }
 
 TEST_F(Salvataggio, ReplacedFileKeepsItsPermissions) {
   scrivi_tutto(file("a.dat"), "old");
   fs::permissions(file("a.dat"), fs::perms(0604));
-  ASSERT_TRUE(salva_file(file("a.dat"), "END\r\n"));
+  ASSERT_TRUE(salvato(file("a.dat"), "END\r\n"));
   EXPECT_EQ(permessi(file("a.dat")), 0604u);
 }
 
@@ -59,7 +64,7 @@ TEST_F(Salvataggio, SymbolicLinkStaysAndItsTargetIsReplaced) {
   fs::create_directory(file("dati"));
   scrivi_tutto(file("dati/vero.dat"), "old");
   fs::create_symlink("dati/vero.dat", file("link.dat"));
-  ASSERT_TRUE(salva_file(file("link.dat"), "END\r\n"));
+  ASSERT_TRUE(salvato(file("link.dat"), "END\r\n"));
   EXPECT_TRUE(fs::is_symlink(file("link.dat")));
   EXPECT_EQ(leggi_tutto(file("dati/vero.dat")), "END\r\n");
   EXPECT_EQ(contenuto(file("dati")), std::vector<std::string>{"vero.dat"});
@@ -68,9 +73,20 @@ TEST_F(Salvataggio, SymbolicLinkStaysAndItsTargetIsReplaced) {
 TEST_F(Salvataggio, FailuresLeaveTheOldFileAndNoTemporary) {
   scrivi_tutto(file("a.dat"), "old");
   fs::create_directory(file("sub.dat"));
-  EXPECT_FALSE(salva_file(file("manca/x.dat"), "END\r\n"));
-  EXPECT_FALSE(salva_file(file("sub.dat"), "END\r\n"));      // a directory
-  EXPECT_FALSE(salva_file(file("a.dat/x.dat"), "END\r\n"));  // through a file
+  const struct {
+    const char* nome;
+    passo_disco passo;
+    int numero;
+  } casi[] = {
+      {"manca/x.dat", passo_disco::crea_temporaneo, ENOENT},
+      {"sub.dat", passo_disco::non_regolare, 0},      // a directory
+      {"a.dat/x.dat", passo_disco::destinazione, ENOTDIR},  // through a file
+  };
+  for (const auto& c : casi) {
+    const auto e = salva_file(file(c.nome), "END\r\n");
+    EXPECT_EQ(e.passo, c.passo) << c.nome;
+    EXPECT_EQ(e.numero, c.numero) << c.nome;
+  }
   EXPECT_EQ(leggi_tutto(file("a.dat")), "old");
   EXPECT_EQ(contenuto(cartella_.percorso()), (std::vector<std::string>{"a.dat", "sub.dat"}));
   EXPECT_TRUE(fs::is_empty(file("sub.dat")));
@@ -87,7 +103,7 @@ int salva_senza_privilegi(const fs::path& nome, const std::string& testo) {
     constexpr uid_t nobody = 65534;
     if (::geteuid() == 0 && (::setgid(nobody) != 0 || ::setuid(nobody) != 0))
       ::_exit(esito_non_eseguito);
-    ::_exit(salva_file(nome, testo) ? 1 : 0);
+    ::_exit(salvato(nome, testo) ? 1 : 0);
   }
   int stato = 0;
   ::waitpid(pid, &stato, 0);
@@ -117,36 +133,141 @@ TEST_F(Salvataggio, WriteFailingMidFile) {
     std::signal(SIGXFSZ, SIG_IGN);
     const rlimit limite{100, 100};
     ::setrlimit(RLIMIT_FSIZE, &limite);
-    ::_exit(salva_file(file("a.dat"), std::string(5000, 'y')) ? 1 : 0);
+    const auto e = salva_file(file("a.dat"), std::string(5000, 'y'));
+    ::_exit(e.passo == passo_disco::scrittura && e.numero == EFBIG ? 0 : 1);
   }
   int stato = 0;
   ::waitpid(pid, &stato, 0);
   ASSERT_TRUE(WIFEXITED(stato));
-  EXPECT_EQ(WEXITSTATUS(stato), 0) << "the save was reported as done";
+  EXPECT_EQ(WEXITSTATUS(stato), 0) << "not reported as a write failing with EFBIG";
   EXPECT_EQ(leggi_tutto(file("a.dat")), "old");
   EXPECT_EQ(contenuto(cartella_.percorso()), std::vector<std::string>{"a.dat"});
 }
 
 TEST_F(Salvataggio, DevicesAndPipesAreNeverReplaced) {
   ASSERT_EQ(::mkfifo(file("tubo.dat").c_str(), 0644), 0);
-  EXPECT_FALSE(salva_file(file("tubo.dat"), "END\r\n"));
+  EXPECT_EQ(salva_file(file("tubo.dat"), "END\r\n").passo, passo_disco::non_regolare);
   EXPECT_TRUE(fs::is_fifo(file("tubo.dat")));
   fs::create_symlink("/dev/null", file("nulla.dat"));
-  EXPECT_FALSE(salva_file(file("nulla.dat"), "END\r\n"));
+  EXPECT_EQ(salva_file(file("nulla.dat"), "END\r\n").passo, passo_disco::non_regolare);
   EXPECT_TRUE(fs::is_character_file("/dev/null"));
   EXPECT_EQ(contenuto(cartella_.percorso()), (std::vector<std::string>{"nulla.dat", "tubo.dat"}));
 }
 
 TEST_F(Salvataggio, ReadingTakesOnlyRegularFiles) {
   scrivi_tutto(file("a.dat"), std::string("END\r\n\0x", 7));
-  EXPECT_EQ(leggi_file(file("a.dat")), std::string("END\r\n\0x", 7));
-  EXPECT_EQ(leggi_file(file("manca.dat")), std::nullopt);
+  const auto letto = leggi_file(file("a.dat"));
+  EXPECT_TRUE(letto.errore.riuscito());
+  EXPECT_EQ(letto.testo, std::string("END\r\n\0x", 7));
   fs::create_directory(file("sub.dat"));
-  EXPECT_EQ(leggi_file(file("sub.dat")), std::nullopt);
-  // neither may hang the program: a pipe with no writer, an endless device
   ASSERT_EQ(::mkfifo(file("tubo.dat").c_str(), 0644), 0);
-  EXPECT_EQ(leggi_file(file("tubo.dat")), std::nullopt);
-  EXPECT_EQ(leggi_file("/dev/zero"), std::nullopt);
+  const struct {
+    fs::path nome;
+    passo_disco passo;
+    int numero;
+  } casi[] = {
+      {file("manca.dat"), passo_disco::apertura, ENOENT},
+      {file("sub.dat"), passo_disco::non_regolare, 0},
+      // neither may hang the program: a pipe with no writer, an endless device
+      {file("tubo.dat"), passo_disco::non_regolare, 0},
+      {"/dev/zero", passo_disco::non_regolare, 0},
+  };
+  for (const auto& c : casi) {
+    const auto l = leggi_file(c.nome);
+    EXPECT_EQ(l.errore.passo, c.passo) << c.nome;
+    EXPECT_EQ(l.errore.numero, c.numero) << c.nome;
+    EXPECT_EQ(l.testo, "") << c.nome;
+  }
+}
+
+// Every call of a save that can fail, failed in turn by the fault-injecting
+// system: the save names that call and its errno, the old file is byte for
+// byte what it was, and no temporary file is left.
+TEST_F(Salvataggio, EachFailingCallIsReportedAndKeepsTheOldFile) {
+  const struct {
+    chiamata c;
+    int numero;
+    passo_disco passo;
+  } casi[] = {
+      {chiamata::stat, EACCES, passo_disco::destinazione},
+      {chiamata::mkstemp, ENOSPC, passo_disco::crea_temporaneo},
+      {chiamata::fchmod, EPERM, passo_disco::permessi},
+      {chiamata::write, ENOSPC, passo_disco::scrittura},
+      {chiamata::fsync, EIO, passo_disco::sincronizzazione},
+      {chiamata::close, EDQUOT, passo_disco::chiusura},
+      {chiamata::rename, EXDEV, passo_disco::rinomina},
+  };
+  const std::string vecchio = "STRATO \r\nold\r\n";
+  for (const auto& c : casi) {
+    scrivi_tutto(file("a.dat"), vecchio);
+    sistema_guasto so;
+    so.guasta(c.c, c.numero);
+    const auto e = salva_file(file("a.dat"), std::string(700, 'n'), so);
+    EXPECT_EQ(e.passo, c.passo) << static_cast<int>(c.c);
+    EXPECT_EQ(e.numero, c.numero) << static_cast<int>(c.c);
+    EXPECT_EQ(leggi_tutto(file("a.dat")), vecchio) << static_cast<int>(c.c);
+    EXPECT_EQ(contenuto(cartella_.percorso()), std::vector<std::string>{"a.dat"});
+  }
+}
+
+TEST_F(Salvataggio, WriteFailingAfterPartOfTheTextKeepsTheOldFile) {
+  scrivi_tutto(file("a.dat"), "old");
+  sistema_guasto so;
+  so.scritture_corte(1000);
+  so.guasta(chiamata::write, ENOSPC, 3);
+  const auto e = salva_file(file("a.dat"), std::string(5000, 'y'), so);
+  EXPECT_EQ(e.passo, passo_disco::scrittura);
+  EXPECT_EQ(leggi_tutto(file("a.dat")), "old");
+  EXPECT_EQ(contenuto(cartella_.percorso()), std::vector<std::string>{"a.dat"});
+}
+
+TEST_F(Salvataggio, ShortWritesAreRetriedToTheEnd) {
+  std::string testo;
+  for (int i = 0; i < 3000; ++i) testo += std::to_string(i) + "\r\n";
+  sistema_guasto so;
+  so.scritture_corte(7);
+  ASSERT_TRUE(salva_file(file("a.dat"), testo, so).riuscito());
+  EXPECT_EQ(leggi_tutto(file("a.dat")), testo);
+  EXPECT_GE(so.quante(chiamata::write), static_cast<int>(testo.size() / 7));
+}
+
+TEST_F(Salvataggio, CallbackRunsBeforeTheChosenCall) {
+  sistema_guasto so;
+  bool temporaneo_presente = false;
+  so.prima_di(chiamata::rename, [&] {
+    temporaneo_presente = contenuto(cartella_.percorso()).size() == 1 &&
+                          contenuto(cartella_.percorso())[0].rfind(".spinta-", 0) == 0;
+  });
+  ASSERT_TRUE(salva_file(file("a.dat"), "END\r\n", so).riuscito());
+  EXPECT_TRUE(temporaneo_presente);
+  EXPECT_EQ(leggi_tutto(file("a.dat")), "END\r\n");
+}
+
+TEST_F(Salvataggio, LoadFailuresNameTheirCall) {
+  scrivi_tutto(file("a.dat"), "END\r\n");
+  const struct {
+    chiamata c;
+    int numero;
+    passo_disco passo;
+  } casi[] = {
+      {chiamata::open, EACCES, passo_disco::apertura},
+      {chiamata::fstat, EIO, passo_disco::apertura},
+      {chiamata::read, EIO, passo_disco::lettura},
+  };
+  for (const auto& c : casi) {
+    sistema_guasto so;
+    so.guasta(c.c, c.numero);
+    const auto l = leggi_file(file("a.dat"), so);
+    EXPECT_EQ(l.errore.passo, c.passo) << static_cast<int>(c.c);
+    EXPECT_EQ(l.errore.numero, c.numero) << static_cast<int>(c.c);
+    EXPECT_EQ(l.testo, "");
+  }
+}
+
+TEST(DescrizioneErrore, IsTheSystemsWordsForTheErrno) {
+  EXPECT_EQ(descrizione({passo_disco::apertura, ENOENT}), "No such file or directory");
+  EXPECT_EQ(descrizione({passo_disco::scrittura, ENOSPC}), "No space left on device");
+  EXPECT_EQ(descrizione({passo_disco::non_regolare, 0}), "non e' un file regolare");
 }
 
 }  // namespace

@@ -35,9 +35,9 @@ TEST(FormatoFile, RoundTripKeepsSixDecimals) {
   tabella_strati t{};
   t[1] = strato(1.0f / 3, 4e-7f, -4e-7f, 30, 0.33292484f, 1e30f, -2.5f, 0, 7);
   const auto letti = leggi_file_strati(testo_file_strati(t, 1));
-  ASSERT_TRUE(letti);
-  ASSERT_EQ(letti->size(), 1u);
-  const terreno& s = (*letti)[0];
+  ASSERT_TRUE(letti.errore.riuscito());
+  ASSERT_EQ(letti.strati.size(), 1u);
+  const terreno& s = letti.strati[0];
   EXPECT_EQ(s.potenza, 0.333333f);
   EXPECT_EQ(s.gamma, 0.0f);
   EXPECT_EQ(s.coesione, 0.0f);
@@ -56,8 +56,8 @@ TEST(FormatoFile, NonFiniteValuesComeBackAsTheSameKind) {
   tabella_strati t{};
   t[1] = strato(inf, -inf, nan, -nan, 0, 0, 0, 0, 0);
   const auto letti = leggi_file_strati(testo_file_strati(t, 1));
-  ASSERT_TRUE(letti);
-  const terreno& s = (*letti)[0];
+  ASSERT_TRUE(letti.errore.riuscito());
+  const terreno& s = letti.strati[0];
   EXPECT_EQ(s.potenza, inf);
   EXPECT_EQ(s.gamma, -inf);
   EXPECT_TRUE(std::isnan(s.coesione));
@@ -69,10 +69,10 @@ TEST(FormatoFile, FullTableRoundTrips) {
   for (int i = 1; i <= massimo_strati; ++i)
     t[i] = strato(float(i), 18, float(i % 5), 30, 0.5f, float(-i), 0.25f, 2, i % 2);
   const auto letti = leggi_file_strati(testo_file_strati(t, massimo_strati));
-  ASSERT_TRUE(letti);
-  ASSERT_EQ(letti->size(), std::size_t{massimo_strati});
+  ASSERT_TRUE(letti.errore.riuscito());
+  ASSERT_EQ(letti.strati.size(), std::size_t{massimo_strati});
   for (int i = 1; i <= massimo_strati; ++i) {
-    const terreno& s = (*letti)[i - 1];
+    const terreno& s = letti.strati[i - 1];
     EXPECT_EQ(s.potenza, float(i));
     EXPECT_EQ(s.coesione, float(i % 5));
     EXPECT_EQ(s.sv, float(-i));
@@ -93,53 +93,61 @@ std::string blocchi(int n) {
 }
 
 constexpr int non_valido = -1;
+using enum motivo_formato;
 
 TEST(FormatoFile, HandWrittenFiles) {
   const struct {
     const char* nome;
     std::string testo;
     int strati;  // non_valido when the load must be refused
+    motivo_formato motivo = nessuno;
+    int riga = 0;  // where the refusal points
   } casi[] = {
       {"LF only", blocco() + "END\n", 1},
       {"CR LF", blocco("STRATO ", "\r\n") + "END\r\n", 1},
       {"Ctrl-Z after the end line", blocco() + "END\r\n\x1a", 1},
-      {"Ctrl-Z ends the text before the end line", blocco() + "\x1a" + "END\n", non_valido},
+      {"Ctrl-Z ends the text before the end line", blocco() + "\x1a" + "END\n", non_valido,
+       troncato, 11},
       {"no line end after END", blocco() + "END", 1},
       {"lines after END are never read", blocco() + "END\nrubbish\nSTRATO \n1\n", 1},
       {"\"END \" is a header", blocco() + blocco("END ") + "END\n", 2},
-      {"lower-case end is a header", blocco() + "end\n", non_valido},
+      {"lower-case end is a header", blocco() + "end\n", non_valido, troncato, 12},
       {"any header text", blocco("qualcosa di lungo, ben oltre undici caratteri") + "END\n", 1},
       {"blank lines and blanks at the top and between blocks",
        "\n\n \t \n" + blocco() + "\n  \n\t" + blocco() + " \n\n   END\n", 2},
       {"values need not be one per line", "STRATO \n1 2 3 4\t5 6 7 8 0\nEND", 1},
       {"249 blocks", blocchi(249), 249},
       {"499 blocks", blocchi(499), 499},
-      {"500 blocks", blocchi(500), non_valido},
-      {"ends inside a block", "STRATO \n1\n2\n3\n", non_valido},
-      {"ends after a block without END", blocco(), non_valido},
-      {"empty file", "", non_valido},
-      {"white space only", " \n\r\n\t", non_valido},
-      {"value with a decimal comma", "STRATO \n2,5\n2\n3\n4\n5\n6\n7\n8\n0\nEND\n", non_valido},
-      {"value that is text", "STRATO \nabc\n2\n3\n4\n5\n6\n7\n8\n0\nEND\n", non_valido},
-      {"water-table flag not whole", "STRATO \n1\n2\n3\n4\n5\n6\n7\n8\n1.5\nEND\n", non_valido},
+      {"500 blocks", blocchi(500), non_valido, troppi_strati, 10 * 499 + 1},
+      {"ends inside a block", "STRATO \n1\n2\n3\n", non_valido, troncato, 5},
+      {"ends after a block without END", blocco(), non_valido, troncato, 11},
+      {"empty file", "", non_valido, troncato, 1},
+      {"white space only", " \n\r\n\t", non_valido, troncato, 3},
+      {"value with a decimal comma", "STRATO \n2,5\n2\n3\n4\n5\n6\n7\n8\n0\nEND\n", non_valido,
+       non_numerico, 2},
+      {"value that is text", "STRATO \r\n1\r\n2\r\n3\r\nabc\r\n5\r\n6\r\n7\r\n8\r\n0\r\nEND\r\n",
+       non_valido, non_numerico, 5},
+      {"water-table flag not whole", "STRATO \n1\n2\n3\n4\n5\n6\n7\n8\n1.5\nEND\n", non_valido,
+       non_numerico, 10},
+      {"second block cut short", blocco() + "STRATO \n1\n2\n", non_valido, troncato, 14},
       {"only an end line", "END\r\n", 0},
   };
   for (const auto& c : casi) {
     const auto letti = leggi_file_strati(c.testo);
-    if (c.strati == non_valido) {
-      EXPECT_FALSE(letti) << c.nome;
-    } else {
-      ASSERT_TRUE(letti) << c.nome;
-      EXPECT_EQ(letti->size(), std::size_t(c.strati)) << c.nome;
-    }
+    EXPECT_EQ(letti.errore.motivo, c.motivo) << c.nome;
+    EXPECT_EQ(letti.errore.riga, c.riga) << c.nome;
+    if (c.strati == non_valido)
+      EXPECT_TRUE(letti.strati.empty()) << c.nome;  // all or nothing
+    else
+      EXPECT_EQ(letti.strati.size(), std::size_t(c.strati)) << c.nome;
   }
 }
 
 TEST(FormatoFile, ValuesLoadInFieldOrderAndAnyFlagIsKept) {
   const auto letti =
       leggi_file_strati("STRATO \r\n1.5\r\n2\r\n3\r\n4\r\n5\r\n6\r\n-7\r\n8e1\r\n7\r\nEND\r\n");
-  ASSERT_TRUE(letti);
-  const terreno& s = (*letti)[0];
+  ASSERT_TRUE(letti.errore.riuscito());
+  const terreno& s = letti.strati[0];
   EXPECT_EQ(s.potenza, 1.5f);
   EXPECT_EQ(s.gamma, 2);
   EXPECT_EQ(s.coesione, 3);

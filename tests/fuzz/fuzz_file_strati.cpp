@@ -9,11 +9,17 @@
 #include "files/formato.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
-  const auto letti = leggi_file_strati(std::string_view(reinterpret_cast<const char*>(dati), n));
-  if (!letti) return 0;
+  const std::string_view testo(reinterpret_cast<const char*>(dati), n);
+  const auto letti = leggi_file_strati(testo);
+  if (!letti.errore.riuscito()) {
+    // a refusal keeps no layer and points at a line of the text
+    if (!letti.strati.empty() || letti.errore.riga < 1) __builtin_trap();
+    return 0;
+  }
   tabella_strati t{};
-  for (std::size_t i = 0; i < letti->size(); ++i) t[i + 1] = (*letti)[i];
-  const auto riletti = leggi_file_strati(testo_file_strati(t, static_cast<int>(letti->size())));
-  if (!riletti || riletti->size() != letti->size()) __builtin_trap();
+  for (std::size_t i = 0; i < letti.strati.size(); ++i) t[i + 1] = letti.strati[i];
+  const int k = static_cast<int>(letti.strati.size());
+  const auto riletti = leggi_file_strati(testo_file_strati(t, k));
+  if (!riletti.errore.riuscito() || riletti.strati.size() != letti.strati.size()) __builtin_trap();
   return 0;
 }

@@ -1,4 +1,4 @@
-#include "files/azioni_file.h"
+#include "console/dialogo_file.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -9,11 +9,8 @@ namespace {
 
 // The load action with the file name as its only answer.
 bool carica(const std::string& nome, tabella_strati& strati, int& numero_strati) {
-  ingresso in;
-  in.fd = file_in_memoria(nome + "\n");
-  const bool continua = carica_da_file(in, strati, numero_strati);
-  ::close(in.fd);
-  return continua;
+  ingresso in = ingresso_da_testo(nome + "\n");
+  return carica_da_file(in, strati, numero_strati);
 }
 
 TEST(CaricaDaFile, ReplacesLayersOnlyAndKeepsTheSurcharge) {

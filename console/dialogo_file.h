@@ -1,0 +1,20 @@
+#ifndef SPINTA_CONSOLE_DIALOGO_FILE_H_
+#define SPINTA_CONSOLE_DIALOGO_FILE_H_
+
+#include "console/ingresso.h"
+#include "model/terreno.h"
+
+// Lists the ".dat" files of the working directory, asks for a name and saves
+// layers 1 to numero_strati (at most massimo_strati; 0 or less means none)
+// there; a failure is reported and leaves any old file intact. False when the
+// input ended before the name.
+bool salva_su_file(ingresso& in, const tabella_strati& strati, int numero_strati);
+
+// Lists the ".dat" files, asks for a name and loads that layer file into
+// layers 1 to k, setting numero_strati to k (at most massimo_strati). A file
+// that cannot be read or is not a complete layer file is reported and changes
+// nothing. Slot 0 (the surcharge) is never touched. False when the input
+// ended before the name.
+bool carica_da_file(ingresso& in, tabella_strati& strati, int& numero_strati);
+
+#endif  // SPINTA_CONSOLE_DIALOGO_FILE_H_

@@ -1,0 +1,30 @@
+#include "files/sistema.h"
+
+#include <fcntl.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+namespace {
+
+class sistema_posix final : public sistema {
+ public:
+  int open(const char* nome, int flag) override { return ::open(nome, flag); }
+  int mkstemp(char* modello) override { return ::mkostemp(modello, O_CLOEXEC); }
+  int fstat(int fd, struct stat* st) override { return ::fstat(fd, st); }
+  int stat(const char* nome, struct stat* st) override { return ::stat(nome, st); }
+  int fchmod(int fd, mode_t modo) override { return ::fchmod(fd, modo); }
+  ssize_t write(int fd, const void* dati, size_t n) override { return ::write(fd, dati, n); }
+  ssize_t read(int fd, void* dati, size_t n) override { return ::read(fd, dati, n); }
+  int fsync(int fd) override { return ::fsync(fd); }
+  int close(int fd) override { return ::close(fd); }
+  int rename(const char* da, const char* a) override { return ::rename(da, a); }
+  int unlink(const char* nome) override { return ::unlink(nome); }
+};
+
+}  // namespace
+
+sistema& sistema_reale() {
+  static sistema_posix reale;
+  return reale;
+}

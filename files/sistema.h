@@ -1,0 +1,30 @@
+#ifndef SPINTA_FILES_SISTEMA_H_
+#define SPINTA_FILES_SISTEMA_H_
+
+#include <sys/stat.h>
+#include <sys/types.h>
+
+// Every call that the file actions make to the operating system, behind one
+// small interface: the real one by default, and in the tests a version that
+// makes a chosen call fail. Each member has the contract of the POSIX call it
+// is named after: -1 (or a negative count) with errno set on failure.
+class sistema {
+ public:
+  virtual ~sistema() = default;
+  virtual int open(const char* nome, int flag) = 0;
+  virtual int mkstemp(char* modello) = 0;
+  virtual int fstat(int fd, struct stat* st) = 0;
+  virtual int stat(const char* nome, struct stat* st) = 0;
+  virtual int fchmod(int fd, mode_t modo) = 0;
+  virtual ssize_t write(int fd, const void* dati, size_t n) = 0;
+  virtual ssize_t read(int fd, void* dati, size_t n) = 0;
+  virtual int fsync(int fd) = 0;
+  virtual int close(int fd) = 0;
+  virtual int rename(const char* da, const char* a) = 0;
+  virtual int unlink(const char* nome) = 0;
+};
+
+// The operating system itself.
+sistema& sistema_reale();
+
+#endif  // SPINTA_FILES_SISTEMA_H_

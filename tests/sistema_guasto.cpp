@@ -1,0 +1,62 @@
+#include "tests/sistema_guasto.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <utility>
+
+void sistema_guasto::guasta(chiamata c, int numero, int n) {
+  guasto_ = c;
+  guasto_numero_ = numero;
+  guasto_a_ = n;
+}
+
+void sistema_guasto::prima_di(chiamata c, std::function<void()> prima) {
+  quando_ = c;
+  prima_ = std::move(prima);
+}
+
+bool sistema_guasto::passa(chiamata c) {
+  const int n = ++contate_[static_cast<int>(c)];
+  if (prima_ && c == quando_ && n == 1) prima_();
+  if (guasto_numero_ == 0 || c != guasto_ || n != guasto_a_) return true;
+  errno = guasto_numero_;
+  return false;
+}
+
+int sistema_guasto::open(const char* nome, int flag) {
+  return passa(chiamata::open) ? sistema_reale().open(nome, flag) : -1;
+}
+int sistema_guasto::mkstemp(char* modello) {
+  return passa(chiamata::mkstemp) ? sistema_reale().mkstemp(modello) : -1;
+}
+int sistema_guasto::fstat(int fd, struct stat* st) {
+  return passa(chiamata::fstat) ? sistema_reale().fstat(fd, st) : -1;
+}
+int sistema_guasto::stat(const char* nome, struct stat* st) {
+  return passa(chiamata::stat) ? sistema_reale().stat(nome, st) : -1;
+}
+int sistema_guasto::fchmod(int fd, mode_t modo) {
+  return passa(chiamata::fchmod) ? sistema_reale().fchmod(fd, modo) : -1;
+}
+ssize_t sistema_guasto::write(int fd, const void* dati, size_t n) {
+  if (!passa(chiamata::write)) return -1;
+  if (scrittura_massima_ > 0) n = std::min(n, scrittura_massima_);
+  return sistema_reale().write(fd, dati, n);
+}
+ssize_t sistema_guasto::read(int fd, void* dati, size_t n) {
+  return passa(chiamata::read) ? sistema_reale().read(fd, dati, n) : -1;
+}
+int sistema_guasto::fsync(int fd) {
+  return passa(chiamata::fsync) ? sistema_reale().fsync(fd) : -1;
+}
+int sistema_guasto::close(int fd) {
+  // A failing close still releases the descriptor, as the kernel's does.
+  if (passa(chiamata::close)) return sistema_reale().close(fd);
+  const int numero = errno;
+  sistema_reale().close(fd);
+  errno = numero;
+  return -1;
+}
+int sistema_guasto::rename(const char* da, const char* a) {
+  return passa(chiamata::rename) ? sistema_reale().rename(da, a) : -1;
+}

@@ -1,0 +1,50 @@
+#ifndef SPINTA_TESTS_SISTEMA_GUASTO_H_
+#define SPINTA_TESTS_SISTEMA_GUASTO_H_
+
+#include <functional>
+
+#include "files/sistema.h"
+
+// The calls of sistema that a test can make fail.
+enum class chiamata { open, mkstemp, fstat, stat, fchmod, write, read, fsync, close, rename };
+
+// The real system, except where a test asks otherwise: the first call of one
+// kind (or the n-th, counting from 1) fails with a chosen errno, or a write
+// is cut short, and a callback can run just before a chosen call.
+class sistema_guasto : public sistema {
+ public:
+  // The n-th call of kind c fails with numero, without reaching the system.
+  void guasta(chiamata c, int numero, int n = 1);
+  // Every write writes at most massimo bytes.
+  void scritture_corte(size_t massimo) { scrittura_massima_ = massimo; }
+  // prima runs just before the first call of kind c.
+  void prima_di(chiamata c, std::function<void()> prima);
+  int quante(chiamata c) const { return contate_[static_cast<int>(c)]; }
+
+  int open(const char* nome, int flag) override;
+  int mkstemp(char* modello) override;
+  int fstat(int fd, struct stat* st) override;
+  int stat(const char* nome, struct stat* st) override;
+  int fchmod(int fd, mode_t modo) override;
+  ssize_t write(int fd, const void* dati, size_t n) override;
+  ssize_t read(int fd, void* dati, size_t n) override;
+  int fsync(int fd) override;
+  int close(int fd) override;
+  int rename(const char* da, const char* a) override;
+  int unlink(const char* nome) override { return sistema_reale().unlink(nome); }
+
+ private:
+  static constexpr int tipi = static_cast<int>(chiamata::rename) + 1;
+  // Counts the call; false when it must fail (errno is then set).
+  bool passa(chiamata c);
+
+  int contate_[tipi] = {};
+  int guasto_numero_ = 0;
+  int guasto_a_ = 0;
+  chiamata guasto_ = chiamata::open;
+  size_t scrittura_massima_ = 0;
+  chiamata quando_ = chiamata::open;
+  std::function<void()> prima_;
+};
+
+#endif  // SPINTA_TESTS_SISTEMA_GUASTO_H_
