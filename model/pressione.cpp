@@ -1,6 +1,7 @@
 #include "model/pressione.h"
 
 #include <cmath>
+#include <optional>
 
 // Every formula runs in double from widened float operands and is rounded to
 // float once, where it is stored.
@@ -17,16 +18,46 @@ void calcola_sv(tabella_strati& strati, int numero_strati) {
   }
 }
 
-void calcola_pressioni(terreno& s, float sv_sopra) {
+void pressioni_asciutte(terreno& s, float sv_sopra) {
   const double ka = s.ka;
-  if (s.sotto_falda == 0) {
-    const double coesivo = 2.0 * double{s.coesione} * std::sqrt(ka);
-    s.sa1 = static_cast<float>(double{sv_sopra} * ka - coesivo);
-    s.sa2 = static_cast<float>(double{s.sv} * ka - coesivo);
-  } else {
-    const double acqua = double{gamma_acqua} * double{s.potenza};
+  const double coesivo = 2.0 * double{s.coesione} * std::sqrt(ka);
+  s.sa1 = static_cast<float>(double{sv_sopra} * ka - coesivo);
+  s.sa2 = static_cast<float>(double{s.sv} * ka - coesivo);
+}
+
+// A layer under the water table; no cohesion. The pore pressure acts in full,
+// ka only on the effective stress. acqua_sopra is the pore pressure at the
+// layer's top when the layer above is under the water table too; without it
+// the water table lies at the layer's top. Returns the pore pressure at the
+// layer's bottom.
+double pressioni_in_falda(terreno& s, float sv_sopra, std::optional<double> acqua_sopra) {
+  const double ka = s.ka;
+  const double acqua_propria = double{gamma_acqua} * double{s.potenza};
+  if (!acqua_sopra) {
     s.sa1 = static_cast<float>(double{sv_sopra} * ka);
-    s.sa2 = static_cast<float>((double{s.sv} - acqua) * ka + acqua);
+    s.sa2 = static_cast<float>((double{s.sv} - acqua_propria) * ka + acqua_propria);
+    return acqua_propria;
+  }
+  const double u_sopra = *acqua_sopra;
+  const double u_sotto = u_sopra + acqua_propria;
+  s.sa1 = static_cast<float>((double{sv_sopra} - u_sopra) * ka + u_sopra);
+  s.sa2 = static_cast<float>((double{s.sv} - u_sotto) * ka + u_sotto);
+  return u_sotto;
+}
+
+void calcola_pressioni(tabella_strati& strati, int numero_strati) {
+  // Pore pressure at the bottom of the layer above while it is under the
+  // water table; kept in double down a run of submerged layers.
+  std::optional<double> acqua;
+  for (int i = 1; i <= numero_strati; ++i) {
+    terreno& s = strati[i];
+    const float sv_sopra = strati[i - 1].sv;
+    if (s.sotto_falda == 0) {
+      pressioni_asciutte(s, sv_sopra);
+      acqua.reset();
+    } else {
+      acqua = pressioni_in_falda(s, sv_sopra, acqua);
+    }
   }
 }
 
@@ -45,5 +76,5 @@ terreno Ka(terreno t) {
 void calcola(tabella_strati& strati, int numero_strati) {
   calcola_sv(strati, numero_strati);
   for (int i = 1; i <= numero_strati; ++i) strati[i] = Ka(strati[i]);
-  for (int i = 1; i <= numero_strati; ++i) calcola_pressioni(strati[i], strati[i - 1].sv);
+  calcola_pressioni(strati, numero_strati);
 }

@@ -103,10 +103,11 @@ TEST(Calcola, CohesiveTopLayerWithoutSurchargeStartsInTension) {
   verifica(t[1], {0.4053437411785126f, 51.0f, -15.279986381530762f, 5.392544269561768f});
 }
 
-TEST(Calcola, SubmergedLayersUseOnlyTheirOwnWaterAndNoCohesion) {
+TEST(Calcola, SubmergedLayersCarryTheWaterAboveAndUseNoCohesion) {
   const auto t = tabella(5, {{1.5f, 19, 7, 28, 1}, {2.5f, 21, 0, 33, 1}});
   verifica(t[1], {0.36058512330055237f, 33.5f, 1.8029255867004395f, 21.67082405090332f});
-  verifica(t[2], {0.29444649815559387f, 86.0f, 9.863957405090332f, 42.96123504638672f});
+  // Pore pressure 15 at the top of layer 2 and 40 at its bottom.
+  verifica(t[2], {0.29444649815559387f, 86.0f, 20.4472599029541f, 53.54454040527344f});
   const auto senza_coesione = tabella(5, {{1.5f, 19, 0, 28, 1}});
   EXPECT_EQ(senza_coesione[1].sa1, t[1].sa1);
   EXPECT_EQ(senza_coesione[1].sa2, t[1].sa2);
