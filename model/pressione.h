@@ -10,17 +10,11 @@ float gradrad(float x);
 terreno Ka(terreno t);
 
 // Fills ka, sv, sa1 and sa2 of layers 1 to numero_strati by Rankine's method,
-<<<<<<< HEAD
-// with the surcharge read from strati[0].sv. numero_strati is at most
-// massimo_strati; 0 or less means no layers, and nothing changes.
-// Non-finite inputs propagate; nothing stops.
-=======
 // with the surcharge read from strati[0].sv. Under the water table the pore
 // pressure, 10 per unit depth from the top of a run of consecutive submerged
 // layers, is added in full to ka times the effective stress, and the cohesion
-// is not used. Does nothing when numero_strati <= 0. Non-finite inputs
-// propagate; nothing stops.
->>>>>>> acqua
+// is not used. numero_strati is at most massimo_strati; 0 or less means no
+// layers, and nothing changes. Non-finite inputs propagate; nothing stops.
 void calcola(tabella_strati& strati, int numero_strati);
 
 #endif  // SPINTA_MODEL_PRESSIONE_H_
