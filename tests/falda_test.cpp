@@ -60,7 +60,7 @@ double spinta_totale(const tabella_strati& t, int numero_strati) {
 double area_del_diagramma(const tabella_strati& t, int numero_strati) {
   double area = 0;
   for (int i = 1; i <= numero_strati; ++i)
-    area += (std::abs(double{t[i].sa1}) + std::abs(double{t[i].sa2})) * t[i].potenza / 2;
+    area += (std::abs(double{t[i].sa1}) + std::abs(double{t[i].sa2})) * double{t[i].potenza} / 2;
   return area;
 }
 
@@ -160,8 +160,8 @@ std::vector<strato> strati_a_caso(std::mt19937& generatore) {
 // frazione of its thickness.
 std::vector<strato> tagliati(std::vector<strato> strati, std::size_t indice, double frazione) {
   strato sopra = strati[indice], sotto = strati[indice];
-  sopra.potenza = static_cast<float>(sotto.potenza * frazione);
-  sotto.potenza = static_cast<float>(double{sotto.potenza} - sopra.potenza);
+  sopra.potenza = static_cast<float>(double{sotto.potenza} * frazione);
+  sotto.potenza = static_cast<float>(double{sotto.potenza} - double{sopra.potenza});
   strati[indice] = sotto;
   strati.insert(strati.begin() + static_cast<std::ptrdiff_t>(indice), sopra);
   return strati;
