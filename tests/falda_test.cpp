@@ -15,28 +15,9 @@
 
 #include "model/pressione.h"
 #include "model/spinta.h"
+#include "tests/strati_prova.h"
 
 namespace {
-
-struct strato {
-  float potenza, gamma, coesione, attrito;
-  int sotto_falda;
-};
-
-tabella_strati calcolata(float sovraccarico, const std::vector<strato>& strati) {
-  tabella_strati t{};
-  t[0].sv = sovraccarico;
-  for (std::size_t i = 0; i < strati.size(); ++i) {
-    terreno& s = t[i + 1];
-    s.potenza = strati[i].potenza;
-    s.gamma = strati[i].gamma;
-    s.coesione = strati[i].coesione;
-    s.attrito = strati[i].attrito;
-    s.sotto_falda = strati[i].sotto_falda;
-  }
-  calcola(t, static_cast<int>(strati.size()));
-  return t;
-}
 
 // Area of the positive part of a pressure going linearly from sa1 to sa2 over
 // the thickness: soil does not pull on the wall.
@@ -81,7 +62,7 @@ TEST(Falda, PressuresOfRunsOfSubmergedLayers) {
   const struct {
     const char* caso;
     float sovraccarico;
-    std::vector<strato> strati;
+    std::vector<strato_prova> strati;
     std::vector<risultati> attesi;
   } casi[] = {
       // Pore pressure 20 at the interface, 50 at the bottom; no cohesion used.
@@ -144,13 +125,13 @@ TEST(Falda, TwoSubmergedLayersGiveTheThrustOfOne) {
   EXPECT_EQ(totale_del_rapporto(t, 2), "426.536");
 }
 
-std::vector<strato> strati_a_caso(std::mt19937& generatore) {
+std::vector<strato_prova> strati_a_caso(std::mt19937& generatore) {
   auto tra = [&](double da, double a) {
     return static_cast<float>(std::uniform_real_distribution<double>(da, a)(generatore));
   };
   const int numero = std::uniform_int_distribution<int>(1, 6)(generatore);
   const int falda = std::uniform_int_distribution<int>(1, numero)(generatore);
-  std::vector<strato> strati;
+  std::vector<strato_prova> strati;
   for (int i = 1; i <= numero; ++i)
     strati.push_back({tra(0.5, 6), tra(15, 22), tra(0, 40), tra(0, 40), i >= falda ? 1 : 0});
   return strati;
@@ -158,8 +139,8 @@ std::vector<strato> strati_a_caso(std::mt19937& generatore) {
 
 // The layer at indice replaced by two layers of the same soil, the upper one
 // frazione of its thickness.
-std::vector<strato> tagliati(std::vector<strato> strati, std::size_t indice, double frazione) {
-  strato sopra = strati[indice], sotto = strati[indice];
+std::vector<strato_prova> tagliati(std::vector<strato_prova> strati, std::size_t indice, double frazione) {
+  strato_prova sopra = strati[indice], sotto = strati[indice];
   sopra.potenza = static_cast<float>(double{sotto.potenza} * frazione);
   sotto.potenza = static_cast<float>(double{sotto.potenza} - double{sopra.potenza});
   strati[indice] = sotto;
@@ -167,10 +148,10 @@ std::vector<strato> tagliati(std::vector<strato> strati, std::size_t indice, dou
   return strati;
 }
 
-std::string descritti(float sovraccarico, const std::vector<strato>& strati) {
+std::string descritti(float sovraccarico, const std::vector<strato_prova>& strati) {
   std::ostringstream out;
   out << "surcharge " << sovraccarico;
-  for (const strato& s : strati)
+  for (const strato_prova& s : strati)
     out << " | " << s.potenza << " " << s.gamma << " " << s.coesione << " " << s.attrito << " "
         << s.sotto_falda;
   return out.str();

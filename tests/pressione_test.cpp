@@ -6,30 +6,12 @@
 #include <limits>
 #include <vector>
 
+#include "tests/strati_prova.h"
+
 // Expected figures were worked out apart from this program, in binary64
 // arithmetic with each stored value rounded to binary32, using pi = 3.14f.
 
 namespace {
-
-struct strato {
-  float potenza, gamma, coesione, attrito;
-  int sotto_falda;
-};
-
-tabella_strati tabella(float sovraccarico, const std::vector<strato>& strati) {
-  tabella_strati t{};
-  t[0].sv = sovraccarico;
-  for (std::size_t i = 0; i < strati.size(); ++i) {
-    terreno& s = t[i + 1];
-    s.potenza = strati[i].potenza;
-    s.gamma = strati[i].gamma;
-    s.coesione = strati[i].coesione;
-    s.attrito = strati[i].attrito;
-    s.sotto_falda = strati[i].sotto_falda;
-  }
-  calcola(t, static_cast<int>(strati.size()));
-  return t;
-}
 
 struct risultati {
   float ka, sv, sa1, sa2;
@@ -86,37 +68,49 @@ TEST(KaTest, ChangesOnlyKa) {
   EXPECT_EQ(r.sotto_falda, 1);
 }
 
-TEST(Calcola, WorkedThreeLayerExample) {
-  const auto t = tabella(0, {{1, 18, 0, 30, 0}, {2, 19, 10, 20, 0}, {2, 20, 0, 35, 1}});
-  verifica(t[1], {0.33292484283447266f, 18.0f, 0.0f, 5.992647171020508f});
-  verifica(t[2], {0.4896446466445923f, 56.0f, -5.181318759918213f, 13.425177574157715f});
-  verifica(t[3], {0.2706682085990906f, 96.0f, 15.157419204711914f, 40.57078552246094f});
-}
-
-TEST(Calcola, CohesionlessDryLayersUnderSurcharge) {
-  const auto t = tabella(10, {{2, 18, 0, 30, 0}});
-  verifica(t[1], {0.33292484283447266f, 46.0f, 3.3292484283447266f, 15.314542770385742f});
-}
-
-TEST(Calcola, CohesiveTopLayerWithoutSurchargeStartsInTension) {
-  const auto t = tabella(0, {{3, 17, 12, 25, 0}});
-  verifica(t[1], {0.4053437411785126f, 51.0f, -15.279986381530762f, 5.392544269561768f});
-}
-
-TEST(Calcola, SubmergedLayersCarryTheWaterAboveAndUseNoCohesion) {
-  const auto t = tabella(5, {{1.5f, 19, 7, 28, 1}, {2.5f, 21, 0, 33, 1}});
-  verifica(t[1], {0.36058512330055237f, 33.5f, 1.8029255867004395f, 21.67082405090332f});
-  // Pore pressure 15 at the top of layer 2 and 40 at its bottom.
-  verifica(t[2], {0.29444649815559387f, 86.0f, 20.4472599029541f, 53.54454040527344f});
-  const auto senza_coesione = tabella(5, {{1.5f, 19, 0, 28, 1}});
-  EXPECT_EQ(senza_coesione[1].sa1, t[1].sa1);
-  EXPECT_EQ(senza_coesione[1].sa2, t[1].sa2);
-}
-
-TEST(Calcola, FrictionOf90GivesNoSoilPressure) {
-  const auto t = tabella(10, {{2, 18, 0, 30, 0}, {1, 20, 0, 90, 1}, {1, 20, 5, 90, 0}});
-  verifica(t[2], {0.0f, 66.0f, 0.0f, 10.0f});
-  verifica(t[3], {0.0f, 86.0f, 0.0f, 0.0f});
+TEST(Calcola, Cases) {
+  const struct {
+    const char* nome;
+    float sovraccarico;
+    std::vector<strato_prova> strati;
+    std::vector<risultati> attesi;  // ka, sv, sa1, sa2 of each layer
+  } casi[] = {
+      {"worked three-layer example",
+       0,
+       {{1, 18, 0, 30, 0}, {2, 19, 10, 20, 0}, {2, 20, 0, 35, 1}},
+       {{0.33292484283447266f, 18.0f, 0.0f, 5.992647171020508f},
+        {0.4896446466445923f, 56.0f, -5.181318759918213f, 13.425177574157715f},
+        {0.2706682085990906f, 96.0f, 15.157419204711914f, 40.57078552246094f}}},
+      {"cohesionless dry layer under a surcharge",
+       10,
+       {{2, 18, 0, 30, 0}},
+       {{0.33292484283447266f, 46.0f, 3.3292484283447266f, 15.314542770385742f}}},
+      {"cohesive top layer without surcharge starts in tension",
+       0,
+       {{3, 17, 12, 25, 0}},
+       {{0.4053437411785126f, 51.0f, -15.279986381530762f, 5.392544269561768f}}},
+      // pore pressure 15 at the top of layer 2 and 40 at its bottom
+      {"submerged layers carry the water above and use no cohesion",
+       5,
+       {{1.5f, 19, 7, 28, 1}, {2.5f, 21, 0, 33, 1}},
+       {{0.36058512330055237f, 33.5f, 1.8029255867004395f, 21.67082405090332f},
+        {0.29444649815559387f, 86.0f, 20.4472599029541f, 53.54454040527344f}}},
+      {"the same submerged layer without cohesion",
+       5,
+       {{1.5f, 19, 0, 28, 1}},
+       {{0.36058512330055237f, 33.5f, 1.8029255867004395f, 21.67082405090332f}}},
+      {"friction of 90 gives no soil pressure",
+       10,
+       {{2, 18, 0, 30, 0}, {1, 20, 0, 90, 1}, {1, 20, 5, 90, 0}},
+       {{0.33292484283447266f, 46.0f, 3.3292484283447266f, 15.314542770385742f},
+        {0.0f, 66.0f, 0.0f, 10.0f},
+        {0.0f, 86.0f, 0.0f, 0.0f}}},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.nome);
+    const auto t = calcolata(c.sovraccarico, c.strati);
+    for (std::size_t i = 0; i < c.attesi.size(); ++i) verifica(t[i + 1], c.attesi[i]);
+  }
 }
 
 TEST(Calcola, NoLayersChangesNothing) {
@@ -150,7 +144,7 @@ TEST(Calcola, LeavesSlotZeroAndUnusedSlotsAlone) {
 TEST(Calcola, NonFiniteInputsPropagateDownward) {
   const float nan = std::numeric_limits<float>::quiet_NaN();
   const float inf = std::numeric_limits<float>::infinity();
-  const auto t = tabella(0, {{1, nan, 0, 30, 0}, {1, 18, 0, 30, 0}, {1, 18, 0, inf, 0}});
+  const auto t = calcolata(0, {{1, nan, 0, 30, 0}, {1, 18, 0, 30, 0}, {1, 18, 0, inf, 0}});
   EXPECT_TRUE(std::isnan(t[1].sv));
   EXPECT_TRUE(std::isnan(t[1].sa2));
   EXPECT_EQ(t[1].sa1, 0.0f);  // the top takes only the surcharge
@@ -158,7 +152,7 @@ TEST(Calcola, NonFiniteInputsPropagateDownward) {
   EXPECT_TRUE(std::isnan(t[2].sa1));
   EXPECT_TRUE(std::isnan(t[3].ka));  // an infinite angle has no tangent
 
-  const auto carico = tabella(inf, {{1, 18, 0, 30, 0}});
+  const auto carico = calcolata(inf, {{1, 18, 0, 30, 0}});
   EXPECT_EQ(carico[1].sv, inf);
   EXPECT_EQ(carico[1].sa1, inf);
 }

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "model/notazione.h"
-#include "model/pressione.h"
+#include "tests/strati_prova.h"
 
 // Expected figures were worked out apart from this program from the stored
 // binary32 results, in binary64, rounded to six significant digits.
@@ -65,22 +65,9 @@ TEST(Notazione, LeavesWholeNumbersAlone) {
   EXPECT_EQ(out.str(), "12 -7");
 }
 
-struct strato {
-  float potenza, gamma, coesione, attrito;
-  int sotto_falda;
-};
-
-std::string report_calcolato(float sovraccarico, const std::vector<strato>& strati) {
-  tabella_strati t{};
-  t[0].sv = sovraccarico;
-  for (std::size_t i = 0; i < strati.size(); ++i)
-    t[i + 1] = {
-        {}, strati[i].potenza,    strati[i].gamma, strati[i].coesione, strati[i].attrito, 0, 0, 0,
-        0,  strati[i].sotto_falda};
-  const int n = static_cast<int>(strati.size());
-  calcola(t, n);
+std::string report(const tabella_strati& t, int numero_strati) {
   auto out = flusso_report();
-  spinta_muro(out, t, n);
+  spinta_muro(out, t, numero_strati);
   return out.str();
 }
 
@@ -88,7 +75,7 @@ TEST(SpintaMuro, Reports) {
   const struct {
     const char* nome;
     float sovraccarico;
-    std::vector<strato> strati;
+    std::vector<strato_prova> strati;
     const char* atteso;
   } casi[] = {
       {"no layers", 0, {}, "0\n"},
@@ -108,49 +95,40 @@ TEST(SpintaMuro, Reports) {
       {"negative surcharge", -10, {{2, 18, 0, 30, 0}}, "Z0: 0.555556\nspinta 16.25159\n6.25159\n"},
   };
   for (const auto& c : casi)
-    EXPECT_EQ(report_calcolato(c.sovraccarico, c.strati), c.atteso) << c.nome;
+    EXPECT_EQ(report(calcolata(c.sovraccarico, c.strati), static_cast<int>(c.strati.size())),
+              c.atteso)
+        << c.nome;
 }
 
-std::string report_di(const std::vector<terreno>& strati) {
-  tabella_strati t{};
-  for (std::size_t i = 0; i < strati.size(); ++i) t[i + 1] = strati[i];
-  auto out = flusso_report();
-  spinta_muro(out, t, static_cast<int>(strati.size()));
-  return out.str();
-}
-
-terreno pressioni(float potenza, float sa1, float sa2) {
-  terreno s;
-  s.potenza = potenza;
-  s.sa1 = sa1;
-  s.sa2 = sa2;
-  return s;
+// Stored pressures as a loaded file may hold them, without a computation.
+TEST(SpintaMuro, ReportsFromStoredPressures) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  const struct {
+    const char* nome;
+    std::vector<terreno> strati;
+    const char* atteso;
+  } casi[] = {
+      {"zero and negative zero tops take the trapezoid",
+       {con_pressioni(2, 0.0f, 3), con_pressioni(2, -0.0f, 1)},
+       "spinta 13\nspinta 21\n4\n"},
+      {"NaN stays from then on",
+       {con_pressioni(1, 1, 1), con_pressioni(1, nan, 1), con_pressioni(1, 1, 1)},
+       "spinta 11\nspinta 2NaN\nspinta 31\nNaN\n"},
+      {"a NaN bottom under a cracked top", {con_pressioni(1, -1, nan)}, "Z0: NaN\nspinta 1NaN\nNaN\n"},
+      {"infinite values are written in full",
+       {con_pressioni(1, 1, inf), con_pressioni(1, 1, 1)},
+       "spinta 1Infinity\nspinta 21\nInfinity\n"},
+  };
+  for (const auto& c : casi)
+    EXPECT_EQ(report(caricata(c.strati), static_cast<int>(c.strati.size())), c.atteso) << c.nome;
 }
 
 TEST(SpintaMuro, LayerNumberRunsIntoTheValue) {
-  std::vector<terreno> strati(12, pressioni(1, 0, 0));
-  strati[11] = pressioni(1, 3, 11);  // (3 + 11) * 1 / 2 = 7
-  const std::string r = report_di(strati);
+  std::vector<terreno> strati(12, con_pressioni(1, 0, 0));
+  strati[11] = con_pressioni(1, 3, 11);  // (3 + 11) * 1 / 2 = 7
+  const std::string r = report(caricata(strati), 12);
   EXPECT_NE(r.find("\nspinta 127\n7\n"), std::string::npos) << r;
-}
-
-TEST(SpintaMuro, ZeroAndNegativeZeroTopTakeTheTrapezoid) {
-  EXPECT_EQ(report_di({pressioni(2, 0.0f, 3), pressioni(2, -0.0f, 1)}),
-            "spinta 13\nspinta 21\n4\n");
-}
-
-TEST(SpintaMuro, NaNStaysFromThenOn) {
-  const float nan = std::numeric_limits<float>::quiet_NaN();
-  EXPECT_EQ(report_di({pressioni(1, 1, 1), pressioni(1, nan, 1), pressioni(1, 1, 1)}),
-            "spinta 11\nspinta 2NaN\nspinta 31\nNaN\n");
-  // a NaN bottom under a cracked top
-  EXPECT_EQ(report_di({pressioni(1, -1, nan)}), "Z0: NaN\nspinta 1NaN\nNaN\n");
-}
-
-TEST(SpintaMuro, InfiniteValuesAreWrittenInFull) {
-  const float inf = std::numeric_limits<float>::infinity();
-  EXPECT_EQ(report_di({pressioni(1, 1, inf), pressioni(1, 1, 1)}),
-            "spinta 1Infinity\nspinta 21\nInfinity\n");
 }
 
 }  // namespace
