@@ -6,7 +6,7 @@ PREFIX ?= /usr/local
 WERROR ?= OFF
 CONFIGURE = -DCMAKE_COMPILE_WARNING_AS_ERROR=$(WERROR)
 
-.PHONY: run build test test-asan fuzz bench install clean
+.PHONY: run build test test-asan verifica-numeri fuzz bench install clean
 
 run: build
 	./build/default/spinta
@@ -22,6 +22,12 @@ test-asan:
 	cmake --preset asan $(CONFIGURE)
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
+
+# Holds the program's own number conversions to the C library on every float
+# and on hundreds of millions of doubles; minutes on all cores, so not part
+# of `make test`.
+verifica-numeri: build
+	./build/default/tests/verifica_numeri
 
 # Runs the layer-file fuzzer for FUZZ_SECONDS, starting from the kept corpus.
 FUZZ_SECONDS ?= 60

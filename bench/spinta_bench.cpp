@@ -11,6 +11,8 @@
 #include "console/elenco.h"
 #include "files/disco.h"
 #include "files/formato.h"
+#include "model/cifre.h"
+#include "model/generale.h"
 #include "model/pressione.h"
 
 namespace {
@@ -45,6 +47,41 @@ void BM_elenco(benchmark::State& state) {
   std::fclose(nulla);
 }
 BENCHMARK(BM_elenco);
+
+// The eight values of every layer, as a listing or a layer file writes them.
+void BM_cifre_fisse(benchmark::State& state) {
+  const tabella_strati t = tabella_piena();
+  std::string testo;
+  for (auto _ : state) {
+    testo.clear();
+    for (int i = 1; i <= massimo_strati; ++i)
+      for (float v : {t[i].potenza, t[i].gamma, t[i].coesione, t[i].attrito, t[i].ka, t[i].sv,
+                      t[i].sa1, t[i].sa2}) {
+        char cifre[massimo_cifre_fisse];
+        testo.append(cifre, in_cifre_fisse(v, cifre));
+      }
+    benchmark::DoNotOptimize(testo.data());
+  }
+  state.SetItemsProcessed(state.iterations() * massimo_strati * 8);
+}
+BENCHMARK(BM_cifre_fisse);
+
+// The thrust report's notation, on doubles computed from the layers' values.
+void BM_notazione_generale(benchmark::State& state) {
+  const tabella_strati t = tabella_piena();
+  std::string testo;
+  for (auto _ : state) {
+    testo.clear();
+    for (int i = 1; i <= massimo_strati; ++i)
+      for (float v : {t[i].sa1, t[i].sa2}) {
+        char cifre[massimo_notazione_generale];
+        testo.append(cifre, in_notazione_generale(double{v} * double{t[i].potenza} / 2, cifre));
+      }
+    benchmark::DoNotOptimize(testo.data());
+  }
+  state.SetItemsProcessed(state.iterations() * massimo_strati * 2);
+}
+BENCHMARK(BM_notazione_generale);
 
 void BM_salva_e_carica(benchmark::State& state) {
   const tabella_strati t = tabella_piena();

@@ -7,7 +7,8 @@
 namespace {
 
 void aggiungi_riga(std::string& testo, const char* etichetta, float valore) {
-  testo.append(etichetta).append(in_cifre_fisse(valore).testo).append("\n");
+  char cifre[massimo_cifre_fisse];
+  testo.append(etichetta).append(cifre, in_cifre_fisse(valore, cifre)).append("\n");
 }
 
 }  // namespace

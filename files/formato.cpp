@@ -28,8 +28,9 @@ std::string testo_normalizzato(std::string_view grezzo) {
 }  // namespace
 
 void writefile(std::string& testo, terreno t) {
+  char cifre[massimo_cifre_fisse];
   for (float v : {t.potenza, t.gamma, t.coesione, t.attrito, t.ka, t.sv, t.sa1, t.sa2})
-    testo.append(in_cifre_fisse(v).testo).append("\r\n");  // as "%f"
+    testo.append(cifre, in_cifre_fisse(v, cifre)).append("\r\n");  // as "%f"
   testo += std::to_string(t.sotto_falda) + "\r\n";
 }
 

@@ -1,14 +1,17 @@
 #ifndef SPINTA_MODEL_CIFRE_H_
 #define SPINTA_MODEL_CIFRE_H_
 
-// A value written exactly as printf's "%f" writes it: fixed notation with six
-// decimals, rounded to nearest, a minus sign for negative values (negative
-// zero included), "inf", "-inf", "nan" or "-nan" for non-finite values.
-// Formatting a whole table this way costs a fraction of printf's time.
-struct cifre_fisse {
-  char testo[320];  // NUL-terminated; the largest double takes 309 digits
-};
+#include <cstddef>
 
-cifre_fisse in_cifre_fisse(double valore);
+// The longest text in_cifre_fisse writes: a minus sign, the 39 digits of the
+// largest float and six decimals.
+inline constexpr std::size_t massimo_cifre_fisse = 47;
+
+// Writes valore at testo exactly as printf's "%f" writes it: fixed notation
+// with six decimals, rounded to nearest with ties to even, a minus sign when
+// the sign bit is set (negative zero included), "inf", "-inf", "nan" or
+// "-nan" for non-finite values. testo has room for massimo_cifre_fisse
+// chars; no NUL is written. Returns the number of chars written.
+std::size_t in_cifre_fisse(float valore, char* testo);
 
 #endif  // SPINTA_MODEL_CIFRE_H_

@@ -1,0 +1,17 @@
+#ifndef SPINTA_MODEL_GENERALE_H_
+#define SPINTA_MODEL_GENERALE_H_
+
+#include <cstddef>
+
+// The longest text in_notazione_generale writes, as in "-2.22507e-308".
+inline constexpr std::size_t massimo_notazione_generale = 13;
+
+// Writes valore at testo in the thrust report's notation: for finite values
+// what printf's "%.6g" writes (the general notation a stream writes by
+// default: six significant digits, no trailing zeros), for infinities
+// "Infinity" or "-Infinity" and for NaNs "NaN" or "-NaN", by the sign bit.
+// testo has room for massimo_notazione_generale chars; no NUL is written.
+// Returns the number of chars written.
+std::size_t in_notazione_generale(double valore, char* testo);
+
+#endif  // SPINTA_MODEL_GENERALE_H_

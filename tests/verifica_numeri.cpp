@@ -1,0 +1,125 @@
+// The program writes its numbers with conversions of its own, for speed, and
+// they must agree with the C library's to the byte. The unit tests compare
+// them on a sample; this check compares the "%f" conversion on every one of
+// the 2^32 float bit patterns and the "%.6g" conversion on hundreds of
+// millions of seeded random doubles and widened floats. It takes minutes on
+// all cores: run it with `make verifica-numeri`.
+// Exits 1 when any value is written differently.
+
+#include <algorithm>
+#include <atomic>
+#include <bit>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <random>
+#include <thread>
+#include <vector>
+
+#include "model/cifre.h"
+#include "model/generale.h"
+
+namespace {
+
+constexpr std::uint64_t per_pezzo = std::uint64_t{1} << 20;
+std::atomic<int> mostrati{0};
+
+void mostra_differenza(const char* come, std::uint64_t bit, const char* atteso, const char* scritto,
+                       std::size_t lunghezza) {
+  if (mostrati.fetch_add(1) < 10)
+    std::fprintf(stderr, "%s, bits %llx: C library %s, ours %.*s\n", come,
+                 static_cast<unsigned long long>(bit), atteso, static_cast<int>(lunghezza),
+                 scritto);
+}
+
+bool uguali(const char* atteso, int lunghezza_attesa, const char* scritto, std::size_t lunghezza) {
+  return static_cast<std::size_t>(lunghezza_attesa) == lunghezza &&
+         std::memcmp(atteso, scritto, lunghezza) == 0;
+}
+
+// Values bit, bit + 1, ... of one piece of the float range; returns how many
+// are written differently.
+std::uint64_t controlla_fisse(std::uint64_t pezzo) {
+  std::uint64_t diversi = 0;
+  for (std::uint64_t bit = pezzo * per_pezzo; bit < (pezzo + 1) * per_pezzo; ++bit) {
+    const float v = std::bit_cast<float>(static_cast<std::uint32_t>(bit));
+    char atteso[64], scritto[massimo_cifre_fisse];
+    const int lunghezza_attesa = std::snprintf(atteso, sizeof atteso, "%f", double{v});
+    const std::size_t lunghezza = in_cifre_fisse(v, scritto);
+    if (!uguali(atteso, lunghezza_attesa, scritto, lunghezza)) {
+      ++diversi;
+      mostra_differenza("\"%f\"", bit, atteso, scritto, lunghezza);
+    }
+  }
+  return diversi;
+}
+
+// printf's "%.6g" with the thrust report's names for non-finite values.
+int come_printf_generale(double v, char (&testo)[64]) {
+  const int n = std::snprintf(testo, sizeof testo, "%.6g", v);
+  const char* nome = nullptr;
+  if (std::strcmp(testo, "inf") == 0) nome = "Infinity";
+  if (std::strcmp(testo, "-inf") == 0) nome = "-Infinity";
+  if (std::strcmp(testo, "nan") == 0) nome = "NaN";
+  if (std::strcmp(testo, "-nan") == 0) nome = "-NaN";
+  if (!nome) return n;
+  std::strcpy(testo, nome);
+  return static_cast<int>(std::strlen(nome));
+}
+
+// One piece of random values, seeded by its number: even numbers give
+// random double bit patterns, odd ones random floats widened.
+std::uint64_t controlla_generale(std::uint64_t pezzo) {
+  std::mt19937_64 caso(pezzo);
+  std::uint64_t diversi = 0;
+  for (std::uint64_t i = 0; i < per_pezzo; ++i) {
+    const std::uint64_t bit = caso();
+    const double v = pezzo % 2 == 0 ? std::bit_cast<double>(bit)
+                                    : std::bit_cast<float>(static_cast<std::uint32_t>(bit));
+    char atteso[64], scritto[massimo_notazione_generale];
+    const int lunghezza_attesa = come_printf_generale(v, atteso);
+    const std::size_t lunghezza = in_notazione_generale(v, scritto);
+    if (!uguali(atteso, lunghezza_attesa, scritto, lunghezza)) {
+      ++diversi;
+      mostra_differenza("\"%.6g\"", std::bit_cast<std::uint64_t>(v), atteso, scritto, lunghezza);
+    }
+  }
+  return diversi;
+}
+
+// Runs controlla on pieces 0 to pezzi - 1 on every core, printing progress
+// sixteen times; returns how many values were written differently.
+std::uint64_t su_ogni_core(const char* come, std::uint64_t pezzi,
+                           std::uint64_t (*controlla)(std::uint64_t)) {
+  const auto inizio = std::chrono::steady_clock::now();
+  std::atomic<std::uint64_t> prossimo{0}, fatti{0}, diversi{0};
+  auto lavora = [&] {
+    for (std::uint64_t pezzo; (pezzo = prossimo.fetch_add(1)) < pezzi;) {
+      diversi += controlla(pezzo);
+      const std::uint64_t n = ++fatti;
+      if (n % (pezzi / 16) == 0)
+        std::printf("%s: %llu of %llu values checked\n", come,
+                    static_cast<unsigned long long>(n * per_pezzo),
+                    static_cast<unsigned long long>(pezzi * per_pezzo));
+    }
+  };
+  std::vector<std::thread> fili;
+  for (unsigned i = 0; i < std::max(1u, std::thread::hardware_concurrency()); ++i)
+    fili.emplace_back(lavora);
+  for (auto& filo : fili) filo.join();
+  const std::chrono::duration<double> durata = std::chrono::steady_clock::now() - inizio;
+  std::printf("%s: %llu values, %llu written differently (%.0f s on %zu threads)\n", come,
+              static_cast<unsigned long long>(pezzi * per_pezzo),
+              static_cast<unsigned long long>(diversi.load()), durata.count(), fili.size());
+  return diversi;
+}
+
+}  // namespace
+
+int main() {
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
+  const std::uint64_t fisse = su_ogni_core("float \"%f\"", 4096, controlla_fisse);
+  const std::uint64_t generale = su_ogni_core("double \"%.6g\"", 320, controlla_generale);
+  return fisse + generale == 0 ? 0 : 1;
+}
