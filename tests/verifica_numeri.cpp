@@ -76,7 +76,7 @@ std::uint64_t controlla_generale(std::uint64_t pezzo) {
   for (std::uint64_t i = 0; i < per_pezzo; ++i) {
     const std::uint64_t bit = caso();
     const double v = pezzo % 2 == 0 ? std::bit_cast<double>(bit)
-                                    : std::bit_cast<float>(static_cast<std::uint32_t>(bit));
+                                    : double{std::bit_cast<float>(static_cast<std::uint32_t>(bit))};
     char atteso[64], scritto[massimo_notazione_generale];
     const int lunghezza_attesa = come_printf_generale(v, atteso);
     const std::size_t lunghezza = in_notazione_generale(v, scritto);
