@@ -42,6 +42,19 @@ inline terreno con_pressioni(float potenza, float sa1, float sa2) {
   return s;
 }
 
+// A layer as a layer file holds it, results included.
+inline terreno memorizzato(float potenza, float gamma, float coesione, float attrito, float ka,
+                           float sv, float sa1, float sa2, int sotto_falda) {
+  return {{}, potenza, gamma, coesione, attrito, ka, sv, sa1, sa2, sotto_falda};
+}
+
+// The layers alone of calcolata(sovraccarico, strati), layer 1 first.
+inline std::vector<terreno> calcolati(float sovraccarico, const std::vector<strato_prova>& strati) {
+  const tabella_strati t = calcolata(sovraccarico, strati);
+  const auto primo = t.begin() + 1;
+  return {primo, primo + static_cast<std::ptrdiff_t>(strati.size())};
+}
+
 // strati in slots 1 to strati.size(), as a load puts them.
 inline tabella_strati caricata(const std::vector<terreno>& strati) {
   tabella_strati t{};

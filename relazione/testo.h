@@ -1,0 +1,34 @@
+#ifndef SPINTA_RELAZIONE_TESTO_H_
+#define SPINTA_RELAZIONE_TESTO_H_
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// Numbers and text for the report, the CSV and the diagram. Non-finite values
+// are always written as the thrust report writes them: "Infinity",
+// "-Infinity", "NaN", "-NaN".
+
+// Fixed notation with the given number of decimals.
+std::string in_decimali(double valore, int decimali);
+
+// The shortest decimal form that reads back as the same double.
+std::string piu_breve(double valore);
+
+// General notation with at most cifre significant digits, trailing zeros
+// dropped: compact labels for the diagram.
+std::string in_cifre(double valore, int cifre);
+
+// The number of characters of UTF-8 text: code points, not bytes.
+std::size_t caratteri(std::string_view utf8);
+
+// testo padded with blanks to larghezza characters, on the left (a_destra) or
+// on the right.
+std::string allineato(std::string_view testo, std::size_t larghezza, bool a_destra);
+
+// testo as XML character data or attribute value: the five markup characters
+// as entities; bytes that are not valid UTF-8 and control characters other
+// than tab, line feed and carriage return, which XML cannot hold, as U+FFFD.
+std::string in_xml(std::string_view testo);
+
+#endif  // SPINTA_RELAZIONE_TESTO_H_

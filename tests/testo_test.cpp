@@ -1,0 +1,71 @@
+#include "relazione/testo.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+namespace {
+
+const double inf = std::numeric_limits<double>::infinity();
+const double nan = std::numeric_limits<double>::quiet_NaN();
+
+TEST(TestoRelazione, NumbersInEachForm) {
+  const struct {
+    std::string testo, atteso;
+  } casi[] = {
+      {in_decimali(2.0 / 3, 3), "0.667"},
+      {in_decimali(-0.125, 2), "-0.12"},                            // a tie, to the even digit
+      {in_decimali(3e30, 1), "2999999999999999778178897805312.0"},  // the double nearest 3e30
+      {in_decimali(inf, 2), "Infinity"},
+      {in_decimali(-inf, 2), "-Infinity"},
+      {in_decimali(nan, 2), "NaN"},
+      {in_decimali(std::copysign(nan, -1.0), 2), "-NaN"},
+      {piu_breve(double{0.1f}), "0.10000000149011612"},
+      {piu_breve(0.1), "0.1"},
+      {piu_breve(18), "18"},
+      {piu_breve(1e-7), "1e-07"},
+      {piu_breve(-inf), "-Infinity"},
+      {in_cifre(5.99264717, 4), "5.993"},
+      {in_cifre(1234567, 4), "1.235e+06"},
+      {in_cifre(nan, 4), "NaN"},
+  };
+  for (const auto& c : casi) EXPECT_EQ(c.testo, c.atteso);
+}
+
+TEST(TestoRelazione, ShortestFormReadsBackAsTheSameDouble) {
+  for (double v : {1.0 / 3, 2.0 / 3 * 1e300, 5e-324, double{36.87f}, -123.456, 1e22})
+    EXPECT_EQ(std::strtod(piu_breve(v).c_str(), nullptr), v) << piu_breve(v);
+}
+
+TEST(TestoRelazione, CharactersNotBytes) {
+  EXPECT_EQ(caratteri(""), 0u);
+  EXPECT_EQ(caratteri("γ"), 1u);
+  EXPECT_EQ(caratteri("kN/m³ · φ sì ▽"), 14u);
+  EXPECT_EQ(allineato("φ", 3, true), "  φ");
+  EXPECT_EQ(allineato("sì", 4, false), "sì  ");
+  EXPECT_EQ(allineato("troppo", 2, true), "troppo");
+}
+
+TEST(TestoRelazione, XmlEscapedAndMadeValid) {
+  const struct {
+    std::string testo, atteso;
+  } casi[] = {
+      {"a<b>&\"c'", "a&lt;b&gt;&amp;&quot;c&apos;"},
+      {"muro è γ ▽ 😀", "muro è γ ▽ 😀"},
+      {"tab\tok", "tab\tok"},
+      {std::string("nul\0x", 5), "nul\xEF\xBF\xBDx"},
+      {"\x1b[0m", "\xEF\xBF\xBD[0m"},
+      {"\xff", "\xEF\xBF\xBD"},                  // never a UTF-8 byte
+      {"\xc3", "\xEF\xBF\xBD"},                  // cut short
+      {"\xc3(", "\xEF\xBF\xBD("},                // a lead byte without its continuation
+      {"\xc0\xaf", "\xEF\xBF\xBD\xEF\xBF\xBD"},  // overlong
+      {"\xed\xa0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},  // a surrogate
+      {"\xef\xbf\xbe", "\xEF\xBF\xBD"},                          // U+FFFE is not a character
+      {"\xf4\x90\x80\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},  // past U+10FFFF
+  };
+  for (const auto& c : casi) EXPECT_EQ(in_xml(c.testo), c.atteso) << c.testo;
+}
+
+}  // namespace
