@@ -84,7 +84,7 @@ errore_disco leggi_tutto(sistema& so, int fd, std::string& testo) {
 }  // namespace
 
 std::string descrizione(const errore_disco& errore) {
-  if (errore.passo == passo_disco::non_regolare) return "non e' un file regolare";
+  if (errore.passo == passo_disco::non_regolare) return "non è un file regolare";
   return std::strerror(errore.numero);
 }
 
@@ -118,6 +118,13 @@ file_letto leggi_file(const std::string& nome, sistema& so) {
   else
     letto.errore = leggi_tutto(so, fd, letto.testo);
   so.close(fd);
+  if (!letto.errore.riuscito()) letto.testo.clear();
+  return letto;
+}
+
+file_letto leggi_descrittore(int fd, sistema& so) {
+  file_letto letto;
+  letto.errore = leggi_tutto(so, fd, letto.testo);
   if (!letto.errore.riuscito()) letto.testo.clear();
   return letto;
 }

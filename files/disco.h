@@ -53,4 +53,8 @@ struct file_letto {
 // device, a pipe) gives the failed step.
 file_letto leggi_file(const std::string& nome, sistema& so = sistema_reale());
 
+// Everything that can be read from the open descriptor fd, to its end
+// (standard input, a pipe). fd stays open.
+file_letto leggi_descrittore(int fd, sistema& so = sistema_reale());
+
 #endif  // SPINTA_FILES_DISCO_H_

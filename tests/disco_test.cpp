@@ -267,7 +267,7 @@ TEST_F(Salvataggio, LoadFailuresNameTheirCall) {
 TEST(DescrizioneErrore, IsTheSystemsWordsForTheErrno) {
   EXPECT_EQ(descrizione({passo_disco::apertura, ENOENT}), "No such file or directory");
   EXPECT_EQ(descrizione({passo_disco::scrittura, ENOSPC}), "No space left on device");
-  EXPECT_EQ(descrizione({passo_disco::non_regolare, 0}), "non e' un file regolare");
+  EXPECT_EQ(descrizione({passo_disco::non_regolare, 0}), "non è un file regolare");
 }
 
 }  // namespace

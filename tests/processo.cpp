@@ -1,5 +1,6 @@
 #include "tests/processo.h"
 
+#include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -52,6 +53,57 @@ esito_processo esegui_spinta(const std::string& ingresso, const std::filesystem:
   int stato = 0;
   ::waitpid(pid, &stato, 0);
   if (WIFEXITED(stato)) esito.stato = WEXITSTATUS(stato);
+  return esito;
+}
+
+namespace {
+
+std::string leggi_descrittore_intero(int fd) {
+  std::string testo;
+  char blocco[65536];
+  ssize_t n;
+  while ((n = ::read(fd, blocco, sizeof blocco)) > 0) testo.append(blocco, n);
+  return testo;
+}
+
+[[noreturn]] void figlio_comando(const std::vector<std::string>& argomenti, int ingresso,
+                                 int uscita, int errori, const std::filesystem::path& cartella) {
+  ::dup2(ingresso, STDIN_FILENO);
+  ::dup2(uscita, STDOUT_FILENO);
+  ::dup2(errori, STDERR_FILENO);
+  if (::chdir(cartella.c_str()) != 0) ::_exit(126);
+  std::vector<char*> argv{const_cast<char*>("spinta")};
+  for (const auto& a : argomenti) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  ::execv(SPINTA_EXE, argv.data());
+  ::_exit(127);
+}
+
+}  // namespace
+
+esito_processo esegui_comando_spinta(const std::vector<std::string>& argomenti,
+                                     const std::filesystem::path& cartella,
+                                     const std::string& ingresso, const char* uscita) {
+  const int in = file_in_memoria(ingresso);
+  const int err = file_in_memoria("");
+  int tubo[2];
+  if (::pipe(tubo) != 0) std::abort();
+  const int out = uscita ? ::open(uscita, O_WRONLY) : tubo[1];
+  if (out < 0) std::abort();
+  const pid_t pid = ::fork();
+  if (pid == 0) figlio_comando(argomenti, in, out, err, cartella);
+  ::close(in);
+  ::close(tubo[1]);
+  if (uscita) ::close(out);
+  esito_processo esito;
+  esito.uscita = leggi_descrittore_intero(tubo[0]);
+  ::close(tubo[0]);
+  int stato = 0;
+  ::waitpid(pid, &stato, 0);
+  if (WIFEXITED(stato)) esito.stato = WEXITSTATUS(stato);
+  ::lseek(err, 0, SEEK_SET);
+  esito.errori = leggi_descrittore_intero(err);
+  ::close(err);
   return esito;
 }
 

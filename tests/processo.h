@@ -6,9 +6,12 @@
 #include <filesystem>
 #include <string>
 
+#include <vector>
+
 struct esito_processo {
   std::string uscita;  // everything written to standard output
   int stato = -1;      // exit status, or -1 when it did not exit normally
+  std::string errori;  // everything written to standard error, where captured
 };
 
 // Runs the built program in cartella with ingresso as its whole standard
@@ -16,6 +19,15 @@ struct esito_processo {
 // of any file it writes, with SIGXFSZ ignored so that the write fails.
 esito_processo esegui_spinta(const std::string& ingresso, const std::filesystem::path& cartella,
                              rlim_t limite_file = RLIM_INFINITY);
+
+// Runs the built program with argomenti (after its name) in cartella, with
+// ingresso as its standard input; captures standard output and standard
+// error. uscita, when given, is the file standard output is opened on
+// instead of a pipe (say /dev/full); uscita is then empty.
+esito_processo esegui_comando_spinta(const std::vector<std::string>& argomenti,
+                                     const std::filesystem::path& cartella,
+                                     const std::string& ingresso = "",
+                                     const char* uscita = nullptr);
 
 // A descriptor open at the start of an in-memory file holding testo.
 int file_in_memoria(const std::string& testo);

@@ -1,0 +1,14 @@
+#ifndef SPINTA_CONSOLE_COMANDI_H_
+#define SPINTA_CONSOLE_COMANDI_H_
+
+// The commands that run without the menu, named by the first argument:
+//   spinta relazione [--csv] FILE     the calculation report, or its table as CSV
+//   spinta diagramma FILE [-o OUT]    the pressure diagram as SVG
+//   spinta ricalcola FILE [--sovraccarico Q] [-o OUT]
+//   spinta --help | -h, spinta --version
+// FILE may be "-" for standard input. Errors go to standard error as one
+// line "spinta: ..."; the result is the exit status: 0 done, 1 a file or
+// output failure, 2 a usage error. Requires argc >= 2.
+int esegui_comando(int argc, char* argv[]);
+
+#endif  // SPINTA_CONSOLE_COMANDI_H_
