@@ -105,6 +105,9 @@ struct insieme_letto {
   bool letto = false;
 };
 
+// How a layer file is named to the user: "-" is standard input.
+std::string nome_mostrato(const std::string& nome) { return nome == "-" ? "standard input" : nome; }
+
 file_letto leggi_sorgente(const std::string& nome) {
   if (nome == "-") return leggi_descrittore(STDIN_FILENO);
   return leggi_file(nome);
@@ -179,7 +182,7 @@ int relazione(int argc, char* argv[]) {
   const auto insieme = leggi_insieme(a->file[0]);
   if (!insieme.letto) return esito_fallito;
   if (a->csv) return emetti(tabella_csv(insieme.strati));
-  return emetti(testo_relazione(insieme.strati, a->file[0]));
+  return emetti(testo_relazione(insieme.strati, nome_mostrato(a->file[0])));
 }
 
 int diagramma(int argc, char* argv[]) {
@@ -188,9 +191,9 @@ int diagramma(int argc, char* argv[]) {
   if (!a) return esito_uso;
   const auto insieme = leggi_insieme(a->file[0]);
   if (!insieme.letto) return esito_fallito;
-  const esito_diagramma d = diagramma_svg(insieme.strati, a->file[0]);
+  const esito_diagramma d = diagramma_svg(insieme.strati, nome_mostrato(a->file[0]));
   if (!d.errore.empty()) {
-    errore("impossibile disegnare il diagramma di " + a->file[0] + ": " + d.errore);
+    errore("impossibile disegnare il diagramma di " + nome_mostrato(a->file[0]) + ": " + d.errore);
     return esito_fallito;
   }
   return consegna(d.svg, a->uscita);

@@ -1,0 +1,125 @@
+// The commands that run without the menu, through the built program: whole
+// outputs on small layer files kept in tests/file, every error with its
+// message and exit status.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/processo.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path file_prova = SPINTA_FILE;
+
+class Comandi : public ::testing::Test {
+ protected:
+  void SetUp() override { fs::copy_file(file_prova / "muro.dat", file("muro.dat")); }
+  fs::path file(const char* nome) const { return cartella_.percorso() / nome; }
+  esito_processo esegui(const std::vector<std::string>& argomenti, const std::string& ingresso = "",
+                        const char* uscita = nullptr) const {
+    return esegui_comando_spinta(argomenti, cartella_.percorso(), ingresso, uscita);
+  }
+  cartella_temporanea cartella_;
+};
+
+// The expected texts hold the figures of the report's own tests, worked out
+// apart from the program for the three layers of muro.dat.
+TEST_F(Comandi, ReportAndCsvOfALayerFile) {
+  const auto relazione = esegui({"relazione", "muro.dat"});
+  EXPECT_EQ(relazione.stato, 0) << relazione.errori;
+  EXPECT_EQ(relazione.errori, "");
+  EXPECT_EQ(relazione.uscita, leggi_tutto(file_prova / "muro.relazione.txt"));
+  for (const auto& argomenti : std::vector<std::vector<std::string>>{
+           {"relazione", "--csv", "muro.dat"}, {"relazione", "muro.dat", "--csv"}}) {
+    const auto csv = esegui(argomenti);
+    EXPECT_EQ(csv.stato, 0) << csv.errori;
+    EXPECT_EQ(csv.uscita, leggi_tutto(file_prova / "muro.csv"));
+  }
+}
+
+TEST_F(Comandi, StandardInputIsTheDash) {
+  const auto esito = esegui({"relazione", "-"}, leggi_tutto(file("muro.dat")));
+  EXPECT_EQ(esito.stato, 0) << esito.errori;
+  std::string atteso = leggi_tutto(file_prova / "muro.relazione.txt");
+  const std::string nome = "File:              muro.dat\n";
+  atteso.replace(atteso.find(nome), nome.size(), "File:              standard input\n");
+  EXPECT_EQ(esito.uscita, atteso);
+}
+
+TEST_F(Comandi, DiagramOnStandardOutputOrIntoAFile) {
+  const auto su_uscita = esegui({"diagramma", "muro.dat"});
+  EXPECT_EQ(su_uscita.stato, 0) << su_uscita.errori;
+  EXPECT_EQ(su_uscita.uscita.rfind("<?xml", 0), 0u);
+  EXPECT_NE(su_uscita.uscita.find("</svg>"), std::string::npos);
+  const auto in_file = esegui({"diagramma", "muro.dat", "-o", "muro.svg"});
+  EXPECT_EQ(in_file.stato, 0) << in_file.errori;
+  EXPECT_EQ(in_file.uscita, "");
+  EXPECT_EQ(leggi_tutto(file("muro.svg")), su_uscita.uscita);
+}
+
+TEST_F(Comandi, HelpAndVersion) {
+  for (const char* aiuto : {"--help", "-h"}) {
+    const auto esito = esegui({aiuto});
+    EXPECT_EQ(esito.stato, 0);
+    EXPECT_EQ(esito.uscita.rfind("uso: spinta ", 0), 0u) << esito.uscita;
+    EXPECT_NE(esito.uscita.find("spinta relazione --csv FILE.dat"), std::string::npos);
+  }
+  const auto versione = esegui({"--version"});
+  EXPECT_EQ(versione.stato, 0);
+  EXPECT_EQ(versione.uscita, "spinta 1.0\n");
+}
+
+TEST_F(Comandi, ErrorsAndTheirStatus) {
+  scrivi_tutto(file("rotto.dat"), "STRATO \r\n1\r\n2\r\nabc\r\n");
+  scrivi_tutto(file("vuoto.dat"), "END\r\n");
+  fs::create_directory(file("cartella.dat"));
+  const std::string uso = " (spinta --help per l'uso)\n";
+  const struct {
+    std::vector<std::string> argomenti;
+    int stato;
+    std::string errori;
+  } casi[] = {
+      {{"calcola"}, 2, "spinta: comando sconosciuto: calcola" + uso},
+      {{"--verbose"}, 2, "spinta: opzione sconosciuta: --verbose" + uso},
+      {{"relazione"}, 2, "spinta: manca il file di strati" + uso},
+      {{"relazione", "-x", "muro.dat"}, 2, "spinta: opzione sconosciuta: -x" + uso},
+      {{"relazione", "--csv=1", "muro.dat"}, 2, "spinta: opzione sconosciuta: --csv" + uso},
+      {{"relazione", "-o", "a.txt", "muro.dat"}, 2, "spinta: opzione sconosciuta: -o" + uso},
+      {{"diagramma", "muro.dat", "-o"}, 2, "spinta: manca il valore di -o" + uso},
+      {{"relazione", "manca.dat"},
+       1,
+       "spinta: impossibile aprire il file manca.dat: No such file or directory\n"},
+      {{"diagramma", "cartella.dat"},
+       1,
+       "spinta: impossibile aprire il file cartella.dat: non è un file regolare\n"},
+      {{"relazione", "rotto.dat"},
+       1,
+       "spinta: il file rotto.dat non è un file di strati valido: riga 4, valore non numerico\n"},
+      {{"diagramma", "vuoto.dat"},
+       1,
+       "spinta: impossibile disegnare il diagramma di vuoto.dat: nessuno strato\n"},
+      {{"diagramma", "muro.dat", "-o", "manca/muro.svg"},
+       1,
+       "spinta: impossibile salvare il file manca/muro.svg: No such file or directory\n"},
+  };
+  for (const auto& c : casi) {
+    const auto esito = esegui(c.argomenti);
+    EXPECT_EQ(esito.stato, c.stato) << c.errori;
+    EXPECT_EQ(esito.errori, c.errori);
+    EXPECT_EQ(esito.uscita, "");
+  }
+}
+
+TEST_F(Comandi, AFullStandardOutputIsAFailure) {
+  for (const char* comando : {"relazione", "diagramma"}) {
+    const auto esito = esegui({comando, "muro.dat"}, "", "/dev/full");
+    EXPECT_EQ(esito.stato, 1) << comando;
+    EXPECT_EQ(esito.errori, "spinta: errore di scrittura: No space left on device\n") << comando;
+  }
+}
+
+}  // namespace
