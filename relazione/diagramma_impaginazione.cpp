@@ -13,12 +13,12 @@ namespace {
 // rounded up: an estimate that stays above the width drawn.
 double em(unsigned char c) {
   static constexpr std::string_view stretti = " !',./:;I[]ijl|f";
-  static constexpr std::string_view medi = "()-rt\"*";
-  static constexpr std::string_view larghi = "mwMW%@#&+<=>~";
+  static constexpr std::string_view medi = "()-rt\"";
+  static constexpr std::string_view larghi = "mwMW%@#&+<=>~^";
   const auto in = [c](std::string_view gruppo) {
     return gruppo.find(static_cast<char>(c)) != std::string_view::npos;
   };
-  if (c >= 0x80) return 0.9;  // a letter or sign outside ASCII
+  if (c >= 0x80) return 1.1;  // outside ASCII: a Greek letter, a sign, a name's letter
   if (in(stretti)) return 0.36;
   if (in(medi)) return 0.47;
   if (in(larghi)) return 1.0;
