@@ -60,6 +60,7 @@ struct impaginazione {
   double profondita_cima = 0;       // the least depth drawn (0 unless a thickness is negative)
   double pixel_per_profondita = 0;  // depth grows downwards
   double y_legenda = 0;             // the baseline of the legend, below the plot
+  double x_fine_grafico = 0;        // the right end of the pressure plot
   double x_valori = 0;              // where the pressure labels start, right of the plot
   double x_fine_confini = 0;        // where the boundary lines end on the right
   std::vector<double> tacche;       // the pressures marked on the axis

@@ -13,12 +13,12 @@ namespace {
 // rounded up: an estimate that stays above the width drawn.
 double em(unsigned char c) {
   static constexpr std::string_view stretti = " !',./:;I[]ijl|f";
-  static constexpr std::string_view medi = "()-rt\"*";
-  static constexpr std::string_view larghi = "mwMW%@#&+<=>~";
+  static constexpr std::string_view medi = "()-rt\"";
+  static constexpr std::string_view larghi = "mwMW%@#&+<=>~^";
   const auto in = [c](std::string_view gruppo) {
     return gruppo.find(static_cast<char>(c)) != std::string_view::npos;
   };
-  if (c >= 0x80) return 0.9;  // a letter or sign outside ASCII
+  if (c >= 0x80) return 1.1;  // outside ASCII: a Greek letter, a sign, a name's letter
   if (in(stretti)) return 0.36;
   if (in(medi)) return 0.47;
   if (in(larghi)) return 1.0;
@@ -195,6 +195,7 @@ void fissa_scale(impaginazione& d, const colonne& c, intervallo z, intervallo p,
   d.profondita_cima = z.minimo;
   d.pixel_per_profondita = z.massimo > z.minimo ? altezza / (z.massimo - z.minimo) : 0;
   d.y_legenda = y_cima_grafico + altezza + distacco_legenda;
+  d.x_fine_grafico = c.muro + larghezza_grafico;
   d.x_valori = c.valori;
   d.x_fine_confini = c.fine;
 }
@@ -305,13 +306,13 @@ bool spesso(const impaginazione& d, const statica_strato& s) {
   return std::abs(y_di(d, s.fondo) - y_di(d, s.tetto)) >= altezza_riga;
 }
 
-// A crack's depth and a layer's soil only where the layer is thick enough to
-// hold a label.
+// A crack's depth, in the middle of the tension it leaves out, and a layer's
+// soil only where the layer is thick enough to hold a label.
 void posa_fessure(const impaginazione& d, posatore& p, const testi_diagramma& t, const colonne& c,
                   const statica_muro& m) {
   for (std::size_t i = 0; i < m.strati.size(); ++i) {
     if (t.fessure[i].empty() || !spesso(d, m.strati[i])) continue;
-    const double y = y_di(d, m.strati[i].tetto + m.strati[i].parte.z0);
+    const double y = y_di(d, m.strati[i].tetto + m.strati[i].parte.z0 / 2);
     p.posa({testo_a(t.fessure[i], c.valori, y + 4)});
   }
 }

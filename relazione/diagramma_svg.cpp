@@ -99,9 +99,8 @@ std::string assi(const impaginazione& d, const statica_muro& m) {
   const double y_asse = d.y_cima - 16;
   std::string s = linea(d.x_zero, y_asse, d.x_zero, y_di(d, m.altezza_muro),
                         "stroke=\"#000000\" stroke-width=\"1\"");
-  if (d.tacche.empty()) return s;
   const std::string stile = "stroke=\"#000000\" stroke-width=\"1\"";
-  s += linea(x_di(d, d.tacche.front()), y_asse, x_di(d, d.tacche.back()), y_asse, stile);
+  s += linea(d.x_muro, y_asse, d.x_fine_grafico, y_asse, stile);
   for (double p : d.tacche) s += linea(x_di(d, p), y_asse, x_di(d, p), y_asse + 5, stile);
   return s;
 }

@@ -298,8 +298,12 @@ TEST(Disegno, EstimatedBoxesHoldTheDrawnText) {
   RICHIEDE_STRUMENTI();
   std::vector<etichetta> testi;
   for (const auto& s : {fessura_e_falda(), cinquecento()})
-    for (const etichetta& e : impagina_diagramma(s, "Perché «muro» È_WM%.dat").etichette)
+    // a name with accents, wide letters and wide signs outside ASCII
+    for (const etichetta& e : impagina_diagramma(s, "Perché «muro» È_WM%×××.dat").etichette)
       testi.push_back(e);
+  // and runs of the widest characters of each kind
+  for (const char* t : {"××××××××", "γφ³·«»▽è", "ÈÀÉÈÀÉ", "WWWMMM%%%", "mmmmmmmm", "0123456789"})
+    testi.push_back({t, 0, 0, ancoraggio::inizio, false, {}});
   constexpr double riga = 24, x = 10, base = 17;
   std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1400\" height=\"" +
                     std::to_string(riga * testi.size()) + "\" font-family=\"" + famiglia_carattere +
