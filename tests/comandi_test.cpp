@@ -61,6 +61,17 @@ TEST_F(Comandi, DiagramOnStandardOutputOrIntoAFile) {
   EXPECT_EQ(leggi_tutto(file("muro.svg")), su_uscita.uscita);
 }
 
+// The README shows doc/esempio.svg as the diagram of doc/esempio.dat: it must
+// be what the program draws today.
+TEST_F(Comandi, TheReadmesDiagramIsWhatTheProgramDraws) {
+  const fs::path doc = SPINTA_DOC;
+  fs::copy_file(doc / "esempio.dat", file("esempio.dat"));
+  const auto esito = esegui({"diagramma", "esempio.dat"});
+  EXPECT_EQ(esito.stato, 0) << esito.errori;
+  EXPECT_EQ(esito.uscita, leggi_tutto(doc / "esempio.svg"))
+      << "run: cd doc && spinta diagramma esempio.dat -o esempio.svg";
+}
+
 TEST_F(Comandi, HelpAndVersion) {
   for (const char* aiuto : {"--help", "-h"}) {
     const auto esito = esegui({aiuto});

@@ -10,6 +10,7 @@
 
 #include "relazione/statica.h"
 #include "relazione/testo.h"
+#include "tests/processo.h"
 #include "tests/strati_prova.h"
 
 // Expected figures were worked out apart from this program: by hand for the
@@ -18,6 +19,8 @@
 // its point of application) where the last digits matter.
 
 namespace {
+
+const std::filesystem::path file_prova = SPINTA_FILE;
 
 // Surcharge 4 under three layers with ka 0.25: sand, a cohesive layer whose
 // crack reaches 1 below its top, and a submerged sand. Every figure of the
@@ -139,50 +142,16 @@ TEST(Statica, SurchargeDerivedFromTheTopLayer) {
   EXPECT_FALSE(sovraccarico_derivato({}).has_value());
 }
 
+// The expected texts are kept beside the layer file muro.dat that holds the
+// same three layers, so that the command's test compares with them too.
 TEST(Relazione, WholeReport) {
-  EXPECT_EQ(
-      testo_relazione(tre_strati(), "muro.dat"),
-      "RELAZIONE DI CALCOLO DELLA SPINTA ATTIVA SUL MURO\n"
-      "Metodo di Rankine\n"
-      "\n"
-      "File:              muro.dat\n"
-      "Numero di strati:  3\n"
-      "Altezza del muro:  8.000\n"
-      "Sovraccarico:      4.00 (derivato: sv dello strato 1 meno γ × potenza dello strato 1)\n"
-      "\n"
-      "Unità: lunghezze e profondità in m, pesi di volume in kN/m³, coesioni e\n"
-      "pressioni in kPa, angoli in gradi, spinte in kN/m, momenti in kN·m/m.\n"
-      "Vale qualsiasi sistema di unità coerente in cui l'acqua pesi 10.\n"
-      "\n"
-      "strato  tetto  fondo      γ      c      φ  falda      ka    sa1    sa2     z0  spinta"
-      "      y  momento\n"
-      "     1  0.000  2.000  12.00   0.00  36.87  no     0.2500   1.00   7.00      -    8.00"
-      "  6.750    54.00\n"
-      "     2  2.000  6.000  16.00  11.00  36.87  no     0.2500  -4.00  12.00  1.000   18.00"
-      "  3.000    54.00\n"
-      "     3  6.000  8.000  20.00   0.00  36.87  sì     0.2500  23.00  48.00      -   71.00"
-      "  0.883    62.67\n"
-      "\n"
-      "tetto, fondo: profondità del tetto e del fondo dello strato dalla sommità del muro\n"
-      "z0: profondità della fessura di trazione sotto il tetto dello strato\n"
-      "y: altezza sulla base del muro alla quale agisce la spinta dello strato\n"
-      "momento: spinta per y, rispetto alla base del muro\n"
-      "\n"
-      "Spinta totale:                          97.00\n"
-      "Altezza della risultante sulla base:    1.759\n"
-      "Momento ribaltante rispetto alla base:  170.67\n");
+  EXPECT_EQ(testo_relazione(tre_strati(), "muro.dat"), leggi_tutto(file_prova / "muro.relazione.txt"));
 }
 
 TEST(Relazione, WholeCsv) {
   // 36.87 as a float is 36.869998931884766; the submerged layer's height
   // 8 - (6 + 2 * 119 / 213) and the sums in binary64
-  EXPECT_EQ(tabella_csv(tre_strati()),
-            "strato,tetto,fondo,gamma,c,phi,sotto_falda,ka,sa1,sa2,z0,spinta,y,momento\r\n"
-            "1,0,2,12,0,36.869998931884766,0,0.25,1,7,,8,6.75,54\r\n"
-            "2,2,6,16,11,36.869998931884766,0,0.25,-4,12,1,18,3,54\r\n"
-            "3,6,8,20,0,36.869998931884766,1,0.25,23,48,,71,0.882629107981221,"
-            "62.666666666666686\r\n"
-            "totale,,,,,,,,,,,97,1.759450171821306,170.66666666666669\r\n");
+  EXPECT_EQ(tabella_csv(tre_strati()), leggi_tutto(file_prova / "muro.csv"));
 }
 
 TEST(Relazione, NoLayers) {
