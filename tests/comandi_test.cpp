@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "files/formato.h"
 #include "tests/processo.h"
+#include "tests/strati_prova.h"
 
 namespace fs = std::filesystem;
 
@@ -70,6 +73,25 @@ TEST_F(Comandi, TheReadmesDiagramIsWhatTheProgramDraws) {
   EXPECT_EQ(esito.stato, 0) << esito.errori;
   EXPECT_EQ(esito.uscita, leggi_tutto(doc / "esempio.svg"))
       << "run: cd doc && spinta diagramma esempio.dat -o esempio.svg";
+}
+
+TEST_F(Comandi, AFullTableOf499Layers) {
+  std::vector<strato_prova> strati;
+  for (int i = 1; i <= massimo_strati; ++i)
+    strati.push_back({0.5f, 18, static_cast<float>(i % 7), 30, i > 300 ? 1 : 0});
+  scrivi_tutto(file("pieno.dat"),
+               testo_file_strati(calcolata(5, strati), static_cast<int>(strati.size())));
+  const auto relazione = esegui({"relazione", "pieno.dat"});
+  EXPECT_EQ(relazione.stato, 0) << relazione.errori;
+  EXPECT_NE(relazione.uscita.find("\nNumero di strati:  499\nAltezza del muro:  249.500\n"),
+            std::string::npos);
+  EXPECT_NE(relazione.uscita.find("\n   499  249.000  249.500 "), std::string::npos);
+  const auto csv = esegui({"relazione", "--csv", "pieno.dat"});
+  EXPECT_EQ(csv.stato, 0) << csv.errori;
+  EXPECT_EQ(std::count(csv.uscita.begin(), csv.uscita.end(), '\n'), 1 + 499 + 1);
+  const auto diagramma = esegui({"diagramma", "pieno.dat"});
+  EXPECT_EQ(diagramma.stato, 0) << diagramma.errori;
+  EXPECT_NE(diagramma.uscita.find("</svg>"), std::string::npos);
 }
 
 TEST_F(Comandi, HelpAndVersion) {
