@@ -361,17 +361,7 @@ void stampa_intestazione(const sessione_pronta& s, int prove) {
               "session ms", "floor ms");
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  if (argc < 2 || argc > 3) {
-    std::fprintf(stderr, "usage: %s PROGRAM [ROUNDS]\n", argv[0]);
-    return 2;
-  }
-  const fs::path programma = fs::absolute(argv[1]);
-  const int prove = argc > 2 ? std::atoi(argv[2]) : 101;
-  if (prove < prove_minime) termina("at least 41 rounds");
-  std::atexit(rimuovi_cartelle);
+void misura_tutto(const fs::path& programma, int prove) {
   const fs::path lavoro = cartella_temporanea(CARTELLA_DISCO, "banco");
   const fs::path tmpfs = cartella_temporanea("/dev/shm", "spinta-banco");
 
@@ -396,5 +386,22 @@ int main(int argc, char** argv) {
               picco_fork);
   stampa_istruzioni(pesante, lavoro);
   stampa_crescita(crescita, serie);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2 || argc > 3) {
+    std::fprintf(stderr, "usage: %s PROGRAM [ROUNDS]\n", argv[0]);
+    return 2;
+  }
+  const int prove = argc > 2 ? std::atoi(argv[2]) : 101;
+  if (prove < prove_minime) termina("at least 41 rounds");
+  std::atexit(rimuovi_cartelle);
+  try {
+    misura_tutto(fs::absolute(argv[1]), prove);
+  } catch (const std::exception& e) {  // a file that is not there, for one
+    termina(e.what());
+  }
   return 0;
 }
