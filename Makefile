@@ -38,11 +38,13 @@ fuzz:
 	./build/fuzz/tests/fuzz/fuzz_file_strati -max_total_time=$(FUZZ_SECONDS) \
 	  -timeout=10 -rss_limit_mb=2048 build/fuzz/nuovi tests/fuzz/corpus
 
-bench:
+# The whole-session measure runs the default build, the one that is tested
+# and installed.
+bench: build
 	cmake --preset bench $(CONFIGURE)
 	cmake --build --preset bench -j $(JOBS)
 	./build/bench/bench/spinta_bench
-	./build/bench/bench/spinta_sessione build/bench/spinta
+	./build/bench/bench/spinta_sessione build/default/spinta
 
 install: build
 	cmake --install build/default --prefix $(PREFIX)
