@@ -23,8 +23,10 @@ struct punto {
 
 std::string poligono(const std::vector<punto>& punti, std::string_view stile) {
   std::string s = "<polygon points=\"";
-  for (std::size_t i = 0; i < punti.size(); ++i)
-    s += (i > 0 ? " " : "") + n(punti[i].x) + "," + n(punti[i].y);
+  for (std::size_t i = 0; i < punti.size(); ++i) {
+    if (i > 0) s += ' ';
+    s.append(n(punti[i].x)).append(",").append(n(punti[i].y));
+  }
   return s + "\" " + std::string(stile) + "/>\n";
 }
 
