@@ -35,7 +35,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "fine_al_nome_salvataggio", "fine_al_nome_caricamento", "file_salva_e_carica",
                       "file_caricamento_fallito", "file_falda_sette", "file_salvataggio_fallito",
                       "file_zero_strati"),
-    [](const auto& info) { return std::string(info.param); });
+    [](const auto& caso) { return std::string(caso.param); });
 
 TEST(Dialogo, FullTableOf499LayersEntersListsAndExits) {
   std::string ingresso = "1\n499 5\n";
