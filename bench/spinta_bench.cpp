@@ -55,10 +55,13 @@ void BM_salva_e_carica(benchmark::State& state) {
   }
   const std::string nome = cartella + "/pieno.dat";
   for (auto _ : state) {
-    if (!salva_file(nome, testo_file_strati(t, massimo_strati))) state.SkipWithError("save failed");
-    const auto testo = leggi_file(nome);
-    const auto letti = testo ? leggi_file_strati(*testo) : std::nullopt;
-    if (!letti || letti->size() != std::size_t{massimo_strati}) state.SkipWithError("load failed");
+    if (!salva_file(nome, testo_file_strati(t, massimo_strati)).riuscito())
+      state.SkipWithError("save failed");
+    const auto file = leggi_file(nome);
+    const auto letti = leggi_file_strati(file.testo);
+    if (!file.errore.riuscito() || !letti.errore.riuscito() ||
+        letti.strati.size() != std::size_t{massimo_strati})
+      state.SkipWithError("load failed");
   }
   std::filesystem::remove_all(cartella);
 }
