@@ -3,8 +3,9 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <utility>
+
+#include "console/uscita.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ constexpr std::size_t dimensione_blocco = 65536;
 bool disponibile(ingresso& in) {
   if (in.pos < in.buffer.size()) return true;
   if (in.finito) return false;
-  std::fflush(stdout);
+  svuota(uscita_standard());
   in.buffer.resize(dimensione_blocco);
   in.pos = 0;
   for (;;) {
@@ -63,11 +64,11 @@ risposta<float> leggi_decimale(ingresso& in) {
 
 std::optional<float> chiedi_decimale(ingresso& in, const char* prompt) {
   for (;;) {
-    std::fputs(prompt, stdout);
+    scrivi(uscita_standard(), prompt);
     const auto r = leggi_decimale(in);
     if (r.fine_ingresso) return std::nullopt;
     if (r.valore) return r.valore;
     scarta_riga(in);
-    std::fputs(errore_numero, stdout);
+    scrivi(uscita_standard(), errore_numero);
   }
 }

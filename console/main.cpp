@@ -1,11 +1,9 @@
-#include <iostream>
-
+#include "console/avvio.h"
 #include "console/ingresso.h"
 #include "console/menu.h"
-#include "model/notazione.h"
 
 int main() {
-  std::cout.imbue(con_notazione_spinta(std::cout.getloc()));
+  if (!apri_descrittori_chiusi()) return 1;
   ingresso tastiera;
-  return esegui_menu(tastiera);
+  return concludi(esegui_menu(tastiera));
 }

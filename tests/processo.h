@@ -3,6 +3,9 @@
 
 #include <sys/resource.h>
 
+#include <sys/types.h>
+
+#include <array>
 #include <filesystem>
 #include <string>
 
@@ -16,6 +19,21 @@ struct esito_processo {
 // of any file it writes, with SIGXFSZ ignored so that the write fails.
 esito_processo esegui_spinta(const std::string& ingresso, const std::filesystem::path& cartella,
                              rlim_t limite_file = RLIM_INFINITY);
+
+// Marks a standard descriptor that the program starts with closed.
+inline constexpr int chiuso = -1;
+
+// Starts the built program in cartella with descrittori[i] (one of the
+// caller's descriptors, or chiuso) as its descriptor i, and returns its
+// process id. The caller keeps its own descriptors.
+pid_t avvia_spinta(const std::array<int, 3>& descrittori, const std::filesystem::path& cartella);
+
+// Everything that can still be read from fd, to its end.
+std::string leggi_descrittore(int fd);
+
+// Waits for the process to end: its exit status, or -1 when it did not exit
+// normally.
+int stato_finale(pid_t pid);
 
 // A descriptor open at the start of an in-memory file holding testo.
 int file_in_memoria(const std::string& testo);
