@@ -1,6 +1,7 @@
 #include "console/dialogo_file.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <optional>
 #include <string>
 
@@ -15,33 +16,47 @@ void mostra(std::string_view testo) { scrivi(uscita_standard(), testo); }
 
 // The opening that saving and loading share: the ".dat" files of the working
 // directory, the prompt, the typed name. Empty at end of input.
-std::optional<std::string> chiedi_nome_file(ingresso& in, const char* prompt) {
+std::optional<parola_letta> chiedi_nome_file(ingresso& in, const char* prompt) {
   mostra(elenco_largo(nomi_file_dat(".")));
   mostra(prompt);
   return prossima_parola(in);
 }
 
+// A name too long to be kept is never tried: what was kept of it is not the
+// name the user typed.
+errore_disco salva(const parola_letta& nome, const tabella_strati& strati, int numero_strati) {
+  if (nome.troppo_lunga) return {passo_disco::apertura, ENAMETOOLONG};
+  return salva_file(nome.testo, testo_file_strati(strati, numero_strati));
+}
+
+file_letto leggi(const parola_letta& nome) {
+  if (!nome.troppo_lunga) return leggi_file(nome.testo);
+  file_letto letto;
+  letto.errore = {passo_disco::apertura, ENAMETOOLONG};
+  return letto;
+}
+
 }  // namespace
 
 bool salva_su_file(ingresso& in, const tabella_strati& strati, int numero_strati) {
-  const auto nome_file = chiedi_nome_file(in, "\nnome file (.dat) ");
-  if (!nome_file) return false;
-  if (!salva_file(*nome_file, testo_file_strati(strati, numero_strati)).riuscito())
-    mostra(" ERRORE: IMPOSSIBILE SALVARE IL FILE " + *nome_file + " \n");
+  const auto nome = chiedi_nome_file(in, "\nnome file (.dat) ");
+  if (!nome) return false;
+  if (!salva(*nome, strati, numero_strati).riuscito())
+    mostra(" ERRORE: IMPOSSIBILE SALVARE IL FILE " + nome->testo + " \n");
   return true;
 }
 
 bool carica_da_file(ingresso& in, tabella_strati& strati, int& numero_strati) {
-  const auto nome_file = chiedi_nome_file(in, "\n nome file ");
-  if (!nome_file) return false;
-  const file_letto file = leggi_file(*nome_file);
+  const auto nome = chiedi_nome_file(in, "\n nome file ");
+  if (!nome) return false;
+  const file_letto file = leggi(*nome);
   if (!file.errore.riuscito()) {
-    mostra(" ERRORE: IMPOSSIBILE APRIRE IL FILE " + *nome_file + " \n");
+    mostra(" ERRORE: IMPOSSIBILE APRIRE IL FILE " + nome->testo + " \n");
     return true;
   }
   const strati_letti letti = leggi_file_strati(file.testo);
   if (!letti.errore.riuscito()) {
-    mostra(" ERRORE: IL FILE " + *nome_file + " NON E' UN FILE DI STRATI VALIDO \n");
+    mostra(" ERRORE: IL FILE " + nome->testo + " NON E' UN FILE DI STRATI VALIDO \n");
     return true;
   }
   std::copy(letti.strati.begin(), letti.strati.end(), strati.begin() + 1);

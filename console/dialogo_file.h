@@ -6,8 +6,9 @@
 
 // Lists the ".dat" files of the working directory, asks for a name and saves
 // layers 1 to numero_strati (at most massimo_strati; 0 or less means none)
-// there; a failure is reported and leaves any old file intact. False when the
-// input ended before the name.
+// there; a failure is reported and leaves any old file intact. A name longer
+// than the answer reader keeps is reported without being tried. False when
+// the input ended before the name.
 bool salva_su_file(ingresso& in, const tabella_strati& strati, int numero_strati);
 
 // Lists the ".dat" files, asks for a name and loads that layer file into

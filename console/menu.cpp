@@ -76,5 +76,7 @@ int esegui_menu(ingresso& in) {
       break;
     }
   }
-  return 0;
+  if (in.errore == 0) return 0;
+  segnala_errore("errore di lettura", in.errore);
+  return 1;
 }

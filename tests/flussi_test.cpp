@@ -5,9 +5,12 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
+#include <cstdlib>
 #include <thread>
 
 #include "tests/processo.h"
@@ -113,6 +116,101 @@ TEST(DescrittoriChiusi, AreOpenedOnDevNullTheOtherWay) {
   ::close(tastiera.fd[1]);
   tastiera.fd[1] = -1;
   EXPECT_EQ(stato_finale(pid), 1);  // the menu could not be written
+}
+
+const std::string menu =
+    "\n\n SEMPLICE PROGRAMMA PER IL CALCOLO DELLA SPINTA ATTIVA CON IL METODO DI RANKINE \n"
+    "                                                     Gravelondetti agosto 1999\n\n\n"
+    "Main menu: \n1 -  dati da tastiera \n2 -  dati da file \n3 -  mostra su video  \n"
+    "4 -  salva su file \n5 -  spinta sul muro \n6 -  exit \n";
+
+// Runs the program with in as standard input (a descriptor, or chiuso),
+// capturing standard output and standard error.
+struct esito_completo {
+  std::string uscita, errori;
+  int stato;
+};
+esito_completo esegui_con_ingresso(int in, const fs::path& cartella) {
+  tubo schermo, errori;
+  const pid_t pid = avvia_spinta({in, schermo.fd[1], errori.fd[1]}, cartella);
+  esito_completo e;
+  e.uscita = schermo.tutto();
+  e.errori = errori.tutto();
+  e.stato = stato_finale(pid);
+  return e;
+}
+
+// A read of standard input that fails ends the program with the reason; the
+// end of input ends it with status 0.
+TEST(IngressoStandard, AFailedReadIsReported) {
+  cartella_temporanea cartella;
+  const int cartella_aperta = ::open(cartella.percorso().c_str(), O_RDONLY | O_DIRECTORY);
+  ASSERT_GE(cartella_aperta, 0);
+  const struct {
+    int in;
+    const char* errori;
+  } casi[] = {
+      {chiuso, "spinta: errore di lettura: Bad file descriptor\n"},
+      {cartella_aperta, "spinta: errore di lettura: Is a directory\n"},
+  };
+  for (const auto& c : casi) {
+    const auto e = esegui_con_ingresso(c.in, cartella.percorso());
+    EXPECT_EQ(e.errori, c.errori);
+    EXPECT_EQ(e.stato, 1);
+    EXPECT_EQ(e.uscita, menu);
+  }
+  ::close(cartella_aperta);
+  const int vuoto = file_in_memoria("");
+  const auto e = esegui_con_ingresso(vuoto, cartella.percorso());
+  ::close(vuoto);
+  EXPECT_EQ(e.errori, "");
+  EXPECT_EQ(e.stato, 0);
+}
+
+// Whether process pid is blocked in poll, or has ended; false when it does
+// neither within ten seconds.
+bool in_poll_o_finito(pid_t pid) {
+  const std::string proc = "/proc/" + std::to_string(pid);
+  for (int i = 0; i < 1000; ++i) {
+    const std::string stato = leggi_tutto(proc + "/stat");
+    const auto dopo_nome = stato.rfind(')');
+    if (dopo_nome == std::string::npos || stato.compare(dopo_nome, 3, ") Z") == 0) return true;
+    const long chiamata = std::strtol(leggi_tutto(proc + "/syscall").c_str(), nullptr, 10);
+#ifdef SYS_poll
+    if (chiamata == SYS_poll) return true;
+#endif
+    if (chiamata == SYS_ppoll) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return false;
+}
+
+// A non-blocking standard input with nothing in it yet: the answers are
+// written only once the program has found the pipe empty (EAGAIN) and waits
+// in poll; it must then read them.
+TEST(IngressoStandard, NonBlockingAndEmptyIsWaitedOn) {
+  cartella_temporanea cartella;
+  int tastiera[2];
+  ASSERT_EQ(::pipe2(tastiera, O_NONBLOCK | O_CLOEXEC), 0);
+  tubo schermo, errori;
+  const pid_t pid = avvia_spinta({tastiera[0], schermo.fd[1], errori.fd[1]}, cartella.percorso());
+  ::close(tastiera[0]);
+  ::close(schermo.fd[1]);
+  schermo.fd[1] = -1;
+  std::string visto;
+  char blocco[4096];
+  ssize_t n;
+  while (visto.size() < menu.size() && (n = ::read(schermo.fd[0], blocco, sizeof blocco)) > 0)
+    visto.append(blocco, static_cast<std::size_t>(n));
+  EXPECT_EQ(visto, menu);
+  EXPECT_TRUE(in_poll_o_finito(pid));
+  std::signal(SIGPIPE, SIG_IGN);  // the program may have gone
+  EXPECT_EQ(::write(tastiera[1], "7\n6\n", 4), 4);
+  ::close(tastiera[1]);
+  visto += leggi_descrittore(schermo.fd[0]);
+  EXPECT_EQ(visto, menu + " ERRORE: SCEGLI UN'OPZIONE DA 1 A 6 \n" + menu);
+  EXPECT_EQ(errori.tutto(), "");
+  EXPECT_EQ(stato_finale(pid), 0);
 }
 
 std::string sessione_di_499_strati() {
