@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 
 #include "console/uscita.h"
 
@@ -27,6 +28,8 @@ bool apri_descrittori_chiusi() {
     if (chiuso(fd) && !apri_nulla(fd, direzione[fd])) return false;
   return true;
 }
+
+void ignora_limite_file() { std::signal(SIGXFSZ, SIG_IGN); }
 
 int concludi(int stato) {
   uscita& standard = uscita_standard();

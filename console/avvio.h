@@ -10,6 +10,11 @@
 // /dev/null cannot be opened.
 bool apri_descrittori_chiusi();
 
+// Ignores SIGXFSZ, so that a write beyond the file-size limit fails with
+// EFBIG and takes the ordinary path of a failed save instead of killing the
+// program with the typed layers.
+void ignora_limite_file();
+
 // Writes out what is left of standard output and closes it. When a write to
 // it or the close has failed, reports the first failure on standard error
 // and returns 1; otherwise returns stato.

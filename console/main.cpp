@@ -4,6 +4,7 @@
 
 int main() {
   if (!apri_descrittori_chiusi()) return 1;
+  ignora_limite_file();
   ingresso tastiera;
   return concludi(esegui_menu(tastiera));
 }

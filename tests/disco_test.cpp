@@ -144,6 +144,21 @@ TEST_F(Salvataggio, WriteFailingMidFile) {
   EXPECT_EQ(contenuto(cartella_.percorso()), std::vector<std::string>{"a.dat"});
 }
 
+// The program under a file-size limit, with SIGXFSZ at its default action,
+// which would kill it half-way through the save: the save must fail as on a
+// full disk, and the 499 typed layers must still be there.
+TEST_F(Salvataggio, FileSizeLimitFailsTheSaveAndKeepsTheLayers) {
+  scrivi_tutto(file("a.dat"), "old");
+  std::string ingresso = "1\n499 0\n";
+  for (int i = 1; i <= 499; ++i) ingresso += "1 18 0 30 0\n";
+  const auto esito = esegui_spinta(ingresso + "4\na.dat\n3\n6\n", cartella_.percorso(), 1000);
+  EXPECT_EQ(esito.stato, 0);
+  EXPECT_NE(esito.uscita.find(" ERRORE: IMPOSSIBILE SALVARE IL FILE a.dat \n"), std::string::npos);
+  EXPECT_NE(esito.uscita.find("\n   STRATO   499\n potenza         1.000000\n"), std::string::npos);
+  EXPECT_EQ(leggi_tutto(file("a.dat")), "old");
+  EXPECT_EQ(contenuto(cartella_.percorso()), std::vector<std::string>{"a.dat"});
+}
+
 TEST_F(Salvataggio, DevicesAndPipesAreNeverReplaced) {
   ASSERT_EQ(::mkfifo(file("tubo.dat").c_str(), 0644), 0);
   EXPECT_EQ(salva_file(file("tubo.dat"), "END\r\n").passo, passo_disco::non_regolare);

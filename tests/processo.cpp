@@ -26,7 +26,8 @@ namespace {
   ::dup2(uscita, STDOUT_FILENO);
   if (::chdir(cartella.c_str()) != 0) ::_exit(126);
   if (limite_file != RLIM_INFINITY) {
-    std::signal(SIGXFSZ, SIG_IGN);
+    // The program itself must keep the signal from killing it.
+    std::signal(SIGXFSZ, SIG_DFL);
     const rlimit limite{limite_file, limite_file};
     ::setrlimit(RLIMIT_FSIZE, &limite);
   }

@@ -16,7 +16,8 @@ struct esito_processo {
 
 // Runs the built program in cartella with ingresso as its whole standard
 // input and standard output on a pipe. limite_file, when given, caps the size
-// of any file it writes, with SIGXFSZ ignored so that the write fails.
+// of any file it writes; SIGXFSZ is then left at its default action, which
+// kills a process that does not ignore it.
 esito_processo esegui_spinta(const std::string& ingresso, const std::filesystem::path& cartella,
                              rlim_t limite_file = RLIM_INFINITY);
 
