@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "console/uscita.h"
 #include "files/disco.h"
@@ -25,15 +27,32 @@ std::optional<parola_letta> chiedi_nome_file(ingresso& in, const char* prompt) {
 // A name too long to be kept is never tried: what was kept of it is not the
 // name the user typed.
 errore_disco salva(const parola_letta& nome, const tabella_strati& strati, int numero_strati) {
-  if (nome.troppo_lunga) return {passo_disco::apertura, ENAMETOOLONG};
+  if (nome.troppo_lunga) return {passo_disco::nome_non_valido, ENAMETOOLONG};
   return salva_file(nome.testo, testo_file_strati(strati, numero_strati));
 }
 
 file_letto leggi(const parola_letta& nome) {
   if (!nome.troppo_lunga) return leggi_file(nome.testo);
   file_letto letto;
-  letto.errore = {passo_disco::apertura, ENAMETOOLONG};
+  letto.errore = {passo_disco::nome_non_valido, ENAMETOOLONG};
   return letto;
+}
+
+// The layers of the file nome; when there are none, shows why. A file too
+// long for a layer file is not one, whatever it holds.
+std::optional<std::vector<terreno>> strati_del_file(const parola_letta& nome) {
+  const file_letto file = leggi(nome);
+  if (!file.errore.riuscito() && file.errore.passo != passo_disco::troppo_grande) {
+    mostra(" ERRORE: IMPOSSIBILE APRIRE IL FILE " + nome.testo + " \n");
+    return std::nullopt;
+  }
+  strati_letti letti;
+  if (file.errore.riuscito()) letti = leggi_file_strati(file.testo);
+  if (!file.errore.riuscito() || !letti.errore.riuscito()) {
+    mostra(" ERRORE: IL FILE " + nome.testo + " NON E' UN FILE DI STRATI VALIDO \n");
+    return std::nullopt;
+  }
+  return std::move(letti.strati);
 }
 
 }  // namespace
@@ -49,17 +68,9 @@ bool salva_su_file(ingresso& in, const tabella_strati& strati, int numero_strati
 bool carica_da_file(ingresso& in, tabella_strati& strati, int& numero_strati) {
   const auto nome = chiedi_nome_file(in, "\n nome file ");
   if (!nome) return false;
-  const file_letto file = leggi(*nome);
-  if (!file.errore.riuscito()) {
-    mostra(" ERRORE: IMPOSSIBILE APRIRE IL FILE " + nome->testo + " \n");
-    return true;
-  }
-  const strati_letti letti = leggi_file_strati(file.testo);
-  if (!letti.errore.riuscito()) {
-    mostra(" ERRORE: IL FILE " + nome->testo + " NON E' UN FILE DI STRATI VALIDO \n");
-    return true;
-  }
-  std::copy(letti.strati.begin(), letti.strati.end(), strati.begin() + 1);
-  numero_strati = static_cast<int>(letti.strati.size());
+  const auto letti = strati_del_file(*nome);
+  if (!letti) return true;
+  std::copy(letti->begin(), letti->end(), strati.begin() + 1);
+  numero_strati = static_cast<int>(letti->size());
   return true;
 }

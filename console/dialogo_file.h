@@ -14,8 +14,9 @@ bool salva_su_file(ingresso& in, const tabella_strati& strati, int numero_strati
 // Lists the ".dat" files, asks for a name and loads that layer file into
 // layers 1 to k, setting numero_strati to k (at most massimo_strati). A file
 // that cannot be read or is not a complete layer file is reported and changes
-// nothing. Slot 0 (the surcharge) is never touched. False when the input
-// ended before the name.
+// nothing; so does a file too long to be a layer file, which is reported as
+// not being one. Slot 0 (the surcharge) is never touched. False when the
+// input ended before the name.
 bool carica_da_file(ingresso& in, tabella_strati& strati, int& numero_strati);
 
 #endif  // SPINTA_CONSOLE_DIALOGO_FILE_H_

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -13,6 +14,8 @@ namespace {
 constexpr int massimo_collegamenti = 40;  // as the kernel's own limit
 
 errore_disco fallito(passo_disco passo) { return {passo, errno}; }
+
+bool contiene_nul(const std::string& nome) { return nome.find('\0') != std::string::npos; }
 
 fs::path destinazione_reale(fs::path p) {
   std::error_code ec;
@@ -72,13 +75,15 @@ errore_disco completa(sistema& so, int fd, const std::string& temporaneo,
 
 errore_disco leggi_tutto(sistema& so, int fd, std::string& testo) {
   char blocco[16384];
-  for (;;) {
-    const ssize_t n = so.read(fd, blocco, sizeof blocco);
+  while (testo.size() <= dimensione_massima_file) {
+    const std::size_t voluti = std::min(sizeof blocco, dimensione_massima_file + 1 - testo.size());
+    const ssize_t n = so.read(fd, blocco, voluti);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return fallito(passo_disco::lettura);
     if (n == 0) return {};
     testo.append(blocco, static_cast<std::size_t>(n));
   }
+  return {passo_disco::troppo_grande, EFBIG};  // the rest is never read
 }
 
 }  // namespace
@@ -89,6 +94,7 @@ std::string descrizione(const errore_disco& errore) {
 }
 
 errore_disco salva_file(const std::string& nome, std::string_view testo, sistema& so) {
+  if (contiene_nul(nome)) return {passo_disco::nome_non_valido, EINVAL};
   const fs::path destinazione = destinazione_reale(nome);
   mode_t permessi = 0;
   if (const auto e = permessi_per(so, destinazione, permessi); !e.riuscito()) return e;
@@ -104,6 +110,10 @@ errore_disco salva_file(const std::string& nome, std::string_view testo, sistema
 
 file_letto leggi_file(const std::string& nome, sistema& so) {
   file_letto letto;
+  if (contiene_nul(nome)) {
+    letto.errore = {passo_disco::nome_non_valido, EINVAL};
+    return letto;
+  }
   // Non-blocking, so that a named pipe cannot hold the program at the open.
   const int fd = so.open(nome.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {

@@ -1,6 +1,7 @@
 #ifndef SPINTA_FILES_DISCO_H_
 #define SPINTA_FILES_DISCO_H_
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,7 @@
 // The step of a save or a load that failed.
 enum class passo_disco {
   nessuno,            // no failure
+  nome_non_valido,    // the name holds a NUL byte (EINVAL)
   destinazione,       // looking at the target (stat)
   non_regolare,       // the target exists but is not a regular file
   crea_temporaneo,    // creating the temporary file beside the target
@@ -19,6 +21,7 @@ enum class passo_disco {
   rinomina,           // rename over the target
   apertura,           // opening the file to load
   lettura,            // reading it
+  troppo_grande,      // it is longer than dimensione_massima_file (EFBIG)
 };
 
 // What went wrong: the step, and the errno of its call (0 when the step is
@@ -33,7 +36,8 @@ struct errore_disco {
 // The reason in words, as strerror gives it, for a message.
 std::string descrizione(const errore_disco& errore);
 
-// Replaces the file nome with testo, all or nothing: the text is written to a
+// Replaces the file nome with testo, all or nothing. A name holding a NUL
+// byte is refused. Otherwise the text is written to a
 // new temporary file in the target's directory, flushed to disk and renamed
 // over the target. A symbolic link is followed, so the file it points to is
 // replaced and the link stays. A replaced file's permission bits are kept; a
@@ -43,14 +47,19 @@ std::string descrizione(const errore_disco& errore);
 errore_disco salva_file(const std::string& nome, std::string_view testo,
                         sistema& so = sistema_reale());
 
+// The longest file that a load takes: a 499-layer file is about 51 KB.
+inline constexpr std::size_t dimensione_massima_file = std::size_t{1} << 20;
+
 struct file_letto {
   std::string testo;   // the whole content, when errore.riuscito()
   errore_disco errore;
 };
 
-// The whole content of the regular file nome. A file that cannot be opened or
-// read (no such file, no permission) or is not a regular file (a directory, a
-// device, a pipe) gives the failed step.
+// The whole content of the regular file nome. A name holding a NUL byte, a
+// file that cannot be opened or read (no such file, no permission), that is
+// not a regular file (a directory, a device, a pipe) or that is longer than
+// dimensione_massima_file gives the failed step. Of a longer file no more
+// than dimensione_massima_file + 1 bytes are ever read.
 file_letto leggi_file(const std::string& nome, sistema& so = sistema_reale());
 
 #endif  // SPINTA_FILES_DISCO_H_

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdint>
 
 #include "tests/processo.h"
 #include "tests/sistema_guasto.h"
@@ -276,6 +277,45 @@ TEST_F(Salvataggio, LoadFailuresNameTheirCall) {
     EXPECT_EQ(l.errore.passo, c.passo) << static_cast<int>(c.c);
     EXPECT_EQ(l.errore.numero, c.numero) << static_cast<int>(c.c);
     EXPECT_EQ(l.testo, "");
+  }
+}
+
+// "x.dat\0evil" would reach the system as x.dat.
+TEST_F(Salvataggio, ANameWithANulByteIsRefused) {
+  scrivi_tutto(file("x.dat"), "old");
+  const std::string nome = file("x.dat").string() + std::string("\0evil", 5);
+  const auto e = salva_file(nome, "END\r\n");
+  EXPECT_EQ(e.passo, passo_disco::nome_non_valido);
+  EXPECT_EQ(e.numero, EINVAL);
+  EXPECT_EQ(leggi_tutto(file("x.dat")), "old");
+  EXPECT_EQ(contenuto(cartella_.percorso()), std::vector<std::string>{"x.dat"});
+  const auto l = leggi_file(nome);
+  EXPECT_EQ(l.errore.passo, passo_disco::nome_non_valido);
+  EXPECT_EQ(l.testo, "");
+}
+
+// A load reads at most 1 MiB and one byte: a longer file is refused for its
+// size, whatever it holds, and the rest is never read, however long it is.
+TEST_F(Salvataggio, ALoadReadsAtMostOneMebibyteAndAByte) {
+  constexpr std::size_t mib = 1024 * 1024;
+  const struct {
+    std::uint64_t dimensione;
+    passo_disco passo;
+  } casi[] = {
+      {mib, passo_disco::nessuno},
+      {mib + 1, passo_disco::troppo_grande},
+      {std::uint64_t{8} << 30, passo_disco::troppo_grande},  // 8 GiB, sparse
+  };
+  for (const auto& c : casi) {
+    const fs::path nome = file("grande.dat");
+    scrivi_tutto(nome, "END\r\n");
+    fs::resize_file(nome, c.dimensione);
+    sistema_guasto so;
+    const auto l = leggi_file(nome, so);
+    EXPECT_EQ(l.errore.passo, c.passo) << c.dimensione;
+    EXPECT_EQ(l.errore.numero, c.passo == passo_disco::nessuno ? 0 : EFBIG) << c.dimensione;
+    EXPECT_EQ(l.testo.size(), c.passo == passo_disco::nessuno ? c.dimensione : 0) << c.dimensione;
+    EXPECT_LE(so.byte_chiesti(), mib + 1) << c.dimensione;
   }
 }
 

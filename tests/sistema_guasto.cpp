@@ -44,6 +44,7 @@ ssize_t sistema_guasto::write(int fd, const void* dati, size_t n) {
   return sistema_reale().write(fd, dati, n);
 }
 ssize_t sistema_guasto::read(int fd, void* dati, size_t n) {
+  byte_chiesti_ += n;
   return passa(chiamata::read) ? sistema_reale().read(fd, dati, n) : -1;
 }
 int sistema_guasto::fsync(int fd) {

@@ -20,6 +20,8 @@ class sistema_guasto : public sistema {
   // prima runs just before the first call of kind c.
   void prima_di(chiamata c, std::function<void()> prima);
   int quante(chiamata c) const { return contate_[static_cast<int>(c)]; }
+  // Bytes that the reads have asked for, all together.
+  size_t byte_chiesti() const { return byte_chiesti_; }
 
   int open(const char* nome, int flag) override;
   int mkstemp(char* modello) override;
@@ -43,6 +45,7 @@ class sistema_guasto : public sistema {
   int guasto_a_ = 0;
   chiamata guasto_ = chiamata::open;
   size_t scrittura_massima_ = 0;
+  size_t byte_chiesti_ = 0;
   chiamata quando_ = chiamata::open;
   std::function<void()> prima_;
 };
