@@ -1,6 +1,7 @@
 #include "files/disco.h"
 
 #include <fcntl.h>
+#include <signal.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -16,6 +17,21 @@ constexpr int massimo_collegamenti = 40;  // as the kernel's own limit
 errore_disco fallito(passo_disco passo) { return {passo, errno}; }
 
 bool contiene_nul(const std::string& nome) { return nome.find('\0') != std::string::npos; }
+
+fs::path cartella_di(const fs::path& p) {
+  fs::path cartella = p.parent_path();
+  return cartella.empty() ? fs::path(".") : cartella;
+}
+
+// The signals that would end the program half-way through a save. They are
+// the process's state, not file calls, so they stay out of sistema.
+sigset_t trattieni_segnali() {
+  sigset_t segnali, prima;
+  sigemptyset(&segnali);
+  for (const int s : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&segnali, s);
+  sigprocmask(SIG_BLOCK, &segnali, &prima);
+  return prima;
+}
 
 fs::path destinazione_reale(fs::path p) {
   std::error_code ec;
@@ -62,14 +78,28 @@ errore_disco riempi_temporaneo(sistema& so, int fd, mode_t permessi, std::string
   return {};
 }
 
+errore_disco rinomina_e_sincronizza(sistema& so, int cartella, const std::string& temporaneo,
+                                    const fs::path& destinazione) {
+  if (so.rename(temporaneo.c_str(), destinazione.c_str()) != 0)
+    return fallito(passo_disco::rinomina);
+  // From here on the new file is in place, but until the directory is on
+  // disk a crash may bring back the old one. A failed flush is a failed save
+  // all the same: the user cannot count on the new file.
+  if (so.fsync(cartella) != 0) return fallito(passo_disco::sincronizzazione_cartella);
+  return {};
+}
+
 // Fills the temporary file, closes it and renames it over the target.
 errore_disco completa(sistema& so, int fd, const std::string& temporaneo,
                       const fs::path& destinazione, mode_t permessi, std::string_view testo) {
   errore_disco e = riempi_temporaneo(so, fd, permessi, testo);
   // close is checked even after a failure: it may be where a full disk shows
   if (so.close(fd) != 0 && e.riuscito()) e = fallito(passo_disco::chiusura);
-  if (e.riuscito() && so.rename(temporaneo.c_str(), destinazione.c_str()) != 0)
-    e = fallito(passo_disco::rinomina);
+  if (!e.riuscito()) return e;
+  const int cartella = so.open(cartella_di(destinazione).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (cartella < 0) return fallito(passo_disco::cartella);
+  e = rinomina_e_sincronizza(so, cartella, temporaneo, destinazione);
+  so.close(cartella);
   return e;
 }
 
@@ -86,6 +116,20 @@ errore_disco leggi_tutto(sistema& so, int fd, std::string& testo) {
   return {passo_disco::troppo_grande, EFBIG};  // the rest is never read
 }
 
+errore_disco salva_con_segnali_trattenuti(const std::string& nome, std::string_view testo,
+                                          sistema& so) {
+  const fs::path destinazione = destinazione_reale(nome);
+  mode_t permessi = 0;
+  if (const auto e = permessi_per(so, destinazione, permessi); !e.riuscito()) return e;
+  std::string temporaneo = (cartella_di(destinazione) / ".spinta-XXXXXX").string();
+  const int fd = so.mkstemp(temporaneo.data());
+  if (fd < 0) return fallito(passo_disco::crea_temporaneo);
+  const errore_disco e = completa(so, fd, temporaneo, destinazione, permessi, testo);
+  if (!e.riuscito() && e.passo != passo_disco::sincronizzazione_cartella)
+    so.unlink(temporaneo.c_str());
+  return e;
+}
+
 }  // namespace
 
 std::string descrizione(const errore_disco& errore) {
@@ -95,16 +139,9 @@ std::string descrizione(const errore_disco& errore) {
 
 errore_disco salva_file(const std::string& nome, std::string_view testo, sistema& so) {
   if (contiene_nul(nome)) return {passo_disco::nome_non_valido, EINVAL};
-  const fs::path destinazione = destinazione_reale(nome);
-  mode_t permessi = 0;
-  if (const auto e = permessi_per(so, destinazione, permessi); !e.riuscito()) return e;
-  fs::path cartella = destinazione.parent_path();
-  if (cartella.empty()) cartella = ".";
-  std::string temporaneo = (cartella / ".spinta-XXXXXX").string();
-  const int fd = so.mkstemp(temporaneo.data());
-  if (fd < 0) return fallito(passo_disco::crea_temporaneo);
-  const errore_disco e = completa(so, fd, temporaneo, destinazione, permessi, testo);
-  if (!e.riuscito()) so.unlink(temporaneo.c_str());
+  const sigset_t prima = trattieni_segnali();
+  const errore_disco e = salva_con_segnali_trattenuti(nome, testo, so);
+  sigprocmask(SIG_SETMASK, &prima, nullptr);  // a signal held back is delivered here
   return e;
 }
 

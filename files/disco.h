@@ -18,7 +18,9 @@ enum class passo_disco {
   scrittura,          // write
   sincronizzazione,   // fsync of the new file
   chiusura,           // close of the new file
+  cartella,           // opening the target's directory
   rinomina,           // rename over the target
+  sincronizzazione_cartella,  // fsync of the directory after the rename
   apertura,           // opening the file to load
   lettura,            // reading it
   troppo_grande,      // it is longer than dimensione_massima_file (EFBIG)
@@ -36,14 +38,18 @@ struct errore_disco {
 // The reason in words, as strerror gives it, for a message.
 std::string descrizione(const errore_disco& errore);
 
-// Replaces the file nome with testo, all or nothing. A name holding a NUL
-// byte is refused. Otherwise the text is written to a
+// Replaces the file nome with testo, all or nothing: the text is written to a
 // new temporary file in the target's directory, flushed to disk and renamed
-// over the target. A symbolic link is followed, so the file it points to is
-// replaced and the link stays. A replaced file's permission bits are kept; a
-// new file gets 0666 less the umask. A target that exists but is not a
-// regular file (a device, a pipe) is refused. On failure the old file stays
-// as it was, no temporary file is left, and the result names the failed step.
+// over the target, and the directory is flushed so that the rename is on disk
+// too. SIGINT, SIGTERM and SIGHUP are held back for the length of the save
+// and delivered after it. A name holding a NUL byte is refused. A symbolic
+// link is followed, so the file it points to is replaced and the link stays.
+// A replaced file's permission bits are kept; a new file gets 0666 less the
+// umask. A target that exists but is not a regular file (a device, a pipe) is
+// refused. On failure the result names the failed step, the old file stays
+// as it was and no temporary file is left; but after a failed flush of the
+// directory (sincronizzazione_cartella) the new file is in place and may or
+// may not survive a crash.
 errore_disco salva_file(const std::string& nome, std::string_view testo,
                         sistema& so = sistema_reale());
 

@@ -211,6 +211,7 @@ TEST_F(Salvataggio, EachFailingCallIsReportedAndKeepsTheOldFile) {
       {chiamata::write, ENOSPC, passo_disco::scrittura},
       {chiamata::fsync, EIO, passo_disco::sincronizzazione},
       {chiamata::close, EDQUOT, passo_disco::chiusura},
+      {chiamata::open, EMFILE, passo_disco::cartella},
       {chiamata::rename, EXDEV, passo_disco::rinomina},
   };
   const std::string vecchio = "STRATO \r\nold\r\n";
@@ -257,6 +258,63 @@ TEST_F(Salvataggio, CallbackRunsBeforeTheChosenCall) {
   ASSERT_TRUE(salva_file(file("a.dat"), "END\r\n", so).riuscito());
   EXPECT_TRUE(temporaneo_presente);
   EXPECT_EQ(leggi_tutto(file("a.dat")), "END\r\n");
+}
+
+// A rename is on disk only once its directory is: the directory is flushed
+// after the rename, and a failure there fails the save, although the new
+// file is already in place.
+TEST_F(Salvataggio, TheDirectoryIsFlushedAfterTheRename) {
+  scrivi_tutto(file("a.dat"), "old");
+  sistema_guasto so;
+  ASSERT_TRUE(salva_file(file("a.dat"), "END\r\n", so).riuscito());
+  const std::vector<chiamata> fine = {chiamata::open, chiamata::rename, chiamata::fsync,
+                                      chiamata::close};
+  ASSERT_GE(so.registro().size(), fine.size());
+  EXPECT_TRUE(std::equal(fine.begin(), fine.end(), so.registro().end() - 4));
+  EXPECT_EQ(so.quante(chiamata::fsync), 2);  // the new file, then the directory
+
+  sistema_guasto guasto;
+  guasto.guasta(chiamata::fsync, EIO, 2);
+  const auto e = salva_file(file("a.dat"), "STRATO \r\n", guasto);
+  EXPECT_EQ(e.passo, passo_disco::sincronizzazione_cartella);
+  EXPECT_EQ(e.numero, EIO);
+  EXPECT_EQ(leggi_tutto(file("a.dat")), "STRATO \r\n");
+  EXPECT_EQ(contenuto(cartella_.percorso()), std::vector<std::string>{"a.dat"});
+}
+
+// A signal that arrives in the middle of a save waits for its end: the child
+// dies of it only once the new file is in place, and leaves no temporary
+// file. The fault-injecting system raises it just before a chosen call.
+TEST_F(Salvataggio, SignalsDuringASaveAreDeliveredAfterIt) {
+  const struct {
+    int segnale;
+    chiamata prima_di;
+  } casi[] = {
+      {SIGINT, chiamata::write},
+      {SIGTERM, chiamata::rename},
+      {SIGHUP, chiamata::fsync},
+      {SIGINT, chiamata::mkstemp},
+  };
+  for (const auto& c : casi) {
+    scrivi_tutto(file("a.dat"), "old");
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      std::signal(c.segnale, SIG_DFL);
+      sigset_t nessuno;
+      sigemptyset(&nessuno);
+      sigprocmask(SIG_SETMASK, &nessuno, nullptr);
+      sistema_guasto so;
+      so.prima_di(c.prima_di, [&] { std::raise(c.segnale); });
+      salva_file(file("a.dat"), "END\r\n", so);
+      ::_exit(0);  // never reached: the signal ends the child as the save returns
+    }
+    int stato = 0;
+    ::waitpid(pid, &stato, 0);
+    EXPECT_TRUE(WIFSIGNALED(stato) && WTERMSIG(stato) == c.segnale) << c.segnale;
+    EXPECT_EQ(leggi_tutto(file("a.dat")), "END\r\n") << c.segnale;
+    EXPECT_EQ(contenuto(cartella_.percorso()), std::vector<std::string>{"a.dat"}) << c.segnale;
+  }
 }
 
 TEST_F(Salvataggio, LoadFailuresNameTheirCall) {

@@ -17,6 +17,7 @@ void sistema_guasto::prima_di(chiamata c, std::function<void()> prima) {
 
 bool sistema_guasto::passa(chiamata c) {
   const int n = ++contate_[static_cast<int>(c)];
+  registro_.push_back(c);
   if (prima_ && c == quando_ && n == 1) prima_();
   if (guasto_numero_ == 0 || c != guasto_ || n != guasto_a_) return true;
   errno = guasto_numero_;

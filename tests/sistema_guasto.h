@@ -2,6 +2,7 @@
 #define SPINTA_TESTS_SISTEMA_GUASTO_H_
 
 #include <functional>
+#include <vector>
 
 #include "files/sistema.h"
 
@@ -20,6 +21,8 @@ class sistema_guasto : public sistema {
   // prima runs just before the first call of kind c.
   void prima_di(chiamata c, std::function<void()> prima);
   int quante(chiamata c) const { return contate_[static_cast<int>(c)]; }
+  // Every call so far, in order.
+  const std::vector<chiamata>& registro() const { return registro_; }
   // Bytes that the reads have asked for, all together.
   size_t byte_chiesti() const { return byte_chiesti_; }
 
@@ -46,6 +49,7 @@ class sistema_guasto : public sistema {
   chiamata guasto_ = chiamata::open;
   size_t scrittura_massima_ = 0;
   size_t byte_chiesti_ = 0;
+  std::vector<chiamata> registro_;
   chiamata quando_ = chiamata::open;
   std::function<void()> prima_;
 };
