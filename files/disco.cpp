@@ -1,7 +1,9 @@
 #include "files/disco.h"
 
 #include <fcntl.h>
+#include <limits.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -33,31 +35,68 @@ sigset_t trattieni_segnali() {
   return prima;
 }
 
-fs::path destinazione_reale(fs::path p) {
-  std::error_code ec;
-  for (int n = 0; n < massimo_collegamenti && fs::is_symlink(p, ec); ++n) {
-    const fs::path dove = fs::read_symlink(p, ec);
-    if (ec) break;
-    p = dove.is_absolute() ? dove : p.parent_path() / dove;
-  }
-  return p;
+// Where a save's text goes: the file to replace or create, links resolved.
+struct destinazione {
+  fs::path percorso;
+  bool esiste = false;
+  struct stat st {};  // of the file, when it exists
+};
+
+// The kernel's protected-symlinks rule for the link at p owned by
+// proprietario, which the program has to apply itself: it resolves the link
+// with readlink, and the kernel never follows it.
+errore_disco seguibile(sistema& so, const fs::path& p, uid_t proprietario) {
+  if (proprietario == ::geteuid()) return {};
+  struct stat cartella;
+  if (so.stat(cartella_di(p).c_str(), &cartella) != 0) return fallito(passo_disco::destinazione);
+  const mode_t condivisa = S_ISVTX | S_IWOTH;
+  if ((cartella.st_mode & condivisa) != condivisa || cartella.st_uid == proprietario) return {};
+  return {passo_disco::collegamento_vietato, EACCES};
 }
 
-// The permission bits for the new file: the old file's, or the usual ones
-// for a new file. A target that cannot be looked at is refused, and one that exists but is not a regular file (a device,
-// a pipe, a directory) is refused: renaming over it would destroy it.
-errore_disco permessi_per(sistema& so, const fs::path& destinazione, mode_t& permessi) {
-  struct stat st;
-  if (so.stat(destinazione.c_str(), &st) == 0) {
-    if (!S_ISREG(st.st_mode)) return {passo_disco::non_regolare, 0};
-    permessi = st.st_mode & 07777;
-    return {};
+// Replaces p, a symbolic link, by the name it points to.
+errore_disco segui(sistema& so, fs::path& p) {
+  char dove[PATH_MAX];
+  const ssize_t n = so.readlink(p.c_str(), dove, sizeof dove);
+  if (n < 0) return fallito(passo_disco::destinazione);
+  if (static_cast<std::size_t>(n) == sizeof dove) return {passo_disco::destinazione, ENAMETOOLONG};
+  const fs::path bersaglio(std::string(dove, static_cast<std::size_t>(n)));
+  p = bersaglio.is_absolute() ? bersaglio : p.parent_path() / bersaglio;
+  return {};
+}
+
+errore_disco risolvi(sistema& so, const std::string& nome, destinazione& d) {
+  d.percorso = nome;
+  for (int seguiti = 0;; ++seguiti) {
+    if (so.lstat(d.percorso.c_str(), &d.st) != 0) {
+      if (errno != ENOENT) return fallito(passo_disco::destinazione);
+      return {};  // only "no such file" is a new file
+    }
+    if (!S_ISLNK(d.st.st_mode)) {
+      d.esiste = true;
+      return {};
+    }
+    if (seguiti == massimo_collegamenti) return {passo_disco::destinazione, ELOOP};
+    if (const auto e = seguibile(so, d.percorso, d.st.st_uid); !e.riuscito()) return e;
+    if (const auto e = segui(so, d.percorso); !e.riuscito()) return e;
   }
-  if (errno != ENOENT) return fallito(passo_disco::destinazione);  // only "no such file" is new
+}
+
+// rename only asks for the directory's permission; the file's own is asked
+// here, as an open for writing would ask for it.
+errore_disco sostituibile(sistema& so, const destinazione& d) {
+  // renaming over a device, a pipe or a directory would destroy it
+  if (!S_ISREG(d.st.st_mode)) return {passo_disco::non_regolare, 0};
+  if (so.faccessat(AT_FDCWD, d.percorso.c_str(), W_OK, AT_EACCESS) != 0)
+    return fallito(passo_disco::non_scrivibile);
+  return {};
+}
+
+mode_t permessi_nuovi(const destinazione& d) {
+  if (d.esiste) return d.st.st_mode & 07777;
   const mode_t maschera = ::umask(0);
   ::umask(maschera);
-  permessi = 0666 & ~maschera;
-  return {};
+  return 0666 & ~maschera;
 }
 
 errore_disco scrivi_tutto(sistema& so, int fd, std::string_view testo) {
@@ -71,8 +110,12 @@ errore_disco scrivi_tutto(sistema& so, int fd, std::string_view testo) {
   return {};
 }
 
-errore_disco riempi_temporaneo(sistema& so, int fd, mode_t permessi, std::string_view testo) {
-  if (so.fchmod(fd, permessi) != 0) return fallito(passo_disco::permessi);
+// Owner first: a change of owner may clear the set-user-ID bits that fchmod
+// then sets.
+errore_disco riempi_temporaneo(sistema& so, int fd, const destinazione& d, std::string_view testo) {
+  if (d.esiste && ::geteuid() == 0 && so.fchown(fd, d.st.st_uid, d.st.st_gid) != 0)
+    return fallito(passo_disco::proprietario);
+  if (so.fchmod(fd, permessi_nuovi(d)) != 0) return fallito(passo_disco::permessi);
   if (const auto e = scrivi_tutto(so, fd, testo); !e.riuscito()) return e;
   if (so.fsync(fd) != 0) return fallito(passo_disco::sincronizzazione);
   return {};
@@ -90,16 +133,31 @@ errore_disco rinomina_e_sincronizza(sistema& so, int cartella, const std::string
 }
 
 // Fills the temporary file, closes it and renames it over the target.
-errore_disco completa(sistema& so, int fd, const std::string& temporaneo,
-                      const fs::path& destinazione, mode_t permessi, std::string_view testo) {
-  errore_disco e = riempi_temporaneo(so, fd, permessi, testo);
+errore_disco completa(sistema& so, int fd, const std::string& temporaneo, const destinazione& d,
+                      std::string_view testo) {
+  errore_disco e = riempi_temporaneo(so, fd, d, testo);
   // close is checked even after a failure: it may be where a full disk shows
   if (so.close(fd) != 0 && e.riuscito()) e = fallito(passo_disco::chiusura);
   if (!e.riuscito()) return e;
-  const int cartella = so.open(cartella_di(destinazione).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int cartella = so.open(cartella_di(d.percorso).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (cartella < 0) return fallito(passo_disco::cartella);
-  e = rinomina_e_sincronizza(so, cartella, temporaneo, destinazione);
+  e = rinomina_e_sincronizza(so, cartella, temporaneo, d.percorso);
   so.close(cartella);
+  return e;
+}
+
+errore_disco salva_con_segnali_trattenuti(const std::string& nome, std::string_view testo,
+                                          sistema& so) {
+  destinazione d;
+  if (const auto e = risolvi(so, nome, d); !e.riuscito()) return e;
+  if (d.esiste)
+    if (const auto e = sostituibile(so, d); !e.riuscito()) return e;
+  std::string temporaneo = (cartella_di(d.percorso) / ".spinta-XXXXXX").string();
+  const int fd = so.mkstemp(temporaneo.data());
+  if (fd < 0) return fallito(passo_disco::crea_temporaneo);
+  const errore_disco e = completa(so, fd, temporaneo, d, testo);
+  if (!e.riuscito() && e.passo != passo_disco::sincronizzazione_cartella)
+    so.unlink(temporaneo.c_str());
   return e;
 }
 
@@ -114,20 +172,6 @@ errore_disco leggi_tutto(sistema& so, int fd, std::string& testo) {
     testo.append(blocco, static_cast<std::size_t>(n));
   }
   return {passo_disco::troppo_grande, EFBIG};  // the rest is never read
-}
-
-errore_disco salva_con_segnali_trattenuti(const std::string& nome, std::string_view testo,
-                                          sistema& so) {
-  const fs::path destinazione = destinazione_reale(nome);
-  mode_t permessi = 0;
-  if (const auto e = permessi_per(so, destinazione, permessi); !e.riuscito()) return e;
-  std::string temporaneo = (cartella_di(destinazione) / ".spinta-XXXXXX").string();
-  const int fd = so.mkstemp(temporaneo.data());
-  if (fd < 0) return fallito(passo_disco::crea_temporaneo);
-  const errore_disco e = completa(so, fd, temporaneo, destinazione, permessi, testo);
-  if (!e.riuscito() && e.passo != passo_disco::sincronizzazione_cartella)
-    so.unlink(temporaneo.c_str());
-  return e;
 }
 
 }  // namespace

@@ -9,21 +9,26 @@
 
 // The step of a save or a load that failed.
 enum class passo_disco {
-  nessuno,            // no failure
-  nome_non_valido,    // the name holds a NUL byte (EINVAL)
-  destinazione,       // looking at the target (stat)
-  non_regolare,       // the target exists but is not a regular file
-  crea_temporaneo,    // creating the temporary file beside the target
-  permessi,           // fchmod of the temporary file
-  scrittura,          // write
-  sincronizzazione,   // fsync of the new file
-  chiusura,           // close of the new file
-  cartella,           // opening the target's directory
-  rinomina,           // rename over the target
+  nessuno,                    // no failure
+  nome_non_valido,            // the name holds a NUL byte (EINVAL)
+  destinazione,               // looking at the target or at a link on the way (lstat,
+                              // readlink, stat; ELOOP for too many links)
+  collegamento_vietato,       // a link that the protected-symlinks rule would not follow
+                              // (EACCES)
+  non_regolare,               // the target exists but is not a regular file
+  non_scrivibile,             // the target exists and the user could not open it for writing
+  crea_temporaneo,            // creating the temporary file beside the target
+  proprietario,               // fchown of the temporary file to the old file's owner
+  permessi,                   // fchmod of the temporary file
+  scrittura,                  // write
+  sincronizzazione,           // fsync of the new file
+  chiusura,                   // close of the new file
+  cartella,                   // opening the target's directory
+  rinomina,                   // rename over the target
   sincronizzazione_cartella,  // fsync of the directory after the rename
-  apertura,           // opening the file to load
-  lettura,            // reading it
-  troppo_grande,      // it is longer than dimensione_massima_file (EFBIG)
+  apertura,                   // opening the file to load
+  lettura,                    // reading it
+  troppo_grande,              // it is longer than dimensione_massima_file (EFBIG)
 };
 
 // What went wrong: the step, and the errno of its call (0 when the step is
@@ -42,14 +47,25 @@ std::string descrizione(const errore_disco& errore);
 // new temporary file in the target's directory, flushed to disk and renamed
 // over the target, and the directory is flushed so that the rename is on disk
 // too. SIGINT, SIGTERM and SIGHUP are held back for the length of the save
-// and delivered after it. A name holding a NUL byte is refused. A symbolic
-// link is followed, so the file it points to is replaced and the link stays.
-// A replaced file's permission bits are kept; a new file gets 0666 less the
-// umask. A target that exists but is not a regular file (a device, a pipe) is
-// refused. On failure the result names the failed step, the old file stays
-// as it was and no temporary file is left; but after a failed flush of the
-// directory (sincronizzazione_cartella) the new file is in place and may or
-// may not survive a crash.
+// and delivered after it.
+//
+// A name holding a NUL byte is refused. Symbolic links are followed, each
+// only where the kernel's protected-symlinks rule would follow it: the
+// effective user owns the link, or the owner of the directory holding it
+// does, or that directory is not both sticky and world-writable. The file a
+// link points to is replaced and the link stays. Only a name that does not
+// exist (a dangling link's target included) makes a new file; a link that may
+// not be followed, a loop of links or any other failure to look at the name
+// refuses the save. A target that exists is refused when it is not a regular
+// file (a device, a pipe, a directory) or when the user could not open it
+// for writing.
+//
+// A replaced file keeps its permission bits, and when root replaces it, its
+// owner and group too; otherwise the new file belongs to the user. A new file
+// gets 0666 less the umask. On failure the result names the failed step, the
+// old file stays as it was and no temporary file is left; but after a failed
+// flush of the directory (sincronizzazione_cartella) the new file is in place
+// and may or may not survive a crash.
 errore_disco salva_file(const std::string& nome, std::string_view testo,
                         sistema& so = sistema_reale());
 

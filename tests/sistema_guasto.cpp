@@ -36,6 +36,18 @@ int sistema_guasto::fstat(int fd, struct stat* st) {
 int sistema_guasto::stat(const char* nome, struct stat* st) {
   return passa(chiamata::stat) ? sistema_reale().stat(nome, st) : -1;
 }
+int sistema_guasto::lstat(const char* nome, struct stat* st) {
+  return passa(chiamata::lstat) ? sistema_reale().lstat(nome, st) : -1;
+}
+ssize_t sistema_guasto::readlink(const char* nome, char* dati, size_t n) {
+  return passa(chiamata::readlink) ? sistema_reale().readlink(nome, dati, n) : -1;
+}
+int sistema_guasto::faccessat(int cartella, const char* nome, int modo, int flag) {
+  return passa(chiamata::faccessat) ? sistema_reale().faccessat(cartella, nome, modo, flag) : -1;
+}
+int sistema_guasto::fchown(int fd, uid_t proprietario, gid_t gruppo) {
+  return passa(chiamata::fchown) ? sistema_reale().fchown(fd, proprietario, gruppo) : -1;
+}
 int sistema_guasto::fchmod(int fd, mode_t modo) {
   return passa(chiamata::fchmod) ? sistema_reale().fchmod(fd, modo) : -1;
 }

@@ -7,7 +7,22 @@
 #include "files/sistema.h"
 
 // The calls of sistema that a test can make fail.
-enum class chiamata { open, mkstemp, fstat, stat, fchmod, write, read, fsync, close, rename };
+enum class chiamata {
+  open,
+  mkstemp,
+  fstat,
+  stat,
+  lstat,
+  readlink,
+  faccessat,
+  fchown,
+  fchmod,
+  write,
+  read,
+  fsync,
+  close,
+  rename,
+};
 
 // The real system, except where a test asks otherwise: the first call of one
 // kind (or the n-th, counting from 1) fails with a chosen errno, or a write
@@ -30,6 +45,10 @@ class sistema_guasto : public sistema {
   int mkstemp(char* modello) override;
   int fstat(int fd, struct stat* st) override;
   int stat(const char* nome, struct stat* st) override;
+  int lstat(const char* nome, struct stat* st) override;
+  ssize_t readlink(const char* nome, char* dati, size_t n) override;
+  int faccessat(int cartella, const char* nome, int modo, int flag) override;
+  int fchown(int fd, uid_t proprietario, gid_t gruppo) override;
   int fchmod(int fd, mode_t modo) override;
   ssize_t write(int fd, const void* dati, size_t n) override;
   ssize_t read(int fd, void* dati, size_t n) override;
