@@ -28,7 +28,9 @@ std::optional<parola_letta> chiedi_nome_file(ingresso& in, const char* prompt) {
 // name the user typed.
 errore_disco salva(const parola_letta& nome, const tabella_strati& strati, int numero_strati) {
   if (nome.troppo_lunga) return {passo_disco::nome_non_valido, ENAMETOOLONG};
-  return salva_file(nome.testo, testo_file_strati(strati, numero_strati));
+  // With no layers, an existing file is much more likely a slip than a wish.
+  const se_esiste regola = numero_strati > 0 ? se_esiste::sostituisci : se_esiste::rifiuta;
+  return salva_file(nome.testo, testo_file_strati(strati, numero_strati), sistema_reale(), regola);
 }
 
 file_letto leggi(const parola_letta& nome) {
@@ -60,7 +62,10 @@ std::optional<std::vector<terreno>> strati_del_file(const parola_letta& nome) {
 bool salva_su_file(ingresso& in, const tabella_strati& strati, int numero_strati) {
   const auto nome = chiedi_nome_file(in, "\nnome file (.dat) ");
   if (!nome) return false;
-  if (!salva(*nome, strati, numero_strati).riuscito())
+  const errore_disco e = salva(*nome, strati, numero_strati);
+  if (e.passo == passo_disco::esiste)
+    mostra(" ERRORE: NESSUNO STRATO DA SALVARE: IL FILE " + nome->testo + " NON E' STATO CAMBIATO \n");
+  else if (!e.riuscito())
     mostra(" ERRORE: IMPOSSIBILE SALVARE IL FILE " + nome->testo + " \n");
   return true;
 }

@@ -84,7 +84,8 @@ errore_disco risolvi(sistema& so, const std::string& nome, destinazione& d) {
 
 // rename only asks for the directory's permission; the file's own is asked
 // here, as an open for writing would ask for it.
-errore_disco sostituibile(sistema& so, const destinazione& d) {
+errore_disco sostituibile(sistema& so, const destinazione& d, se_esiste regola) {
+  if (regola == se_esiste::rifiuta) return {passo_disco::esiste, EEXIST};
   // renaming over a device, a pipe or a directory would destroy it
   if (!S_ISREG(d.st.st_mode)) return {passo_disco::non_regolare, 0};
   if (so.faccessat(AT_FDCWD, d.percorso.c_str(), W_OK, AT_EACCESS) != 0)
@@ -147,11 +148,11 @@ errore_disco completa(sistema& so, int fd, const std::string& temporaneo, const 
 }
 
 errore_disco salva_con_segnali_trattenuti(const std::string& nome, std::string_view testo,
-                                          sistema& so) {
+                                          sistema& so, se_esiste regola) {
   destinazione d;
   if (const auto e = risolvi(so, nome, d); !e.riuscito()) return e;
   if (d.esiste)
-    if (const auto e = sostituibile(so, d); !e.riuscito()) return e;
+    if (const auto e = sostituibile(so, d, regola); !e.riuscito()) return e;
   std::string temporaneo = (cartella_di(d.percorso) / ".spinta-XXXXXX").string();
   const int fd = so.mkstemp(temporaneo.data());
   if (fd < 0) return fallito(passo_disco::crea_temporaneo);
@@ -181,10 +182,11 @@ std::string descrizione(const errore_disco& errore) {
   return std::strerror(errore.numero);
 }
 
-errore_disco salva_file(const std::string& nome, std::string_view testo, sistema& so) {
+errore_disco salva_file(const std::string& nome, std::string_view testo, sistema& so,
+                        se_esiste regola) {
   if (contiene_nul(nome)) return {passo_disco::nome_non_valido, EINVAL};
   const sigset_t prima = trattieni_segnali();
-  const errore_disco e = salva_con_segnali_trattenuti(nome, testo, so);
+  const errore_disco e = salva_con_segnali_trattenuti(nome, testo, so, regola);
   sigprocmask(SIG_SETMASK, &prima, nullptr);  // a signal held back is delivered here
   return e;
 }

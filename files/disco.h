@@ -15,6 +15,7 @@ enum class passo_disco {
                               // readlink, stat; ELOOP for too many links)
   collegamento_vietato,       // a link that the protected-symlinks rule would not follow
                               // (EACCES)
+  esiste,                     // the target exists and only a new file was asked for (EEXIST)
   non_regolare,               // the target exists but is not a regular file
   non_scrivibile,             // the target exists and the user could not open it for writing
   crea_temporaneo,            // creating the temporary file beside the target
@@ -43,6 +44,12 @@ struct errore_disco {
 // The reason in words, as strerror gives it, for a message.
 std::string descrizione(const errore_disco& errore);
 
+// What a save does with a target that exists.
+enum class se_esiste {
+  sostituisci,  // replaces it
+  rifiuta,      // leaves it as it is and fails with passo_disco::esiste
+};
+
 // Replaces the file nome with testo, all or nothing: the text is written to a
 // new temporary file in the target's directory, flushed to disk and renamed
 // over the target, and the directory is flushed so that the rename is on disk
@@ -58,7 +65,7 @@ std::string descrizione(const errore_disco& errore);
 // not be followed, a loop of links or any other failure to look at the name
 // refuses the save. A target that exists is refused when it is not a regular
 // file (a device, a pipe, a directory) or when the user could not open it
-// for writing.
+// for writing, and with se_esiste::rifiuta always.
 //
 // A replaced file keeps its permission bits, and when root replaces it, its
 // owner and group too; otherwise the new file belongs to the user. A new file
@@ -67,7 +74,8 @@ std::string descrizione(const errore_disco& errore);
 // flush of the directory (sincronizzazione_cartella) the new file is in place
 // and may or may not survive a crash.
 errore_disco salva_file(const std::string& nome, std::string_view testo,
-                        sistema& so = sistema_reale());
+                        sistema& so = sistema_reale(),
+                        se_esiste regola = se_esiste::sostituisci);
 
 // The longest file that a load takes: a 499-layer file is about 51 KB.
 inline constexpr std::size_t dimensione_massima_file = std::size_t{1} << 20;

@@ -74,6 +74,25 @@ TEST_F(Salvataggio, SymbolicLinkStaysAndItsTargetIsReplaced) {
   EXPECT_EQ(contenuto(file("dati")), std::vector<std::string>{"vero.dat"});
 }
 
+// A save that may only make a new file leaves whatever is there, a link
+// included, but still creates a dangling link's target.
+TEST_F(Salvataggio, ANewFileOnlyLeavesAnythingThatExists) {
+  scrivi_tutto(file("a.dat"), "old");
+  fs::create_symlink("a.dat", file("link.dat"));
+  fs::create_directory(file("sub.dat"));
+  for (const char* nome : {"a.dat", "link.dat", "sub.dat"}) {
+    const auto e = salva_file(file(nome), "END\r\n", sistema_reale(), se_esiste::rifiuta);
+    EXPECT_EQ(e.passo, passo_disco::esiste) << nome;
+    EXPECT_EQ(e.numero, EEXIST) << nome;
+  }
+  EXPECT_EQ(leggi_tutto(file("a.dat")), "old");
+  fs::create_symlink("nuovo.dat", file("pendente.dat"));
+  for (const char* nome : {"b.dat", "pendente.dat"})
+    EXPECT_TRUE(salva_file(file(nome), "END\r\n", sistema_reale(), se_esiste::rifiuta).riuscito());
+  EXPECT_EQ(leggi_tutto(file("b.dat")), "END\r\n");
+  EXPECT_EQ(leggi_tutto(file("nuovo.dat")), "END\r\n");
+}
+
 // A loop of links used to be replaced by a regular file; any failure to
 // resolve a name now refuses the save. Only "no such file" makes a new file,
 // a dangling link's target included. The kernel's limit is 40 links.
