@@ -19,7 +19,7 @@ void mostra(std::string_view testo) { scrivi(uscita_standard(), testo); }
 // The opening that saving and loading share: the ".dat" files of the working
 // directory, the prompt, the typed name. Empty at end of input.
 std::optional<parola_letta> chiedi_nome_file(ingresso& in, const char* prompt) {
-  mostra(elenco_largo(nomi_file_dat(".")));
+  mostra(elenco_cartella("."));
   mostra(prompt);
   return prossima_parola(in);
 }
