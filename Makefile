@@ -27,7 +27,7 @@ test-asan:
 FUZZ_SECONDS ?= 60
 fuzz:
 	cmake --preset fuzz $(CONFIGURE)
-	cmake --build --preset fuzz -j $(JOBS)
+	cmake --build --preset fuzz -j $(JOBS) --target fuzz_file_strati
 	rm -rf build/fuzz/nuovi && mkdir -p build/fuzz/nuovi
 	./build/fuzz/tests/fuzz/fuzz_file_strati -max_total_time=$(FUZZ_SECONDS) \
 	  -timeout=10 -rss_limit_mb=2048 build/fuzz/nuovi tests/fuzz/corpus

@@ -7,7 +7,7 @@
 namespace {
 
 void aggiungi_riga(std::string& testo, const char* etichetta, float valore) {
-  testo.append(etichetta).append(in_cifre_fisse(valore).testo).append("\n");
+  testo.append(etichetta).append(in_cifre_fisse(static_cast<double>(valore)).testo).append("\n");
 }
 
 }  // namespace

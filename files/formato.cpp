@@ -29,7 +29,7 @@ std::string testo_normalizzato(std::string_view grezzo) {
 
 void writefile(std::string& testo, terreno t) {
   for (float v : {t.potenza, t.gamma, t.coesione, t.attrito, t.ka, t.sv, t.sa1, t.sa2})
-    testo.append(in_cifre_fisse(v).testo).append("\r\n");  // as "%f"
+    testo.append(in_cifre_fisse(static_cast<double>(v)).testo).append("\r\n");  // as "%f"
   testo += std::to_string(t.sotto_falda) + "\r\n";
 }
 
