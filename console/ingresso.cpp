@@ -15,7 +15,8 @@ constexpr std::size_t dimensione_blocco = 65536;
 
 ssize_t leggi_blocco(ingresso& in) {
   char* const dati = in.buffer.data();
-  return in.sorgente ? in.sorgente(dati, in.buffer.size()) : ::read(in.fd, dati, in.buffer.size());
+  const std::size_t n = in.buffer.size();
+  return in.sorgente ? in.sorgente(dati, n) : ::read(in.fd, dati, n);
 }
 
 // Waits until fd has input; false when poll itself fails. A reader without a
@@ -31,19 +32,18 @@ bool attendi_ingresso(int fd) {
 // Fills the buffer with the next block; false at end of input or on failure.
 bool riempi(ingresso& in) {
   svuota(uscita_standard());
-  in.buffer.resize(dimensione_blocco);
-  in.pos = 0;
+  in.buffer.resize(dimensione_blocco);  // once: the block is reused
+  in.pos = in.fine = 0;
   for (;;) {
     const ssize_t n = leggi_blocco(in);
     if (n >= 0) {
-      in.buffer.resize(static_cast<std::size_t>(n));
+      in.fine = static_cast<std::size_t>(n);
       in.finito = n == 0;
       return n > 0;
     }
     const bool vuoto = errno == EAGAIN || errno == EWOULDBLOCK;
     if (errno == EINTR || (vuoto && attendi_ingresso(in.fd))) continue;
     in.errore = errno;
-    in.buffer.clear();
     in.finito = true;
     return false;
   }
@@ -51,12 +51,12 @@ bool riempi(ingresso& in) {
 
 // Makes a character available at in.pos; false at end of input.
 bool disponibile(ingresso& in) {
-  if (in.pos < in.buffer.size()) return true;
+  if (in.pos < in.fine) return true;
   return !in.finito && riempi(in);
 }
 
 const char* inizio(const ingresso& in) { return in.buffer.data() + in.pos; }
-const char* fine(const ingresso& in) { return in.buffer.data() + in.buffer.size(); }
+const char* fine(const ingresso& in) { return in.buffer.data() + in.fine; }
 void consuma_fino(ingresso& in, const char* dove) {
   in.pos = static_cast<std::size_t>(dove - in.buffer.data());
 }
@@ -74,6 +74,7 @@ ingresso ingresso_da_testo(std::string testo) {
   ingresso in;
   in.fd = -1;
   in.buffer = std::move(testo);
+  in.fine = in.buffer.size();
   in.finito = true;
   return in;
 }
