@@ -162,7 +162,11 @@ errore_disco salva_con_segnali_trattenuti(const std::string& nome, std::string_v
   return e;
 }
 
-errore_disco leggi_tutto(sistema& so, int fd, std::string& testo) {
+// dimensione is the size that fstat gave, which a growing file soon leaves
+// behind: it only saves the text from growing in steps.
+errore_disco leggi_tutto(sistema& so, int fd, off_t dimensione, std::string& testo) {
+  testo.reserve(std::min(static_cast<std::size_t>(std::max(dimensione, off_t{0})),
+                         dimensione_massima_file) + 1);
   char blocco[16384];
   while (testo.size() <= dimensione_massima_file) {
     const std::size_t voluti = std::min(sizeof blocco, dimensione_massima_file + 1 - testo.size());
@@ -209,7 +213,7 @@ file_letto leggi_file(const std::string& nome, sistema& so) {
   else if (!S_ISREG(st.st_mode))  // a device or a pipe might never end
     letto.errore = {passo_disco::non_regolare, 0};
   else
-    letto.errore = leggi_tutto(so, fd, letto.testo);
+    letto.errore = leggi_tutto(so, fd, st.st_size, letto.testo);
   so.close(fd);
   if (!letto.errore.riuscito()) letto.testo.clear();
   return letto;
