@@ -64,7 +64,8 @@ bool salva_su_file(ingresso& in, const tabella_strati& strati, int numero_strati
   if (!nome) return false;
   const errore_disco e = salva(*nome, strati, numero_strati);
   if (e.passo == passo_disco::esiste)
-    mostra(" ERRORE: NESSUNO STRATO DA SALVARE: IL FILE " + nome->testo + " NON E' STATO CAMBIATO \n");
+    mostra(" ERRORE: NESSUNO STRATO DA SALVARE: IL FILE " + nome->testo +
+           " NON E' STATO CAMBIATO \n");
   else if (!e.riuscito())
     mostra(" ERRORE: IMPOSSIBILE SALVARE IL FILE " + nome->testo + " \n");
   return true;

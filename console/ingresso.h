@@ -25,11 +25,11 @@ using sorgente_ingresso = std::function<ssize_t(char* dati, std::size_t n)>;
 struct ingresso {
   int fd = 0;
   sorgente_ingresso sorgente;  // when empty, read(2) on fd
-  std::string buffer;    // the last block read; only its first fine bytes hold input
-  std::size_t pos = 0;   // the next byte to take
-  std::size_t fine = 0;
-  bool finito = false;  // the input has ended or failed
-  int errore = 0;       // errno of the read that failed; 0 when none did
+  std::string buffer;          // the last block read
+  std::size_t pos = 0;         // the next byte of it to take
+  std::size_t fine = 0;        // the end of the input in it
+  bool finito = false;         // the input has ended or failed
+  int errore = 0;              // errno of the read that failed; 0 when none did
 };
 
 // A reader over a fixed text, for tests: it never reads a descriptor and its

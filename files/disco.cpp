@@ -165,8 +165,8 @@ errore_disco salva_con_segnali_trattenuti(const std::string& nome, std::string_v
 // dimensione is the size that fstat gave, which a growing file soon leaves
 // behind: it only saves the text from growing in steps.
 errore_disco leggi_tutto(sistema& so, int fd, off_t dimensione, std::string& testo) {
-  testo.reserve(std::min(static_cast<std::size_t>(std::max(dimensione, off_t{0})),
-                         dimensione_massima_file) + 1);
+  const auto prevista = static_cast<std::size_t>(std::max(dimensione, off_t{0}));
+  testo.reserve(std::min(prevista, dimensione_massima_file) + 1);
   char blocco[16384];
   while (testo.size() <= dimensione_massima_file) {
     const std::size_t voluti = std::min(sizeof blocco, dimensione_massima_file + 1 - testo.size());

@@ -74,8 +74,7 @@ enum class se_esiste {
 // flush of the directory (sincronizzazione_cartella) the new file is in place
 // and may or may not survive a crash.
 errore_disco salva_file(const std::string& nome, std::string_view testo,
-                        sistema& so = sistema_reale(),
-                        se_esiste regola = se_esiste::sostituisci);
+                        sistema& so = sistema_reale(), se_esiste regola = se_esiste::sostituisci);
 
 // The longest file that a load takes: a 499-layer file is about 51 KB.
 inline constexpr std::size_t dimensione_massima_file = std::size_t{1} << 20;

@@ -26,7 +26,8 @@ std::string sullo_schermo(F fa) {
 }
 
 bool termina_con(const std::string& testo, const std::string& fine) {
-  return testo.size() >= fine.size() && testo.compare(testo.size() - fine.size(), fine.size(), fine) == 0;
+  return testo.size() >= fine.size() &&
+         testo.compare(testo.size() - fine.size(), fine.size(), fine) == 0;
 }
 
 // The load action with the file name as its only answer.
@@ -81,14 +82,14 @@ TEST(CaricaDaFile, AFileOverOneMebibyteIsNotALayerFile) {
   int numero_strati = 3;
   scrivi_tutto(file, uno + std::string(mib + 1 - uno.size(), '\n'));
   const std::string schermo = sullo_schermo([&] { carica(file, strati, numero_strati); });
-  EXPECT_TRUE(termina_con(schermo, "\n nome file  ERRORE: IL FILE " + file +
-                                       " NON E' UN FILE DI STRATI VALIDO \n"))
+  EXPECT_TRUE(termina_con(
+      schermo, "\n nome file  ERRORE: IL FILE " + file + " NON E' UN FILE DI STRATI VALIDO \n"))
       << schermo;
   EXPECT_EQ(numero_strati, 3);
   EXPECT_EQ(strati[1].potenza, 7);
   scrivi_tutto(file, uno + std::string(mib - uno.size(), '\n'));
-  EXPECT_TRUE(termina_con(sullo_schermo([&] { carica(file, strati, numero_strati); }),
-                          "\n nome file "));
+  EXPECT_TRUE(
+      termina_con(sullo_schermo([&] { carica(file, strati, numero_strati); }), "\n nome file "));
   EXPECT_EQ(numero_strati, 1);
   EXPECT_EQ(strati[1].potenza, 1);
 }

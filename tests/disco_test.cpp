@@ -168,7 +168,8 @@ TEST_F(Salvataggio, LinksAreFollowedOnlyWhereTheKernelWouldFollowThem) {
     const auto e = salva_file(file(c.link), "END\r\n");
     EXPECT_EQ(e.passo, c.passo) << c.link;
     EXPECT_EQ(e.numero, c.passo == passo_disco::nessuno ? 0 : EACCES) << c.link;
-    EXPECT_EQ(leggi_tutto(file(bersaglio.c_str())), c.passo == passo_disco::nessuno ? "END\r\n" : "old")
+    EXPECT_EQ(leggi_tutto(file(bersaglio.c_str())),
+              c.passo == passo_disco::nessuno ? "END\r\n" : "old")
         << c.link;
     EXPECT_TRUE(fs::is_symlink(file(c.link))) << c.link;
   }
@@ -236,7 +237,8 @@ TEST_F(Salvataggio, DirectoryWithoutWritePermission) {
   fs::permissions(file("sola"), fs::perms(0555));
   const auto esito = salva_senza_privilegi(file("sola/a.dat"), "END\r\n");
   if (!esito) GTEST_SKIP() << "cannot drop root privileges here";
-  EXPECT_EQ(esito, passo_disco::crea_temporaneo) << "saved into a directory without write permission";
+  EXPECT_EQ(esito, passo_disco::crea_temporaneo)
+      << "saved into a directory without write permission";
   EXPECT_EQ(leggi_tutto(file("sola/a.dat")), "old");
   EXPECT_EQ(contenuto(file("sola")), std::vector<std::string>{"a.dat"});
 }

@@ -64,7 +64,8 @@ TEST(UscitaStandard, OnAFullDeviceTheFailureIsReported) {
   cartella_temporanea cartella;
   const int pieno = ::open("/dev/full", O_WRONLY);
   ASSERT_GE(pieno, 0);
-  const auto e = esegui_con_uscita(esempio_tre_strati + "3\n4\na.dat\n6\n", pieno, cartella.percorso());
+  const auto e =
+      esegui_con_uscita(esempio_tre_strati + "3\n4\na.dat\n6\n", pieno, cartella.percorso());
   ::close(pieno);
   EXPECT_EQ(e.errori, "spinta: errore di scrittura: No space left on device\n");
   EXPECT_EQ(e.stato, 1);
@@ -86,7 +87,8 @@ TEST(UscitaStandard, ClosedIsReportedAndNeverLandsInAFile) {
 // What descriptor fd of process pid is open on; empty while it is closed.
 std::string aperto_su(pid_t pid, int fd) {
   std::error_code ec;
-  const auto dove = fs::read_symlink("/proc/" + std::to_string(pid) + "/fd/" + std::to_string(fd), ec);
+  const auto dove =
+      fs::read_symlink("/proc/" + std::to_string(pid) + "/fd/" + std::to_string(fd), ec);
   return ec ? "" : dove.string();
 }
 

@@ -68,7 +68,8 @@ std::string leggi_descrittore(int fd) {
   std::string testo;
   char blocco[65536];
   ssize_t n;
-  while ((n = ::read(fd, blocco, sizeof blocco)) > 0) testo.append(blocco, static_cast<std::size_t>(n));
+  while ((n = ::read(fd, blocco, sizeof blocco)) > 0)
+    testo.append(blocco, static_cast<std::size_t>(n));
   return testo;
 }
 

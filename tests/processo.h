@@ -2,7 +2,6 @@
 #define SPINTA_TESTS_PROCESSO_H_
 
 #include <sys/resource.h>
-
 #include <sys/types.h>
 
 #include <array>

@@ -27,7 +27,9 @@ namespace {
 
 [[noreturn]] void sbagliato() { __builtin_trap(); }
 
-bool bianco(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+bool bianco(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
 
 // The rules, on the whole text.
 struct modello {
@@ -94,9 +96,11 @@ struct copione {
 copione leggi_copione(FuzzedDataProvider& dati) {
   copione c;
   const int letture = dati.ConsumeIntegralInRange(1, 32);
-  for (int i = 0; i < letture; ++i) c.letture.push_back(dati.ConsumeIntegralInRange<std::uint8_t>(0, 3));
+  for (int i = 0; i < letture; ++i)
+    c.letture.push_back(dati.ConsumeIntegralInRange<std::uint8_t>(0, 3));
   const int pezzi = dati.ConsumeIntegralInRange(1, 16);
-  for (int i = 0; i < pezzi; ++i) c.pezzi.push_back(dati.ConsumeIntegralInRange<std::size_t>(1, 70000));
+  for (int i = 0; i < pezzi; ++i)
+    c.pezzi.push_back(dati.ConsumeIntegralInRange<std::size_t>(1, 70000));
   c.interruzioni = dati.ConsumeBool();
   c.errore_finale = dati.ConsumeBool() ? EIO : 0;
   return c;
@@ -104,8 +108,8 @@ copione leggi_copione(FuzzedDataProvider& dati) {
 
 // The text in chunks of the script's sizes, then its end or a failure.
 sorgente_ingresso a_pezzi(std::string_view testo, const copione& c) {
-  return [testo, &c, pos = std::size_t{0}, chiamate = std::size_t{0}](char* buf,
-                                                                   std::size_t n) mutable -> ssize_t {
+  return [testo, &c, pos = std::size_t{0}, chiamate = std::size_t{0}](
+             char* buf, std::size_t n) mutable -> ssize_t {
     const std::size_t k = c.pezzi[chiamate++ % c.pezzi.size()];
     if (c.interruzioni && k % 3 == 0 && chiamate % 2 == 0) {
       errno = k % 2 ? EINTR : EAGAIN;
@@ -134,7 +138,8 @@ bool confronta(std::uint8_t lettura, ingresso& in, modello& m) {
     const auto p = prossima_parola(in);
     if (p.has_value() != attesa.has_value()) sbagliato();
     if (!p) return false;
-    if (p->testo != tenuta(*attesa) || p->troppo_lunga != (attesa->size() > lunghezza_massima_parola))
+    if (p->testo != tenuta(*attesa) ||
+        p->troppo_lunga != (attesa->size() > lunghezza_massima_parola))
       sbagliato();
     return true;
   }
