@@ -65,6 +65,8 @@ errore_disco segui(sistema& so, fs::path& p) {
   return {};
 }
 
+// Follows nome through its symbolic links, checking each, to the file that
+// a save replaces or creates.
 errore_disco risolvi(sistema& so, const std::string& nome, destinazione& d) {
   d.percorso = nome;
   for (int seguiti = 0;; ++seguiti) {
@@ -151,8 +153,9 @@ errore_disco salva_con_segnali_trattenuti(const std::string& nome, std::string_v
                                           sistema& so, se_esiste regola) {
   destinazione d;
   if (const auto e = risolvi(so, nome, d); !e.riuscito()) return e;
-  if (d.esiste)
+  if (d.esiste) {
     if (const auto e = sostituibile(so, d, regola); !e.riuscito()) return e;
+  }
   std::string temporaneo = (cartella_di(d.percorso) / ".spinta-XXXXXX").string();
   const int fd = so.mkstemp(temporaneo.data());
   if (fd < 0) return fallito(passo_disco::crea_temporaneo);
