@@ -1,6 +1,7 @@
 // Micro-benchmarks of the heaviest steps on a full table of 499 layers.
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -42,9 +43,10 @@ BENCHMARK(BM_calcola);
 
 void BM_elenco(benchmark::State& state) {
   const tabella_strati t = tabella_piena();
-  std::FILE* nulla = std::fopen("/dev/null", "w");
+  uscita nulla;
+  nulla.fd = ::open("/dev/null", O_WRONLY);
   for (auto _ : state) elenca_strati(nulla, t, massimo_strati);
-  std::fclose(nulla);
+  chiudi(nulla);
 }
 BENCHMARK(BM_elenco);
 

@@ -1,19 +1,17 @@
 #include "console/comandi.h"
 
 #include <getopt.h>
-#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <charconv>
-#include <cstdio>
-#include <cstring>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "console/uscita.h"
 #include "files/disco.h"
 #include "files/formato.h"
 #include "model/cifre.h"
@@ -42,9 +40,10 @@ constexpr const char* testo_aiuto =
     "FILE.dat è un file di strati salvato con la scelta 4; - legge lo standard input.\n"
     "Stato di uscita: 0 riuscito, 1 errore di file o di scrittura, 2 uso errato.\n";
 
+// One line on standard error, in one write.
 void errore(const std::string& messaggio) {
   const std::string riga = "spinta: " + messaggio + "\n";
-  std::fwrite(riga.data(), 1, riga.size(), stderr);
+  [[maybe_unused]] const ssize_t n = ::write(STDERR_FILENO, riga.data(), riga.size());
 }
 
 int errore_uso(const std::string& messaggio) {
@@ -52,27 +51,10 @@ int errore_uso(const std::string& messaggio) {
   return esito_uso;
 }
 
-// Writes testo to standard output in full, waiting when a non-blocking
-// output is full; false, with errno set, on any other failure.
-bool scrivi_su_uscita(std::string_view testo) {
-  while (!testo.empty()) {
-    const ssize_t n = ::write(STDOUT_FILENO, testo.data(), testo.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0 && errno == EAGAIN) {
-      pollfd p{STDOUT_FILENO, POLLOUT, 0};
-      ::poll(&p, 1, -1);
-      continue;
-    }
-    if (n <= 0) return false;
-    testo.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
-}
-
+// Standard output is written out and checked when the program ends.
 int emetti(std::string_view testo) {
-  if (scrivi_su_uscita(testo)) return esito_riuscito;
-  errore(std::string("errore di scrittura: ") + std::strerror(errno));
-  return esito_fallito;
+  scrivi(uscita_standard(), testo);
+  return esito_riuscito;
 }
 
 // Writes testo to standard output, or saves it as the file destinazione,

@@ -7,8 +7,10 @@
 //   spinta ricalcola FILE [--sovraccarico Q] [-o OUT]
 //   spinta --help | -h, spinta --version
 // FILE may be "-" for standard input. Errors go to standard error as one
-// line "spinta: ..."; the result is the exit status: 0 done, 1 a file or
-// output failure, 2 a usage error. Requires argc >= 2.
+// line "spinta: ..."; the result is the exit status: 0 done, 1 a file
+// failure, 2 a usage error. What goes to standard output is collected in
+// uscita_standard(), for the caller to write out and check (concludi).
+// Requires argc >= 2.
 int esegui_comando(int argc, char* argv[]);
 
 #endif  // SPINTA_CONSOLE_COMANDI_H_

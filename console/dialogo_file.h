@@ -6,15 +6,19 @@
 
 // Lists the ".dat" files of the working directory, asks for a name and saves
 // layers 1 to numero_strati (at most massimo_strati; 0 or less means none)
-// there; a failure is reported and leaves any old file intact. False when the
-// input ended before the name.
+// there; a failure is reported and leaves any old file intact. With no
+// layers, an existing file is left as it is and that is reported, so that a
+// slip cannot empty a layer file. A name longer than the answer reader keeps
+// is reported without being tried. False when the input ended before the
+// name.
 bool salva_su_file(ingresso& in, const tabella_strati& strati, int numero_strati);
 
 // Lists the ".dat" files, asks for a name and loads that layer file into
 // layers 1 to k, setting numero_strati to k (at most massimo_strati). A file
 // that cannot be read or is not a complete layer file is reported and changes
-// nothing. Slot 0 (the surcharge) is never touched. False when the input
-// ended before the name.
+// nothing; so does a file too long to be a layer file, which is reported as
+// not being one. Slot 0 (the surcharge) is never touched. False when the
+// input ended before the name.
 bool carica_da_file(ingresso& in, tabella_strati& strati, int& numero_strati);
 
 #endif  // SPINTA_CONSOLE_DIALOGO_FILE_H_

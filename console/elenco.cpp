@@ -14,8 +14,9 @@ void aggiungi_riga(std::string& testo, const char* etichetta, float valore) {
 }  // namespace
 
 // Each value is printed as "%f" prints it (see in_cifre_fisse), and a layer's
-// nine lines go out in one write: a full listing is thousands of numbers.
-void stampa(std::FILE* out, terreno t) {
+// nine lines go to the output together: a full listing is thousands of
+// numbers.
+void stampa(uscita& out, terreno t) {
   std::string testo;
   aggiungi_riga(testo, " potenza         ", t.potenza);
   aggiungi_riga(testo, " gamma           ", t.gamma);
@@ -26,12 +27,12 @@ void stampa(std::FILE* out, terreno t) {
   aggiungi_riga(testo, " sa1             ", t.sa1);
   aggiungi_riga(testo, " sa2             ", t.sa2);
   testo.append(" sotto falda     ").append(std::to_string(t.sotto_falda)).append("\n");
-  std::fwrite(testo.data(), 1, testo.size(), out);
+  scrivi(out, testo);
 }
 
-void elenca_strati(std::FILE* out, const tabella_strati& strati, int numero_strati) {
+void elenca_strati(uscita& out, const tabella_strati& strati, int numero_strati) {
   for (int i = 1; i <= numero_strati; ++i) {
-    std::fprintf(out, "\n   STRATO   %d\n", i);
+    scrivi(out, "\n   STRATO   " + std::to_string(i) + "\n");
     stampa(out, strati[i]);
   }
 }

@@ -1,16 +1,15 @@
 #ifndef SPINTA_CONSOLE_ELENCO_H_
 #define SPINTA_CONSOLE_ELENCO_H_
 
-#include <cstdio>
-
+#include "console/uscita.h"
 #include "model/terreno.h"
 
 // Writes the nine values of one layer, one per line.
-void stampa(std::FILE* out, terreno t);
+void stampa(uscita& out, terreno t);
 
 // Writes layers 1 to numero_strati, each under its numbered heading.
 // numero_strati is at most massimo_strati; 0 or less means no layers, and
 // nothing is written.
-void elenca_strati(std::FILE* out, const tabella_strati& strati, int numero_strati);
+void elenca_strati(uscita& out, const tabella_strati& strati, int numero_strati);
 
 #endif  // SPINTA_CONSOLE_ELENCO_H_

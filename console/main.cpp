@@ -1,13 +1,12 @@
-#include <iostream>
-
+#include "console/avvio.h"
 #include "console/comandi.h"
 #include "console/ingresso.h"
 #include "console/menu.h"
-#include "model/notazione.h"
 
 int main(int argc, char* argv[]) {
-  if (argc > 1) return esegui_comando(argc, argv);
-  std::cout.imbue(con_notazione_spinta(std::cout.getloc()));
+  if (!apri_descrittori_chiusi()) return 1;
+  ignora_limite_file();
+  if (argc > 1) return concludi(esegui_comando(argc, argv));
   ingresso tastiera;
-  return esegui_menu(tastiera);
+  return concludi(esegui_menu(tastiera));
 }

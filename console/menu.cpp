@@ -1,32 +1,42 @@
 #include "console/menu.h"
 
-#include <cstdio>
-#include <iostream>
+#include <sstream>
 
+#include "console/dialogo_file.h"
 #include "console/elenco.h"
 #include "console/schermo.h"
 #include "console/tastiera.h"
-#include "console/dialogo_file.h"
+#include "console/uscita.h"
+#include "model/notazione.h"
 #include "model/spinta.h"
 
 namespace {
 
+void mostra(std::string_view testo) { scrivi(uscita_standard(), testo); }
+
 void stampa_menu() {
-  std::printf("\n");
-  std::printf(
-      "\n SEMPLICE PROGRAMMA PER IL CALCOLO DELLA SPINTA ATTIVA CON IL METODO DI RANKINE \n");
-  std::printf("                                                     Gravelondetti agosto 1999\n");
-  std::printf("\n");
-  std::printf("\nMain menu: \n");
-  std::printf("1 -  dati da tastiera \n");
-  std::printf("2 -  dati da file \n");
-  std::printf("3 -  mostra su video  \n");
-  std::printf("4 -  salva su file \n");
-  std::printf("5 -  spinta sul muro \n");
-  std::printf("6 -  exit \n");
+  mostra("\n");
+  mostra("\n SEMPLICE PROGRAMMA PER IL CALCOLO DELLA SPINTA ATTIVA CON IL METODO DI RANKINE \n");
+  mostra("                                                     Gravelondetti agosto 1999\n");
+  mostra("\n");
+  mostra("\nMain menu: \n");
+  mostra("1 -  dati da tastiera \n");
+  mostra("2 -  dati da file \n");
+  mostra("3 -  mostra su video  \n");
+  mostra("4 -  salva su file \n");
+  mostra("5 -  spinta sul muro \n");
+  mostra("6 -  exit \n");
 }
 
-void errore_scelta() { std::printf(" ERRORE: SCEGLI UN'OPZIONE DA 1 A 6 \n"); }
+void errore_scelta() { mostra(" ERRORE: SCEGLI UN'OPZIONE DA 1 A 6 \n"); }
+
+// The report is written into a string in its own notation, then shown.
+void mostra_spinta(const tabella_strati& strati, int numero_strati) {
+  std::ostringstream report;
+  report.imbue(con_notazione_spinta(report.getloc()));
+  spinta_muro(report, strati, numero_strati);
+  mostra(report.view());
+}
 
 // Runs one action; false when the input ended during it.
 bool esegui_scelta(int scelta, ingresso& in, tabella_strati& strati, int& numero_strati) {
@@ -36,12 +46,12 @@ bool esegui_scelta(int scelta, ingresso& in, tabella_strati& strati, int& numero
     case 2:
       return carica_da_file(in, strati, numero_strati);
     case 3:
-      elenca_strati(stdout, strati, numero_strati);
+      elenca_strati(uscita_standard(), strati, numero_strati);
       return true;
     case 4:
       return salva_su_file(in, strati, numero_strati);
     case 5:
-      spinta_muro(std::cout, strati, numero_strati);
+      mostra_spinta(strati, numero_strati);
       return true;
     default:
       errore_scelta();
@@ -66,6 +76,7 @@ int esegui_menu(ingresso& in) {
       break;
     }
   }
-  std::fflush(stdout);
-  return 0;
+  if (in.errore == 0) return 0;
+  segnala_errore("errore di lettura", in.errore);
+  return 1;
 }

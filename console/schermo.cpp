@@ -2,11 +2,8 @@
 
 #include <unistd.h>
 
-#include <cstdio>
+#include "console/uscita.h"
 
 void ScreenClear() {
-  if (!::isatty(STDOUT_FILENO)) return;
-  std::fflush(stdout);
-  std::fputs("\x1b[2J", stdout);
-  std::fflush(stdout);
+  if (::isatty(STDOUT_FILENO)) scrivi(uscita_standard(), "\x1b[2J");
 }

@@ -1,33 +1,35 @@
 #include "console/tastiera.h"
 
-#include <cstdio>
+#include <string>
 
 #include "console/schermo.h"
+#include "console/uscita.h"
 #include "model/pressione.h"
 
 namespace {
 
+void mostra(std::string_view testo) { scrivi(uscita_standard(), testo); }
+
 std::optional<std::int32_t> chiedi_sotto_falda(ingresso& in) {
   for (;;) {
-    std::printf("0 - non sotto falda \n");
-    std::printf("1 - sotto falda \n");
+    mostra("0 - non sotto falda \n");
+    mostra("1 - sotto falda \n");
     const auto r = leggi_intero(in);
     if (r.fine_ingresso) return std::nullopt;
     if (r.valore == 0 || r.valore == 1) return r.valore;
     if (!r.valore) scarta_riga(in);
-    std::printf("ERRORE: INSERISCI 1 O 0 SE IL TERRENO E' SOTTO FALDA O MENO ");
+    mostra("ERRORE: INSERISCI 1 O 0 SE IL TERRENO E' SOTTO FALDA O MENO ");
   }
 }
 
 std::optional<std::int32_t> chiedi_numero_strati(ingresso& in) {
   for (;;) {
-    std::printf("numero strati: meno di 500  ");
+    mostra("numero strati: meno di 500  ");
     const auto r = leggi_intero(in);
     if (r.fine_ingresso) return std::nullopt;
     if (r.valore && *r.valore < dimensione_tabella) return r.valore;
     scarta_riga(in);
-    std::fputs(r.valore ? " ERRORE: GLI STRATI DEVONO ESSERE MENO DI 500 \n" : errore_numero,
-               stdout);
+    mostra(r.valore ? " ERRORE: GLI STRATI DEVONO ESSERE MENO DI 500 \n" : errore_numero);
   }
 }
 
@@ -57,7 +59,7 @@ bool dati_da_tastiera(ingresso& in, tabella_strati& strati, int& numero_strati) 
   if (!sovraccarico) return false;
   strati[0].sv = *sovraccarico;
   for (int i = 1; i <= numero_strati; ++i) {
-    std::printf("\n   STRATO   %d\n", i);
+    mostra("\n   STRATO   " + std::to_string(i) + "\n");
     const auto strato = leggi(in);
     if (!strato) return false;
     strati[i] = *strato;

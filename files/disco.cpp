@@ -1,7 +1,12 @@
 #include "files/disco.h"
 
 #include <fcntl.h>
+#include <poll.h>
+#include <limits.h>
+#include <signal.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -14,31 +19,88 @@ constexpr int massimo_collegamenti = 40;  // as the kernel's own limit
 
 errore_disco fallito(passo_disco passo) { return {passo, errno}; }
 
-fs::path destinazione_reale(fs::path p) {
-  std::error_code ec;
-  for (int n = 0; n < massimo_collegamenti && fs::is_symlink(p, ec); ++n) {
-    const fs::path dove = fs::read_symlink(p, ec);
-    if (ec) break;
-    p = dove.is_absolute() ? dove : p.parent_path() / dove;
-  }
-  return p;
+bool contiene_nul(const std::string& nome) { return nome.find('\0') != std::string::npos; }
+
+fs::path cartella_di(const fs::path& p) {
+  fs::path cartella = p.parent_path();
+  return cartella.empty() ? fs::path(".") : cartella;
 }
 
-// The permission bits for the new file: the old file's, or the usual ones
-// for a new file. A target that cannot be looked at is refused, and one that exists but is not a regular file (a device,
-// a pipe, a directory) is refused: renaming over it would destroy it.
-errore_disco permessi_per(sistema& so, const fs::path& destinazione, mode_t& permessi) {
-  struct stat st;
-  if (so.stat(destinazione.c_str(), &st) == 0) {
-    if (!S_ISREG(st.st_mode)) return {passo_disco::non_regolare, 0};
-    permessi = st.st_mode & 07777;
-    return {};
+// The signals that would end the program half-way through a save. They are
+// the process's state, not file calls, so they stay out of sistema.
+sigset_t trattieni_segnali() {
+  sigset_t segnali, prima;
+  sigemptyset(&segnali);
+  for (const int s : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&segnali, s);
+  sigprocmask(SIG_BLOCK, &segnali, &prima);
+  return prima;
+}
+
+// Where a save's text goes: the file to replace or create, links resolved.
+struct destinazione {
+  fs::path percorso;
+  bool esiste = false;
+  struct stat st {};  // of the file, when it exists
+};
+
+// The kernel's protected-symlinks rule for the link at p owned by
+// proprietario, which the program has to apply itself: it resolves the link
+// with readlink, and the kernel never follows it.
+errore_disco seguibile(sistema& so, const fs::path& p, uid_t proprietario) {
+  if (proprietario == ::geteuid()) return {};
+  struct stat cartella;
+  if (so.stat(cartella_di(p).c_str(), &cartella) != 0) return fallito(passo_disco::destinazione);
+  const mode_t condivisa = S_ISVTX | S_IWOTH;
+  if ((cartella.st_mode & condivisa) != condivisa || cartella.st_uid == proprietario) return {};
+  return {passo_disco::collegamento_vietato, EACCES};
+}
+
+// Replaces p, a symbolic link, by the name it points to.
+errore_disco segui(sistema& so, fs::path& p) {
+  char dove[PATH_MAX];
+  const ssize_t n = so.readlink(p.c_str(), dove, sizeof dove);
+  if (n < 0) return fallito(passo_disco::destinazione);
+  if (static_cast<std::size_t>(n) == sizeof dove) return {passo_disco::destinazione, ENAMETOOLONG};
+  const fs::path bersaglio(std::string(dove, static_cast<std::size_t>(n)));
+  p = bersaglio.is_absolute() ? bersaglio : p.parent_path() / bersaglio;
+  return {};
+}
+
+// Follows nome through its symbolic links, checking each, to the file that
+// a save replaces or creates.
+errore_disco risolvi(sistema& so, const std::string& nome, destinazione& d) {
+  d.percorso = nome;
+  for (int seguiti = 0;; ++seguiti) {
+    if (so.lstat(d.percorso.c_str(), &d.st) != 0) {
+      if (errno != ENOENT) return fallito(passo_disco::destinazione);
+      return {};  // only "no such file" is a new file
+    }
+    if (!S_ISLNK(d.st.st_mode)) {
+      d.esiste = true;
+      return {};
+    }
+    if (seguiti == massimo_collegamenti) return {passo_disco::destinazione, ELOOP};
+    if (const auto e = seguibile(so, d.percorso, d.st.st_uid); !e.riuscito()) return e;
+    if (const auto e = segui(so, d.percorso); !e.riuscito()) return e;
   }
-  if (errno != ENOENT) return fallito(passo_disco::destinazione);  // only "no such file" is new
+}
+
+// rename only asks for the directory's permission; the file's own is asked
+// here, as an open for writing would ask for it.
+errore_disco sostituibile(sistema& so, const destinazione& d, se_esiste regola) {
+  if (regola == se_esiste::rifiuta) return {passo_disco::esiste, EEXIST};
+  // renaming over a device, a pipe or a directory would destroy it
+  if (!S_ISREG(d.st.st_mode)) return {passo_disco::non_regolare, 0};
+  if (so.faccessat(AT_FDCWD, d.percorso.c_str(), W_OK, AT_EACCESS) != 0)
+    return fallito(passo_disco::non_scrivibile);
+  return {};
+}
+
+mode_t permessi_nuovi(const destinazione& d) {
+  if (d.esiste) return d.st.st_mode & 07777;
   const mode_t maschera = ::umask(0);
   ::umask(maschera);
-  permessi = 0666 & ~maschera;
-  return {};
+  return 0666 & ~maschera;
 }
 
 errore_disco scrivi_tutto(sistema& so, int fd, std::string_view testo) {
@@ -52,33 +114,78 @@ errore_disco scrivi_tutto(sistema& so, int fd, std::string_view testo) {
   return {};
 }
 
-errore_disco riempi_temporaneo(sistema& so, int fd, mode_t permessi, std::string_view testo) {
-  if (so.fchmod(fd, permessi) != 0) return fallito(passo_disco::permessi);
+// Owner first: a change of owner may clear the set-user-ID bits that fchmod
+// then sets.
+errore_disco riempi_temporaneo(sistema& so, int fd, const destinazione& d, std::string_view testo) {
+  if (d.esiste && ::geteuid() == 0 && so.fchown(fd, d.st.st_uid, d.st.st_gid) != 0)
+    return fallito(passo_disco::proprietario);
+  if (so.fchmod(fd, permessi_nuovi(d)) != 0) return fallito(passo_disco::permessi);
   if (const auto e = scrivi_tutto(so, fd, testo); !e.riuscito()) return e;
   if (so.fsync(fd) != 0) return fallito(passo_disco::sincronizzazione);
   return {};
 }
 
+errore_disco rinomina_e_sincronizza(sistema& so, int cartella, const std::string& temporaneo,
+                                    const fs::path& destinazione) {
+  if (so.rename(temporaneo.c_str(), destinazione.c_str()) != 0)
+    return fallito(passo_disco::rinomina);
+  // From here on the new file is in place, but until the directory is on
+  // disk a crash may bring back the old one. A failed flush is a failed save
+  // all the same: the user cannot count on the new file.
+  if (so.fsync(cartella) != 0) return fallito(passo_disco::sincronizzazione_cartella);
+  return {};
+}
+
 // Fills the temporary file, closes it and renames it over the target.
-errore_disco completa(sistema& so, int fd, const std::string& temporaneo,
-                      const fs::path& destinazione, mode_t permessi, std::string_view testo) {
-  errore_disco e = riempi_temporaneo(so, fd, permessi, testo);
+errore_disco completa(sistema& so, int fd, const std::string& temporaneo, const destinazione& d,
+                      std::string_view testo) {
+  errore_disco e = riempi_temporaneo(so, fd, d, testo);
   // close is checked even after a failure: it may be where a full disk shows
   if (so.close(fd) != 0 && e.riuscito()) e = fallito(passo_disco::chiusura);
-  if (e.riuscito() && so.rename(temporaneo.c_str(), destinazione.c_str()) != 0)
-    e = fallito(passo_disco::rinomina);
+  if (!e.riuscito()) return e;
+  const int cartella = so.open(cartella_di(d.percorso).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (cartella < 0) return fallito(passo_disco::cartella);
+  e = rinomina_e_sincronizza(so, cartella, temporaneo, d.percorso);
+  so.close(cartella);
   return e;
 }
 
-errore_disco leggi_tutto(sistema& so, int fd, std::string& testo) {
+errore_disco salva_con_segnali_trattenuti(const std::string& nome, std::string_view testo,
+                                          sistema& so, se_esiste regola) {
+  destinazione d;
+  if (const auto e = risolvi(so, nome, d); !e.riuscito()) return e;
+  if (d.esiste) {
+    if (const auto e = sostituibile(so, d, regola); !e.riuscito()) return e;
+  }
+  std::string temporaneo = (cartella_di(d.percorso) / ".spinta-XXXXXX").string();
+  const int fd = so.mkstemp(temporaneo.data());
+  if (fd < 0) return fallito(passo_disco::crea_temporaneo);
+  const errore_disco e = completa(so, fd, temporaneo, d, testo);
+  if (!e.riuscito() && e.passo != passo_disco::sincronizzazione_cartella)
+    so.unlink(temporaneo.c_str());
+  return e;
+}
+
+// dimensione is the size that fstat gave, which a growing file soon leaves
+// behind: it only saves the text from growing in steps.
+errore_disco leggi_tutto(sistema& so, int fd, off_t dimensione, std::string& testo) {
+  const auto prevista = static_cast<std::size_t>(std::max(dimensione, off_t{0}));
+  testo.reserve(std::min(prevista, dimensione_massima_file) + 1);
   char blocco[16384];
-  for (;;) {
-    const ssize_t n = so.read(fd, blocco, sizeof blocco);
+  while (testo.size() <= dimensione_massima_file) {
+    const std::size_t voluti = std::min(sizeof blocco, dimensione_massima_file + 1 - testo.size());
+    const ssize_t n = so.read(fd, blocco, voluti);
     if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && errno == EAGAIN) {  // a non-blocking pipe with nothing yet
+      pollfd attesa{fd, POLLIN, 0};
+      ::poll(&attesa, 1, -1);
+      continue;
+    }
     if (n < 0) return fallito(passo_disco::lettura);
     if (n == 0) return {};
     testo.append(blocco, static_cast<std::size_t>(n));
   }
+  return {passo_disco::troppo_grande, EFBIG};  // the rest is never read
 }
 
 }  // namespace
@@ -88,22 +195,21 @@ std::string descrizione(const errore_disco& errore) {
   return std::strerror(errore.numero);
 }
 
-errore_disco salva_file(const std::string& nome, std::string_view testo, sistema& so) {
-  const fs::path destinazione = destinazione_reale(nome);
-  mode_t permessi = 0;
-  if (const auto e = permessi_per(so, destinazione, permessi); !e.riuscito()) return e;
-  fs::path cartella = destinazione.parent_path();
-  if (cartella.empty()) cartella = ".";
-  std::string temporaneo = (cartella / ".spinta-XXXXXX").string();
-  const int fd = so.mkstemp(temporaneo.data());
-  if (fd < 0) return fallito(passo_disco::crea_temporaneo);
-  const errore_disco e = completa(so, fd, temporaneo, destinazione, permessi, testo);
-  if (!e.riuscito()) so.unlink(temporaneo.c_str());
+errore_disco salva_file(const std::string& nome, std::string_view testo, sistema& so,
+                        se_esiste regola) {
+  if (contiene_nul(nome)) return {passo_disco::nome_non_valido, EINVAL};
+  const sigset_t prima = trattieni_segnali();
+  const errore_disco e = salva_con_segnali_trattenuti(nome, testo, so, regola);
+  sigprocmask(SIG_SETMASK, &prima, nullptr);  // a signal held back is delivered here
   return e;
 }
 
 file_letto leggi_file(const std::string& nome, sistema& so) {
   file_letto letto;
+  if (contiene_nul(nome)) {
+    letto.errore = {passo_disco::nome_non_valido, EINVAL};
+    return letto;
+  }
   // Non-blocking, so that a named pipe cannot hold the program at the open.
   const int fd = so.open(nome.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
@@ -116,7 +222,7 @@ file_letto leggi_file(const std::string& nome, sistema& so) {
   else if (!S_ISREG(st.st_mode))  // a device or a pipe might never end
     letto.errore = {passo_disco::non_regolare, 0};
   else
-    letto.errore = leggi_tutto(so, fd, letto.testo);
+    letto.errore = leggi_tutto(so, fd, st.st_size, letto.testo);
   so.close(fd);
   if (!letto.errore.riuscito()) letto.testo.clear();
   return letto;
@@ -124,7 +230,7 @@ file_letto leggi_file(const std::string& nome, sistema& so) {
 
 file_letto leggi_descrittore(int fd, sistema& so) {
   file_letto letto;
-  letto.errore = leggi_tutto(so, fd, letto.testo);
+  letto.errore = leggi_tutto(so, fd, 0, letto.testo);
   if (!letto.errore.riuscito()) letto.testo.clear();
   return letto;
 }

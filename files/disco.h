@@ -1,6 +1,7 @@
 #ifndef SPINTA_FILES_DISCO_H_
 #define SPINTA_FILES_DISCO_H_
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -8,17 +9,27 @@
 
 // The step of a save or a load that failed.
 enum class passo_disco {
-  nessuno,            // no failure
-  destinazione,       // looking at the target (stat)
-  non_regolare,       // the target exists but is not a regular file
-  crea_temporaneo,    // creating the temporary file beside the target
-  permessi,           // fchmod of the temporary file
-  scrittura,          // write
-  sincronizzazione,   // fsync of the new file
-  chiusura,           // close of the new file
-  rinomina,           // rename over the target
-  apertura,           // opening the file to load
-  lettura,            // reading it
+  nessuno,                    // no failure
+  nome_non_valido,            // the name holds a NUL byte (EINVAL)
+  destinazione,               // looking at the target or at a link on the way (lstat,
+                              // readlink, stat; ELOOP for too many links)
+  collegamento_vietato,       // a link that the protected-symlinks rule would not follow
+                              // (EACCES)
+  esiste,                     // the target exists and only a new file was asked for (EEXIST)
+  non_regolare,               // the target exists but is not a regular file
+  non_scrivibile,             // the target exists and the user could not open it for writing
+  crea_temporaneo,            // creating the temporary file beside the target
+  proprietario,               // fchown of the temporary file to the old file's owner
+  permessi,                   // fchmod of the temporary file
+  scrittura,                  // write
+  sincronizzazione,           // fsync of the new file
+  chiusura,                   // close of the new file
+  cartella,                   // opening the target's directory
+  rinomina,                   // rename over the target
+  sincronizzazione_cartella,  // fsync of the directory after the rename
+  apertura,                   // opening the file to load
+  lettura,                    // reading it
+  troppo_grande,              // it is longer than dimensione_massima_file (EFBIG)
 };
 
 // What went wrong: the step, and the errno of its call (0 when the step is
@@ -33,28 +44,56 @@ struct errore_disco {
 // The reason in words, as strerror gives it, for a message.
 std::string descrizione(const errore_disco& errore);
 
+// What a save does with a target that exists.
+enum class se_esiste {
+  sostituisci,  // replaces it
+  rifiuta,      // leaves it as it is and fails with passo_disco::esiste
+};
+
 // Replaces the file nome with testo, all or nothing: the text is written to a
 // new temporary file in the target's directory, flushed to disk and renamed
-// over the target. A symbolic link is followed, so the file it points to is
-// replaced and the link stays. A replaced file's permission bits are kept; a
-// new file gets 0666 less the umask. A target that exists but is not a
-// regular file (a device, a pipe) is refused. On failure the old file stays
-// as it was, no temporary file is left, and the result names the failed step.
+// over the target, and the directory is flushed so that the rename is on disk
+// too. SIGINT, SIGTERM and SIGHUP are held back for the length of the save
+// and delivered after it.
+//
+// A name holding a NUL byte is refused. Symbolic links are followed, each
+// only where the kernel's protected-symlinks rule would follow it: the
+// effective user owns the link, or the owner of the directory holding it
+// does, or that directory is not both sticky and world-writable. The file a
+// link points to is replaced and the link stays. Only a name that does not
+// exist (a dangling link's target included) makes a new file; a link that may
+// not be followed, a loop of links or any other failure to look at the name
+// refuses the save. A target that exists is refused when it is not a regular
+// file (a device, a pipe, a directory) or when the user could not open it
+// for writing, and with se_esiste::rifiuta always.
+//
+// A replaced file keeps its permission bits, and when root replaces it, its
+// owner and group too; otherwise the new file belongs to the user. A new file
+// gets 0666 less the umask. On failure the result names the failed step, the
+// old file stays as it was and no temporary file is left; but after a failed
+// flush of the directory (sincronizzazione_cartella) the new file is in place
+// and may or may not survive a crash.
 errore_disco salva_file(const std::string& nome, std::string_view testo,
-                        sistema& so = sistema_reale());
+                        sistema& so = sistema_reale(), se_esiste regola = se_esiste::sostituisci);
+
+// The longest file that a load takes: a 499-layer file is about 51 KB.
+inline constexpr std::size_t dimensione_massima_file = std::size_t{1} << 20;
 
 struct file_letto {
   std::string testo;   // the whole content, when errore.riuscito()
   errore_disco errore;
 };
 
-// The whole content of the regular file nome. A file that cannot be opened or
-// read (no such file, no permission) or is not a regular file (a directory, a
-// device, a pipe) gives the failed step.
+// The whole content of the regular file nome. A name holding a NUL byte, a
+// file that cannot be opened or read (no such file, no permission), that is
+// not a regular file (a directory, a device, a pipe) or that is longer than
+// dimensione_massima_file gives the failed step. Of a longer file no more
+// than dimensione_massima_file + 1 bytes are ever read.
 file_letto leggi_file(const std::string& nome, sistema& so = sistema_reale());
 
-// Everything that can be read from the open descriptor fd, to its end
-// (standard input, a pipe). fd stays open.
+// Everything that can be read from the open descriptor fd (standard input, a
+// pipe), to its end, with the same bound as leggi_file; a non-blocking fd is
+// waited on. fd stays open.
 file_letto leggi_descrittore(int fd, sistema& so = sistema_reale());
 
 #endif  // SPINTA_FILES_DISCO_H_

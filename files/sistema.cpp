@@ -13,6 +13,16 @@ class sistema_posix final : public sistema {
   int mkstemp(char* modello) override { return ::mkostemp(modello, O_CLOEXEC); }
   int fstat(int fd, struct stat* st) override { return ::fstat(fd, st); }
   int stat(const char* nome, struct stat* st) override { return ::stat(nome, st); }
+  int lstat(const char* nome, struct stat* st) override { return ::lstat(nome, st); }
+  ssize_t readlink(const char* nome, char* dati, size_t n) override {
+    return ::readlink(nome, dati, n);
+  }
+  int faccessat(int cartella, const char* nome, int modo, int flag) override {
+    return ::faccessat(cartella, nome, modo, flag);
+  }
+  int fchown(int fd, uid_t proprietario, gid_t gruppo) override {
+    return ::fchown(fd, proprietario, gruppo);
+  }
   int fchmod(int fd, mode_t modo) override { return ::fchmod(fd, modo); }
   ssize_t write(int fd, const void* dati, size_t n) override { return ::write(fd, dati, n); }
   ssize_t read(int fd, void* dati, size_t n) override { return ::read(fd, dati, n); }

@@ -15,6 +15,10 @@ class sistema {
   virtual int mkstemp(char* modello) = 0;
   virtual int fstat(int fd, struct stat* st) = 0;
   virtual int stat(const char* nome, struct stat* st) = 0;
+  virtual int lstat(const char* nome, struct stat* st) = 0;
+  virtual ssize_t readlink(const char* nome, char* dati, size_t n) = 0;
+  virtual int faccessat(int cartella, const char* nome, int modo, int flag) = 0;
+  virtual int fchown(int fd, uid_t proprietario, gid_t gruppo) = 0;
   virtual int fchmod(int fd, mode_t modo) = 0;
   virtual ssize_t write(int fd, const void* dati, size_t n) = 0;
   virtual ssize_t read(int fd, void* dati, size_t n) = 0;

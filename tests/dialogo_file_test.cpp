@@ -3,9 +3,32 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "console/uscita.h"
 #include "tests/processo.h"
 
 namespace {
+
+// What fa shows on the screen: standard output goes to an in-memory file
+// meanwhile.
+template <typename F>
+std::string sullo_schermo(F fa) {
+  uscita& schermo = uscita_standard();
+  svuota(schermo);
+  const int vero = schermo.fd;
+  schermo.fd = file_in_memoria("");
+  fa();
+  svuota(schermo);
+  ::lseek(schermo.fd, 0, SEEK_SET);
+  std::string testo = leggi_descrittore(schermo.fd);
+  ::close(schermo.fd);
+  schermo.fd = vero;
+  return testo;
+}
+
+bool termina_con(const std::string& testo, const std::string& fine) {
+  return testo.size() >= fine.size() &&
+         testo.compare(testo.size() - fine.size(), fine.size(), fine) == 0;
+}
 
 // The load action with the file name as its only answer.
 bool carica(const std::string& nome, tabella_strati& strati, int& numero_strati) {
@@ -45,6 +68,30 @@ TEST(CaricaDaFile, FailedLoadChangesNothing) {
     EXPECT_EQ(strati[0].sv, -4);
     EXPECT_EQ(strati[1].potenza, 7);
   }
+}
+
+// A layer file stops being read at its end line, but a file of more than
+// 1 MiB is refused for its size alone, as not a layer file.
+TEST(CaricaDaFile, AFileOverOneMebibyteIsNotALayerFile) {
+  cartella_temporanea cartella;
+  const auto file = (cartella.percorso() / "grande.dat").string();
+  const std::string uno = "STRATO \n1\n2\n3\n4\n5\n6\n7\n8\n0\nEND\n";
+  const std::size_t mib = 1024 * 1024;
+  tabella_strati strati{};
+  strati[1].potenza = 7;
+  int numero_strati = 3;
+  scrivi_tutto(file, uno + std::string(mib + 1 - uno.size(), '\n'));
+  const std::string schermo = sullo_schermo([&] { carica(file, strati, numero_strati); });
+  EXPECT_TRUE(termina_con(
+      schermo, "\n nome file  ERRORE: IL FILE " + file + " NON E' UN FILE DI STRATI VALIDO \n"))
+      << schermo;
+  EXPECT_EQ(numero_strati, 3);
+  EXPECT_EQ(strati[1].potenza, 7);
+  scrivi_tutto(file, uno + std::string(mib - uno.size(), '\n'));
+  EXPECT_TRUE(
+      termina_con(sullo_schermo([&] { carica(file, strati, numero_strati); }), "\n nome file "));
+  EXPECT_EQ(numero_strati, 1);
+  EXPECT_EQ(strati[1].potenza, 1);
 }
 
 TEST(CaricaDaFile, EndOfInputBeforeTheName) {

@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdint>
+#include <optional>
 
 #include "tests/processo.h"
 #include "tests/sistema_guasto.h"
@@ -14,6 +16,8 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr uid_t nobody = 65534;  // the unprivileged user
 
 std::vector<std::string> contenuto(const fs::path& d) {
   std::vector<std::string> nomi;
@@ -70,6 +74,114 @@ TEST_F(Salvataggio, SymbolicLinkStaysAndItsTargetIsReplaced) {
   EXPECT_EQ(contenuto(file("dati")), std::vector<std::string>{"vero.dat"});
 }
 
+// A save that may only make a new file leaves whatever is there, a link
+// included, but still creates a dangling link's target.
+TEST_F(Salvataggio, ANewFileOnlyLeavesAnythingThatExists) {
+  scrivi_tutto(file("a.dat"), "old");
+  fs::create_symlink("a.dat", file("link.dat"));
+  fs::create_directory(file("sub.dat"));
+  for (const char* nome : {"a.dat", "link.dat", "sub.dat"}) {
+    const auto e = salva_file(file(nome), "END\r\n", sistema_reale(), se_esiste::rifiuta);
+    EXPECT_EQ(e.passo, passo_disco::esiste) << nome;
+    EXPECT_EQ(e.numero, EEXIST) << nome;
+  }
+  EXPECT_EQ(leggi_tutto(file("a.dat")), "old");
+  fs::create_symlink("nuovo.dat", file("pendente.dat"));
+  for (const char* nome : {"b.dat", "pendente.dat"})
+    EXPECT_TRUE(salva_file(file(nome), "END\r\n", sistema_reale(), se_esiste::rifiuta).riuscito());
+  EXPECT_EQ(leggi_tutto(file("b.dat")), "END\r\n");
+  EXPECT_EQ(leggi_tutto(file("nuovo.dat")), "END\r\n");
+}
+
+// A loop of links used to be replaced by a regular file; any failure to
+// resolve a name now refuses the save. Only "no such file" makes a new file,
+// a dangling link's target included. The kernel's limit is 40 links.
+TEST_F(Salvataggio, LinksThatCannotBeResolvedAreNeverReplaced) {
+  fs::create_symlink("b.dat", file("a.dat"));
+  fs::create_symlink("a.dat", file("b.dat"));
+  fs::create_symlink("se.dat", file("se.dat"));
+  for (const char* nome : {"a.dat", "se.dat"}) {
+    const auto e = salva_file(file(nome), "END\r\n");
+    EXPECT_EQ(e.passo, passo_disco::destinazione) << nome;
+    EXPECT_EQ(e.numero, ELOOP) << nome;
+  }
+  EXPECT_TRUE(fs::is_symlink(file("a.dat")) && fs::is_symlink(file("b.dat")));
+  EXPECT_EQ(fs::read_symlink(file("se.dat")), "se.dat");
+
+  scrivi_tutto(file("vero.dat"), "old");
+  fs::create_symlink("vero.dat", file("l40"));
+  for (int i = 39; i >= 0; --i)
+    fs::create_symlink("l" + std::to_string(i + 1), file(("l" + std::to_string(i)).c_str()));
+  EXPECT_EQ(salva_file(file("l0"), "END\r\n").numero, ELOOP);  // 41 links
+  EXPECT_EQ(leggi_tutto(file("vero.dat")), "old");
+  EXPECT_TRUE(salvato(file("l1"), "END\r\n"));  // 40 links
+  EXPECT_EQ(leggi_tutto(file("vero.dat")), "END\r\n");
+
+  fs::create_symlink("nuovo.dat", file("pendente.dat"));
+  EXPECT_TRUE(salvato(file("pendente.dat"), "END\r\n"));
+  EXPECT_TRUE(fs::is_symlink(file("pendente.dat")));
+  EXPECT_EQ(leggi_tutto(file("nuovo.dat")), "END\r\n");
+
+  sistema_guasto so;
+  so.guasta(chiamata::readlink, EIO);
+  const auto e = salva_file(file("pendente.dat"), "x", so);
+  EXPECT_EQ(e.passo, passo_disco::destinazione);
+  EXPECT_EQ(e.numero, EIO);
+  EXPECT_EQ(leggi_tutto(file("nuovo.dat")), "END\r\n");
+}
+
+// In a directory that is sticky and world-writable, such as /tmp, anybody
+// may plant a link; the kernel follows it only for its owner or the
+// directory's owner, and so must the program, which resolves links itself.
+// Every link on the way is checked. Links owned by another user need root.
+TEST_F(Salvataggio, LinksAreFollowedOnlyWhereTheKernelWouldFollowThem) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can plant a link owned by another user";
+  fs::create_directory(file("dati"));
+  const auto cartella = [&](const char* nome, mode_t modo, uid_t di) {
+    fs::create_directory(file(nome));
+    EXPECT_EQ(::chown(file(nome).c_str(), di, di), 0);
+    EXPECT_EQ(::chmod(file(nome).c_str(), modo), 0);
+  };
+  const auto collegamento = [&](const std::string& dove, const fs::path& a, uid_t di) {
+    fs::create_symlink(a, file(dove.c_str()));
+    EXPECT_EQ(::lchown(file(dove.c_str()).c_str(), di, di), 0);
+  };
+  cartella("tmp", 01777, 0);
+  cartella("tmp_di_nobody", 01777, nobody);
+  cartella("comune", 0777, 0);
+  cartella("fissa", 01775, 0);
+  const struct {
+    const char* link;
+    uid_t di;
+    passo_disco passo;
+  } casi[] = {
+      {"tmp/altrui.dat", nobody, passo_disco::collegamento_vietato},
+      {"tmp/proprio.dat", 0, passo_disco::nessuno},
+      {"tmp_di_nobody/del_padrone.dat", nobody, passo_disco::nessuno},
+      {"comune/altrui.dat", nobody, passo_disco::nessuno},  // not sticky
+      {"fissa/altrui.dat", nobody, passo_disco::nessuno},   // not world-writable
+  };
+  for (const auto& c : casi) {
+    const std::string bersaglio = std::string("dati/") + std::to_string(&c - casi) + ".dat";
+    scrivi_tutto(file(bersaglio.c_str()), "old");
+    collegamento(c.link, file(bersaglio.c_str()), c.di);
+    const auto e = salva_file(file(c.link), "END\r\n");
+    EXPECT_EQ(e.passo, c.passo) << c.link;
+    EXPECT_EQ(e.numero, c.passo == passo_disco::nessuno ? 0 : EACCES) << c.link;
+    EXPECT_EQ(leggi_tutto(file(bersaglio.c_str())),
+              c.passo == passo_disco::nessuno ? "END\r\n" : "old")
+        << c.link;
+    EXPECT_TRUE(fs::is_symlink(file(c.link))) << c.link;
+  }
+  // a link that may be followed, leading to one that may not
+  scrivi_tutto(file("dati/catena.dat"), "old");
+  collegamento("tmp/secondo.dat", file("dati/catena.dat"), nobody);
+  collegamento("primo.dat", "tmp/secondo.dat", 0);
+  EXPECT_EQ(salva_file(file("primo.dat"), "END\r\n").passo, passo_disco::collegamento_vietato);
+  EXPECT_EQ(leggi_tutto(file("dati/catena.dat")), "old");
+  EXPECT_EQ(contenuto(file("dati")).size(), std::size(casi) + 1);
+}
+
 TEST_F(Salvataggio, FailuresLeaveTheOldFileAndNoTemporary) {
   scrivi_tutto(file("a.dat"), "old");
   fs::create_directory(file("sub.dat"));
@@ -95,19 +207,26 @@ TEST_F(Salvataggio, FailuresLeaveTheOldFileAndNoTemporary) {
 constexpr int esito_non_eseguito = 77;
 
 // Runs salva_file in a child process; as root the child first becomes the
-// unprivileged user "nobody", since root may write into any directory.
-// Returns the child's exit status: 1 saved, 0 refused.
-int salva_senza_privilegi(const fs::path& nome, const std::string& testo) {
+// unprivileged user "nobody", since root may write into any directory and
+// any file. Returns the step that failed (nessuno when it saved), or nothing
+// when the privileges cannot be dropped here.
+std::optional<passo_disco> salva_senza_privilegi(const fs::path& nome, const std::string& testo) {
   const pid_t pid = ::fork();
   if (pid == 0) {
-    constexpr uid_t nobody = 65534;
     if (::geteuid() == 0 && (::setgid(nobody) != 0 || ::setuid(nobody) != 0))
       ::_exit(esito_non_eseguito);
-    ::_exit(salvato(nome, testo) ? 1 : 0);
+    ::_exit(static_cast<int>(salva_file(nome, testo).passo));
   }
   int stato = 0;
   ::waitpid(pid, &stato, 0);
-  return WIFEXITED(stato) ? WEXITSTATUS(stato) : -1;
+  if (!WIFEXITED(stato) || WEXITSTATUS(stato) == esito_non_eseguito) return std::nullopt;
+  return static_cast<passo_disco>(WEXITSTATUS(stato));
+}
+
+uid_t proprietario(const fs::path& p) {
+  struct stat st;
+  EXPECT_EQ(::lstat(p.c_str(), &st), 0);
+  return st.st_uid;
 }
 
 TEST_F(Salvataggio, DirectoryWithoutWritePermission) {
@@ -116,11 +235,74 @@ TEST_F(Salvataggio, DirectoryWithoutWritePermission) {
   scrivi_tutto(file("sola/a.dat"), "old");
   fs::permissions(file("sola/a.dat"), fs::perms(0666));
   fs::permissions(file("sola"), fs::perms(0555));
-  const int esito = salva_senza_privilegi(file("sola/a.dat"), "END\r\n");
-  if (esito == esito_non_eseguito) GTEST_SKIP() << "cannot drop root privileges here";
-  EXPECT_EQ(esito, 0) << "saved into a directory without write permission";
+  const auto esito = salva_senza_privilegi(file("sola/a.dat"), "END\r\n");
+  if (!esito) GTEST_SKIP() << "cannot drop root privileges here";
+  EXPECT_EQ(esito, passo_disco::crea_temporaneo)
+      << "saved into a directory without write permission";
   EXPECT_EQ(leggi_tutto(file("sola/a.dat")), "old");
   EXPECT_EQ(contenuto(file("sola")), std::vector<std::string>{"a.dat"});
+}
+
+// rename asks only for the directory's permission: in a directory that the
+// user may write, a file that the user could not open for writing must not
+// be replaced all the same. One that the user may write is replaced, and
+// the new file is the user's.
+TEST_F(Salvataggio, AFileTheUserMayNotWriteIsNotReplaced) {
+  const bool root = ::geteuid() == 0;
+  fs::permissions(cartella_.percorso(), fs::perms(0755));
+  const struct {
+    const char* nome;
+    bool altrui;  // owned by root, not by the user who saves
+    mode_t modo;
+    passo_disco passo;
+  } casi[] = {
+      {"propria_sola_lettura.dat", false, 0444, passo_disco::non_scrivibile},
+      {"altrui.dat", true, 0644, passo_disco::non_scrivibile},
+      {"altrui_scrivibile.dat", true, 0666, passo_disco::nessuno},
+  };
+  fs::create_directory(file("comune"));
+  fs::permissions(file("comune"), fs::perms(0777));
+  for (const auto& c : casi) {
+    if (c.altrui && !root) continue;  // only root can give a file to another user
+    const fs::path nome = file("comune") / c.nome;
+    scrivi_tutto(nome, "old");
+    if (root && !c.altrui) {
+      ASSERT_EQ(::chown(nome.c_str(), nobody, nobody), 0);
+    }
+    fs::permissions(nome, fs::perms(c.modo));
+    const auto esito = salva_senza_privilegi(nome, "END\r\n");
+    if (!esito) GTEST_SKIP() << "cannot drop root privileges here";
+    EXPECT_EQ(esito, c.passo) << c.nome;
+    EXPECT_EQ(leggi_tutto(nome), c.passo == passo_disco::nessuno ? "END\r\n" : "old") << c.nome;
+    if (root && c.passo == passo_disco::nessuno) {
+      EXPECT_EQ(proprietario(nome), nobody) << c.nome;
+    }
+  }
+  EXPECT_EQ(contenuto(file("comune")).size(), root ? 3u : 1u);
+}
+
+// root may write any file, so it must give the new file the old one's owner
+// and group, or a file it saves for a user would become root's.
+TEST_F(Salvataggio, RootKeepsTheOwnerAndGroupOfAReplacedFile) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
+  scrivi_tutto(file("a.dat"), "old");
+  ASSERT_EQ(::chown(file("a.dat").c_str(), nobody, nobody + 1), 0);
+  fs::permissions(file("a.dat"), fs::perms(0640));
+  ASSERT_TRUE(salvato(file("a.dat"), "END\r\n"));
+  struct stat st;
+  ASSERT_EQ(::stat(file("a.dat").c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, nobody);
+  EXPECT_EQ(st.st_gid, nobody + 1);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  EXPECT_EQ(leggi_tutto(file("a.dat")), "END\r\n");
+
+  sistema_guasto so;
+  so.guasta(chiamata::fchown, EPERM);
+  const auto e = salva_file(file("a.dat"), "STRATO \r\n", so);
+  EXPECT_EQ(e.passo, passo_disco::proprietario);
+  EXPECT_EQ(e.numero, EPERM);
+  EXPECT_EQ(leggi_tutto(file("a.dat")), "END\r\n");
+  EXPECT_EQ(contenuto(cartella_.percorso()), std::vector<std::string>{"a.dat"});
 }
 
 // A disk that fills up mid-file: a child process may write at most 100
@@ -140,6 +322,21 @@ TEST_F(Salvataggio, WriteFailingMidFile) {
   ::waitpid(pid, &stato, 0);
   ASSERT_TRUE(WIFEXITED(stato));
   EXPECT_EQ(WEXITSTATUS(stato), 0) << "not reported as a write failing with EFBIG";
+  EXPECT_EQ(leggi_tutto(file("a.dat")), "old");
+  EXPECT_EQ(contenuto(cartella_.percorso()), std::vector<std::string>{"a.dat"});
+}
+
+// The program under a file-size limit, with SIGXFSZ at its default action,
+// which would kill it half-way through the save: the save must fail as on a
+// full disk, and the 499 typed layers must still be there.
+TEST_F(Salvataggio, FileSizeLimitFailsTheSaveAndKeepsTheLayers) {
+  scrivi_tutto(file("a.dat"), "old");
+  std::string ingresso = "1\n499 0\n";
+  for (int i = 1; i <= 499; ++i) ingresso += "1 18 0 30 0\n";
+  const auto esito = esegui_spinta(ingresso + "4\na.dat\n3\n6\n", cartella_.percorso(), 1000);
+  EXPECT_EQ(esito.stato, 0);
+  EXPECT_NE(esito.uscita.find(" ERRORE: IMPOSSIBILE SALVARE IL FILE a.dat \n"), std::string::npos);
+  EXPECT_NE(esito.uscita.find("\n   STRATO   499\n potenza         1.000000\n"), std::string::npos);
   EXPECT_EQ(leggi_tutto(file("a.dat")), "old");
   EXPECT_EQ(contenuto(cartella_.percorso()), std::vector<std::string>{"a.dat"});
 }
@@ -189,12 +386,14 @@ TEST_F(Salvataggio, EachFailingCallIsReportedAndKeepsTheOldFile) {
     int numero;
     passo_disco passo;
   } casi[] = {
-      {chiamata::stat, EACCES, passo_disco::destinazione},
+      {chiamata::lstat, EACCES, passo_disco::destinazione},
+      {chiamata::faccessat, EROFS, passo_disco::non_scrivibile},
       {chiamata::mkstemp, ENOSPC, passo_disco::crea_temporaneo},
       {chiamata::fchmod, EPERM, passo_disco::permessi},
       {chiamata::write, ENOSPC, passo_disco::scrittura},
       {chiamata::fsync, EIO, passo_disco::sincronizzazione},
       {chiamata::close, EDQUOT, passo_disco::chiusura},
+      {chiamata::open, EMFILE, passo_disco::cartella},
       {chiamata::rename, EXDEV, passo_disco::rinomina},
   };
   const std::string vecchio = "STRATO \r\nold\r\n";
@@ -243,6 +442,63 @@ TEST_F(Salvataggio, CallbackRunsBeforeTheChosenCall) {
   EXPECT_EQ(leggi_tutto(file("a.dat")), "END\r\n");
 }
 
+// A rename is on disk only once its directory is: the directory is flushed
+// after the rename, and a failure there fails the save, although the new
+// file is already in place.
+TEST_F(Salvataggio, TheDirectoryIsFlushedAfterTheRename) {
+  scrivi_tutto(file("a.dat"), "old");
+  sistema_guasto so;
+  ASSERT_TRUE(salva_file(file("a.dat"), "END\r\n", so).riuscito());
+  const std::vector<chiamata> fine = {chiamata::open, chiamata::rename, chiamata::fsync,
+                                      chiamata::close};
+  ASSERT_GE(so.registro().size(), fine.size());
+  EXPECT_TRUE(std::equal(fine.begin(), fine.end(), so.registro().end() - 4));
+  EXPECT_EQ(so.quante(chiamata::fsync), 2);  // the new file, then the directory
+
+  sistema_guasto guasto;
+  guasto.guasta(chiamata::fsync, EIO, 2);
+  const auto e = salva_file(file("a.dat"), "STRATO \r\n", guasto);
+  EXPECT_EQ(e.passo, passo_disco::sincronizzazione_cartella);
+  EXPECT_EQ(e.numero, EIO);
+  EXPECT_EQ(leggi_tutto(file("a.dat")), "STRATO \r\n");
+  EXPECT_EQ(contenuto(cartella_.percorso()), std::vector<std::string>{"a.dat"});
+}
+
+// A signal that arrives in the middle of a save waits for its end: the child
+// dies of it only once the new file is in place, and leaves no temporary
+// file. The fault-injecting system raises it just before a chosen call.
+TEST_F(Salvataggio, SignalsDuringASaveAreDeliveredAfterIt) {
+  const struct {
+    int segnale;
+    chiamata prima_di;
+  } casi[] = {
+      {SIGINT, chiamata::write},
+      {SIGTERM, chiamata::rename},
+      {SIGHUP, chiamata::fsync},
+      {SIGINT, chiamata::mkstemp},
+  };
+  for (const auto& c : casi) {
+    scrivi_tutto(file("a.dat"), "old");
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      std::signal(c.segnale, SIG_DFL);
+      sigset_t nessuno;
+      sigemptyset(&nessuno);
+      sigprocmask(SIG_SETMASK, &nessuno, nullptr);
+      sistema_guasto so;
+      so.prima_di(c.prima_di, [&] { std::raise(c.segnale); });
+      salva_file(file("a.dat"), "END\r\n", so);
+      ::_exit(0);  // never reached: the signal ends the child as the save returns
+    }
+    int stato = 0;
+    ::waitpid(pid, &stato, 0);
+    EXPECT_TRUE(WIFSIGNALED(stato) && WTERMSIG(stato) == c.segnale) << c.segnale;
+    EXPECT_EQ(leggi_tutto(file("a.dat")), "END\r\n") << c.segnale;
+    EXPECT_EQ(contenuto(cartella_.percorso()), std::vector<std::string>{"a.dat"}) << c.segnale;
+  }
+}
+
 TEST_F(Salvataggio, LoadFailuresNameTheirCall) {
   scrivi_tutto(file("a.dat"), "END\r\n");
   const struct {
@@ -261,6 +517,45 @@ TEST_F(Salvataggio, LoadFailuresNameTheirCall) {
     EXPECT_EQ(l.errore.passo, c.passo) << static_cast<int>(c.c);
     EXPECT_EQ(l.errore.numero, c.numero) << static_cast<int>(c.c);
     EXPECT_EQ(l.testo, "");
+  }
+}
+
+// "x.dat\0evil" would reach the system as x.dat.
+TEST_F(Salvataggio, ANameWithANulByteIsRefused) {
+  scrivi_tutto(file("x.dat"), "old");
+  const std::string nome = file("x.dat").string() + std::string("\0evil", 5);
+  const auto e = salva_file(nome, "END\r\n");
+  EXPECT_EQ(e.passo, passo_disco::nome_non_valido);
+  EXPECT_EQ(e.numero, EINVAL);
+  EXPECT_EQ(leggi_tutto(file("x.dat")), "old");
+  EXPECT_EQ(contenuto(cartella_.percorso()), std::vector<std::string>{"x.dat"});
+  const auto l = leggi_file(nome);
+  EXPECT_EQ(l.errore.passo, passo_disco::nome_non_valido);
+  EXPECT_EQ(l.testo, "");
+}
+
+// A load reads at most 1 MiB and one byte: a longer file is refused for its
+// size, whatever it holds, and the rest is never read, however long it is.
+TEST_F(Salvataggio, ALoadReadsAtMostOneMebibyteAndAByte) {
+  constexpr std::size_t mib = 1024 * 1024;
+  const struct {
+    std::uint64_t dimensione;
+    passo_disco passo;
+  } casi[] = {
+      {mib, passo_disco::nessuno},
+      {mib + 1, passo_disco::troppo_grande},
+      {std::uint64_t{8} << 30, passo_disco::troppo_grande},  // 8 GiB, sparse
+  };
+  for (const auto& c : casi) {
+    const fs::path nome = file("grande.dat");
+    scrivi_tutto(nome, "END\r\n");
+    fs::resize_file(nome, c.dimensione);
+    sistema_guasto so;
+    const auto l = leggi_file(nome, so);
+    EXPECT_EQ(l.errore.passo, c.passo) << c.dimensione;
+    EXPECT_EQ(l.errore.numero, c.passo == passo_disco::nessuno ? 0 : EFBIG) << c.dimensione;
+    EXPECT_EQ(l.testo.size(), c.passo == passo_disco::nessuno ? c.dimensione : 0) << c.dimensione;
+    EXPECT_LE(so.byte_chiesti(), mib + 1) << c.dimensione;
   }
 }
 

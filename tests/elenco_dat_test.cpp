@@ -20,10 +20,19 @@ TEST(NomiFileDat, RegularDatFilesInAnyCaseSortedByByte) {
   fs::create_symlink("manca.dat", d / "rotto.dat");
   EXPECT_EQ(nomi_file_dat(d),
             (std::vector<std::string>{"A.DAT", "_.dAt", "b.dat", "c.Dat", "link.dat"}));
+  EXPECT_EQ(elenco_cartella(d), "A.DAT     _.dAt     b.dat     c.Dat     link.dat\n");
 }
 
-TEST(NomiFileDat, UnreadableOrMissingDirectoryListsNothing) {
-  EXPECT_TRUE(nomi_file_dat("/nonexistent/spinta").empty());
+// Failures that root meets too: a missing directory, a file in its place.
+TEST(NomiFileDat, ADirectoryThatCannotBeReadIsReported) {
+  cartella_temporanea cartella;
+  std::ofstream(cartella.percorso() / "a.dat") << "END\n";
+  for (const fs::path& d : {fs::path("/nonexistent/spinta"), cartella.percorso() / "a.dat"}) {
+    EXPECT_EQ(nomi_file_dat(d), std::nullopt) << d;
+    EXPECT_EQ(elenco_cartella(d), " ERRORE: IMPOSSIBILE LEGGERE LA CARTELLA \n") << d;
+  }
+  fs::create_directory(cartella.percorso() / "vuota");
+  EXPECT_EQ(elenco_cartella(cartella.percorso() / "vuota"), " nessun file .dat\n");
 }
 
 TEST(ElencoLargo, ColumnsOfLongestNamePlusTwo) {
@@ -37,6 +46,33 @@ TEST(ElencoLargo, ColumnsOfLongestNamePlusTwo) {
   for (int i = 0; i < 8; ++i) atteso += nove[i] + (i < 7 ? "  " : "\n");
   atteso += nove[8] + "\n";
   EXPECT_EQ(elenco_largo(nove), atteso);
+}
+
+// A name can hold any byte but '/' and NUL: the terminal must see none of its
+// control bytes, while UTF-8 and other high bytes pass as they are.
+TEST(ElencoLargo, ControlBytesOfNamesShowAsQuestionMarks) {
+  const struct {
+    std::string nome, mostrato;
+  } casi[] = {
+      {"\x1b]2;titolo\x07.dat", "?]2;titolo?.dat"},
+      {"\x1b[2J.dat", "?[2J.dat"},
+      {"a\nb.dat", "a?b.dat"},
+      {"a\rb\tc.dat", "a?b?c.dat"},
+      {std::string("\x01\x1f\x7f\x20~.dat"), "??? ~.dat"},
+      {"citt\xc3\xa0.dat", "citt\xc3\xa0.dat"},
+      {"\x80\xff\x9b.dat", "\x80\xff\x9b.dat"},
+  };
+  for (const auto& c : casi) EXPECT_EQ(elenco_largo({c.nome}), c.mostrato + "\n") << c.mostrato;
+  // the columns stay as wide as the names
+  EXPECT_EQ(elenco_largo({"a\nb.dat", "c.dat"}), "a?b.dat  c.dat\n");
+}
+
+TEST(NomiFileDat, NamesWithControlBytesAreListedAndShownSafely) {
+  cartella_temporanea cartella;
+  const fs::path& d = cartella.percorso();
+  for (const char* nome : {"\x1b[2J.dat", "a\nb.dat", "\x1b]2;x\x07.dat"})
+    std::ofstream(d / nome) << "END\n";
+  EXPECT_EQ(elenco_cartella(d), "?[2J.dat    ?]2;x?.dat  a?b.dat\n");
 }
 
 TEST(ElencoLargo, NamesTooWideForTwoColumnsTakeOneLineEach) {

@@ -26,7 +26,8 @@ namespace {
   ::dup2(uscita, STDOUT_FILENO);
   if (::chdir(cartella.c_str()) != 0) ::_exit(126);
   if (limite_file != RLIM_INFINITY) {
-    std::signal(SIGXFSZ, SIG_IGN);
+    // The program itself must keep the signal from killing it.
+    std::signal(SIGXFSZ, SIG_DFL);
     const rlimit limite{limite_file, limite_file};
     ::setrlimit(RLIMIT_FSIZE, &limite);
   }
@@ -34,7 +35,49 @@ namespace {
   ::_exit(127);
 }
 
+// Moves the caller's descriptors out of the way of 0, 1 and 2 first, so that
+// putting one in place cannot close another.
+[[noreturn]] void figlio_con(const std::array<int, 3>& descrittori,
+                             const std::filesystem::path& cartella) {
+  int alti[3];
+  for (int i = 0; i < 3; ++i)
+    alti[i] = descrittori[i] == chiuso ? chiuso : ::fcntl(descrittori[i], F_DUPFD, 10);
+  for (int i = 0; i < 3; ++i) {
+    if (alti[i] == chiuso)
+      ::close(i);
+    else
+      ::dup2(alti[i], i);
+  }
+  for (const int fd : alti)
+    if (fd != chiuso) ::close(fd);
+  if (::chdir(cartella.c_str()) != 0) ::_exit(126);
+  ::execl(SPINTA_EXE, "spinta", static_cast<char*>(nullptr));
+  ::_exit(127);
+}
+
 }  // namespace
+
+pid_t avvia_spinta(const std::array<int, 3>& descrittori, const std::filesystem::path& cartella) {
+  const pid_t pid = ::fork();
+  if (pid < 0) std::abort();
+  if (pid == 0) figlio_con(descrittori, cartella);
+  return pid;
+}
+
+std::string leggi_descrittore(int fd) {
+  std::string testo;
+  char blocco[65536];
+  ssize_t n;
+  while ((n = ::read(fd, blocco, sizeof blocco)) > 0)
+    testo.append(blocco, static_cast<std::size_t>(n));
+  return testo;
+}
+
+int stato_finale(pid_t pid) {
+  int stato = 0;
+  ::waitpid(pid, &stato, 0);
+  return WIFEXITED(stato) ? WEXITSTATUS(stato) : -1;
+}
 
 esito_processo esegui_spinta(const std::string& ingresso, const std::filesystem::path& cartella,
                              rlim_t limite_file) {

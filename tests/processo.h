@@ -2,7 +2,9 @@
 #define SPINTA_TESTS_PROCESSO_H_
 
 #include <sys/resource.h>
+#include <sys/types.h>
 
+#include <array>
 #include <filesystem>
 #include <string>
 
@@ -16,9 +18,25 @@ struct esito_processo {
 
 // Runs the built program in cartella with ingresso as its whole standard
 // input and standard output on a pipe. limite_file, when given, caps the size
-// of any file it writes, with SIGXFSZ ignored so that the write fails.
+// of any file it writes; SIGXFSZ is then left at its default action, which
+// kills a process that does not ignore it.
 esito_processo esegui_spinta(const std::string& ingresso, const std::filesystem::path& cartella,
                              rlim_t limite_file = RLIM_INFINITY);
+
+// Marks a standard descriptor that the program starts with closed.
+inline constexpr int chiuso = -1;
+
+// Starts the built program in cartella with descrittori[i] (one of the
+// caller's descriptors, or chiuso) as its descriptor i, and returns its
+// process id. The caller keeps its own descriptors.
+pid_t avvia_spinta(const std::array<int, 3>& descrittori, const std::filesystem::path& cartella);
+
+// Everything that can still be read from fd, to its end.
+std::string leggi_descrittore(int fd);
+
+// Waits for the process to end: its exit status, or -1 when it did not exit
+// normally.
+int stato_finale(pid_t pid);
 
 // Runs the built program with argomenti (after its name) in cartella, with
 // ingresso as its standard input; captures standard output and standard

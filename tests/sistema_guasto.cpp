@@ -17,6 +17,7 @@ void sistema_guasto::prima_di(chiamata c, std::function<void()> prima) {
 
 bool sistema_guasto::passa(chiamata c) {
   const int n = ++contate_[static_cast<int>(c)];
+  registro_.push_back(c);
   if (prima_ && c == quando_ && n == 1) prima_();
   if (guasto_numero_ == 0 || c != guasto_ || n != guasto_a_) return true;
   errno = guasto_numero_;
@@ -35,6 +36,18 @@ int sistema_guasto::fstat(int fd, struct stat* st) {
 int sistema_guasto::stat(const char* nome, struct stat* st) {
   return passa(chiamata::stat) ? sistema_reale().stat(nome, st) : -1;
 }
+int sistema_guasto::lstat(const char* nome, struct stat* st) {
+  return passa(chiamata::lstat) ? sistema_reale().lstat(nome, st) : -1;
+}
+ssize_t sistema_guasto::readlink(const char* nome, char* dati, size_t n) {
+  return passa(chiamata::readlink) ? sistema_reale().readlink(nome, dati, n) : -1;
+}
+int sistema_guasto::faccessat(int cartella, const char* nome, int modo, int flag) {
+  return passa(chiamata::faccessat) ? sistema_reale().faccessat(cartella, nome, modo, flag) : -1;
+}
+int sistema_guasto::fchown(int fd, uid_t proprietario, gid_t gruppo) {
+  return passa(chiamata::fchown) ? sistema_reale().fchown(fd, proprietario, gruppo) : -1;
+}
 int sistema_guasto::fchmod(int fd, mode_t modo) {
   return passa(chiamata::fchmod) ? sistema_reale().fchmod(fd, modo) : -1;
 }
@@ -44,6 +57,7 @@ ssize_t sistema_guasto::write(int fd, const void* dati, size_t n) {
   return sistema_reale().write(fd, dati, n);
 }
 ssize_t sistema_guasto::read(int fd, void* dati, size_t n) {
+  byte_chiesti_ += n;
   return passa(chiamata::read) ? sistema_reale().read(fd, dati, n) : -1;
 }
 int sistema_guasto::fsync(int fd) {

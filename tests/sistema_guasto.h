@@ -2,11 +2,27 @@
 #define SPINTA_TESTS_SISTEMA_GUASTO_H_
 
 #include <functional>
+#include <vector>
 
 #include "files/sistema.h"
 
 // The calls of sistema that a test can make fail.
-enum class chiamata { open, mkstemp, fstat, stat, fchmod, write, read, fsync, close, rename };
+enum class chiamata {
+  open,
+  mkstemp,
+  fstat,
+  stat,
+  lstat,
+  readlink,
+  faccessat,
+  fchown,
+  fchmod,
+  write,
+  read,
+  fsync,
+  close,
+  rename,
+};
 
 // The real system, except where a test asks otherwise: the first call of one
 // kind (or the n-th, counting from 1) fails with a chosen errno, or a write
@@ -20,11 +36,19 @@ class sistema_guasto : public sistema {
   // prima runs just before the first call of kind c.
   void prima_di(chiamata c, std::function<void()> prima);
   int quante(chiamata c) const { return contate_[static_cast<int>(c)]; }
+  // Every call so far, in order.
+  const std::vector<chiamata>& registro() const { return registro_; }
+  // Bytes that the reads have asked for, all together.
+  size_t byte_chiesti() const { return byte_chiesti_; }
 
   int open(const char* nome, int flag) override;
   int mkstemp(char* modello) override;
   int fstat(int fd, struct stat* st) override;
   int stat(const char* nome, struct stat* st) override;
+  int lstat(const char* nome, struct stat* st) override;
+  ssize_t readlink(const char* nome, char* dati, size_t n) override;
+  int faccessat(int cartella, const char* nome, int modo, int flag) override;
+  int fchown(int fd, uid_t proprietario, gid_t gruppo) override;
   int fchmod(int fd, mode_t modo) override;
   ssize_t write(int fd, const void* dati, size_t n) override;
   ssize_t read(int fd, void* dati, size_t n) override;
@@ -43,6 +67,8 @@ class sistema_guasto : public sistema {
   int guasto_a_ = 0;
   chiamata guasto_ = chiamata::open;
   size_t scrittura_massima_ = 0;
+  size_t byte_chiesti_ = 0;
+  std::vector<chiamata> registro_;
   chiamata quando_ = chiamata::open;
   std::function<void()> prima_;
 };

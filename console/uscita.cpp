@@ -1,0 +1,69 @@
+#include "console/uscita.h"
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+constexpr std::size_t dimensione_blocco = 65536;
+
+// Waits until fd takes more text; false when poll itself fails.
+bool attendi_scrittura(int fd) {
+  pollfd p{fd, POLLOUT, 0};
+  while (::poll(&p, 1, -1) < 0)
+    if (errno != EINTR) return false;
+  return true;
+}
+
+// Writes all of testo to fd; the errno of the failure, or 0.
+int scrivi_tutto(int fd, std::string_view testo) {
+  while (!testo.empty()) {
+    const ssize_t n = ::write(fd, testo.data(), testo.size());
+    if (n > 0) {
+      testo.remove_prefix(static_cast<std::size_t>(n));
+    } else if (n == 0) {
+      return EIO;  // a write that takes nothing would loop for ever
+    } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
+      if (!attendi_scrittura(fd)) return errno;
+    } else if (errno != EINTR) {
+      return errno;
+    }
+  }
+  return 0;
+}
+
+}  // namespace
+
+uscita& uscita_standard() {
+  static uscita standard;
+  return standard;
+}
+
+void scrivi(uscita& u, std::string_view testo) {
+  if (u.errore != 0) return;
+  u.buffer.append(testo);
+  if (u.buffer.size() >= dimensione_blocco) svuota(u);
+}
+
+bool svuota(uscita& u) {
+  if (u.errore == 0) u.errore = scrivi_tutto(u.fd, u.buffer);
+  u.buffer.clear();
+  return u.errore == 0;
+}
+
+bool chiudi(uscita& u) {
+  svuota(u);
+  // Linux releases the descriptor even when close reports EINTR, and the
+  // text has been written by then.
+  if (::close(u.fd) != 0 && errno != EINTR && u.errore == 0) u.errore = errno;
+  return u.errore == 0;
+}
+
+void segnala_errore(std::string_view cosa, int numero) {
+  std::string riga = "spinta: ";
+  riga.append(cosa).append(": ").append(std::strerror(numero)).append("\n");
+  [[maybe_unused]] const ssize_t n = ::write(STDERR_FILENO, riga.data(), riga.size());
+}

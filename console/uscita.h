@@ -1,0 +1,41 @@
+#ifndef SPINTA_CONSOLE_USCITA_H_
+#define SPINTA_CONSOLE_USCITA_H_
+
+#include <string>
+#include <string_view>
+
+// Screen text on its way to a descriptor, standard output for the program.
+// stdio is not used for it: it drops text when a non-blocking descriptor is
+// full and keeps its errors to itself. Here the text collects in one buffer
+// and goes out with write(2) whenever it reaches a block; the first failure
+// is kept, and after it the text is dropped, so the buffer stays within a
+// block and the largest single text.
+struct uscita {
+  int fd = 1;
+  std::string buffer;
+  int errore = 0;  // errno of the first failed write or close; 0 while none
+};
+
+// The program's standard output: all of its screen text goes here.
+uscita& uscita_standard();
+
+// Appends testo to the buffer, and writes the buffer out once it holds a
+// block or more. Dropped after a failure.
+void scrivi(uscita& u, std::string_view testo);
+
+// Writes out the whole buffer: short writes and EINTR are retried, and on a
+// non-blocking descriptor that is full (EAGAIN) the write waits with poll
+// until it can go on. On failure u.errore keeps the errno and the buffer is
+// dropped. False once any write to u has failed.
+bool svuota(uscita& u);
+
+// Writes out the buffer and closes u.fd. False once any write or the close
+// has failed; u.errore then holds the errno of the first failure.
+bool chiudi(uscita& u);
+
+// Writes the line "spinta: " cosa ": " and the reason as strerror gives it
+// for numero to standard error, in one write. Its own failure is ignored:
+// there is nowhere left to report it.
+void segnala_errore(std::string_view cosa, int numero);
+
+#endif  // SPINTA_CONSOLE_USCITA_H_
