@@ -13,13 +13,13 @@
 struct esito_processo {
   std::string uscita;  // everything written to standard output
   int stato = -1;      // exit status, or -1 when it did not exit normally
-  std::string errori;  // everything written to standard error, where captured
+  std::string errori;  // everything written to standard error
 };
 
-// Runs the built program in cartella with ingresso as its whole standard
-// input and standard output on a pipe. limite_file, when given, caps the size
-// of any file it writes; SIGXFSZ is then left at its default action, which
-// kills a process that does not ignore it.
+// Runs the built program, without arguments, in cartella with ingresso as
+// its whole standard input and standard output on a pipe. limite_file, when
+// given, caps the size of any file it writes; SIGXFSZ is then left at its
+// default action, which kills a process that does not ignore it.
 esito_processo esegui_spinta(const std::string& ingresso, const std::filesystem::path& cartella,
                              rlim_t limite_file = RLIM_INFINITY);
 
@@ -38,14 +38,14 @@ std::string leggi_descrittore(int fd);
 // normally.
 int stato_finale(pid_t pid);
 
-// Runs the built program with argomenti (after its name) in cartella, with
-// ingresso as its standard input; captures standard output and standard
-// error. uscita, when given, is the file standard output is opened on
-// instead of a pipe (say /dev/full); uscita is then empty.
+// As esegui_spinta, with argomenti after the program's name. uscita, when
+// given, is the file standard output is opened on instead of a pipe (say
+// /dev/full); the result's uscita is then empty.
 esito_processo esegui_comando_spinta(const std::vector<std::string>& argomenti,
                                      const std::filesystem::path& cartella,
                                      const std::string& ingresso = "",
-                                     const char* uscita = nullptr);
+                                     const char* uscita = nullptr,
+                                     rlim_t limite_file = RLIM_INFINITY);
 
 // A descriptor open at the start of an in-memory file holding testo.
 int file_in_memoria(const std::string& testo);
