@@ -21,7 +21,7 @@ int file_in_memoria(const std::string& testo) {
 namespace {
 
 struct avvio {
-  std::array<int, 3> descrittori;   // the child's 0, 1 and 2, or chiuso
+  std::array<int, 3> descrittori;      // the child's 0, 1 and 2, or chiuso
   std::vector<std::string> argomenti;  // after the program's name
   rlim_t limite_file = RLIM_INFINITY;
 };

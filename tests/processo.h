@@ -7,7 +7,6 @@
 #include <array>
 #include <filesystem>
 #include <string>
-
 #include <vector>
 
 struct esito_processo {
@@ -43,8 +42,7 @@ int stato_finale(pid_t pid);
 // /dev/full); the result's uscita is then empty.
 esito_processo esegui_comando_spinta(const std::vector<std::string>& argomenti,
                                      const std::filesystem::path& cartella,
-                                     const std::string& ingresso = "",
-                                     const char* uscita = nullptr,
+                                     const std::string& ingresso = "", const char* uscita = nullptr,
                                      rlim_t limite_file = RLIM_INFINITY);
 
 // A descriptor open at the start of an in-memory file holding testo.

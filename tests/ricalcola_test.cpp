@@ -124,8 +124,8 @@ TEST_F(Ricalcola, GivenSurchargeAndAnotherOutputFile) {
 }
 
 TEST_F(Ricalcola, RefusesAWaterTableFlagOtherThanZeroOrOne) {
-  const std::string testo = con_riga_cambiata(
-      testo_di(0, {{2, 18, 0, 30, 0}, {2, 18, 0, 30, 1}}), "\r\n1\r\nEND", "\r\n7\r\nEND");
+  const std::string testo = con_riga_cambiata(testo_di(0, {{2, 18, 0, 30, 0}, {2, 18, 0, 30, 1}}),
+                                              "\r\n1\r\nEND", "\r\n7\r\nEND");
   scrivi_tutto(file("sette.dat"), testo);
   const auto esito = ricalcola({"sette.dat"});
   EXPECT_EQ(esito.stato, 1);
@@ -149,9 +149,13 @@ TEST_F(Ricalcola, ErrorsAndTheirStatus) {
       {{"a.dat", "b.dat"}, 2, "spinta: un solo file di strati, prego" + uso},
       {{"--boh", "buono.dat"}, 2, "spinta: opzione sconosciuta: --boh" + uso},
       {{"buono.dat", "--sovraccarico"}, 2, "spinta: manca il valore di --sovraccarico" + uso},
-      {{"--sovraccarico", "dieci", "buono.dat"}, 2, "spinta: sovraccarico non numerico: dieci" + uso},
+      {{"--sovraccarico", "dieci", "buono.dat"},
+       2,
+       "spinta: sovraccarico non numerico: dieci" + uso},
       {{"-"}, 2, "spinta: con - serve -o OUT.dat" + uso},
-      {{"manca.dat"}, 1, "spinta: impossibile aprire il file manca.dat: No such file or directory\n"},
+      {{"manca.dat"},
+       1,
+       "spinta: impossibile aprire il file manca.dat: No such file or directory\n"},
       {{"rotto.dat"},
        1,
        "spinta: il file rotto.dat non è un file di strati valido: riga 2, valore non numerico\n"},

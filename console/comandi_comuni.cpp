@@ -1,0 +1,104 @@
+#include "console/comandi_comuni.h"
+
+#include <unistd.h>
+
+#include "console/uscita.h"
+#include "files/disco.h"
+#include "files/formato.h"
+
+namespace {
+
+std::string motivo_in_parole(const errore_formato& e) {
+  const std::string riga = "riga " + std::to_string(e.riga) + ", ";
+  switch (e.motivo) {
+    case motivo_formato::troncato:
+      return riga + "il file finisce prima della riga END";
+    case motivo_formato::non_numerico:
+      return riga + "valore non numerico";
+    case motivo_formato::troppi_strati:
+      return riga + "più di " + std::to_string(massimo_strati) + " strati";
+    case motivo_formato::nessuno:
+      break;
+  }
+  return riga;
+}
+
+file_letto leggi_sorgente(const std::string& nome) {
+  if (nome == "-") return leggi_descrittore(STDIN_FILENO);
+  return leggi_file(nome);
+}
+
+}  // namespace
+
+void errore(const std::string& messaggio) {
+  const std::string riga = "spinta: " + messaggio + "\n";
+  [[maybe_unused]] const ssize_t n = ::write(STDERR_FILENO, riga.data(), riga.size());
+}
+
+int errore_uso(const std::string& messaggio) {
+  errore(messaggio + " (spinta --help per l'uso)");
+  return esito_uso;
+}
+
+int emetti(std::string_view testo) {
+  scrivi(uscita_standard(), testo);
+  return esito_riuscito;
+}
+
+int consegna(std::string_view testo, const std::optional<std::string>& destinazione) {
+  if (!destinazione) return emetti(testo);
+  const errore_disco e = salva_file(*destinazione, testo);
+  if (e.riuscito()) return esito_riuscito;
+  errore("impossibile salvare il file " + *destinazione + ": " + descrizione(e));
+  return esito_fallito;
+}
+
+std::string nome_mostrato(const std::string& nome) { return nome == "-" ? "standard input" : nome; }
+
+insieme_letto leggi_insieme(const std::string& nome) {
+  const file_letto file = leggi_sorgente(nome);
+  const std::string mostrato = nome == "-" ? "standard input" : "il file " + nome;
+  if (!file.errore.riuscito()) {
+    const char* verbo = file.errore.passo == passo_disco::lettura ? "leggere" : "aprire";
+    errore(std::string("impossibile ") + verbo + " " + mostrato + ": " + descrizione(file.errore));
+    return {};
+  }
+  strati_letti letti = leggi_file_strati(file.testo);
+  if (!letti.errore.riuscito()) {
+    errore(mostrato + " non è un file di strati valido: " + motivo_in_parole(letti.errore));
+    return {};
+  }
+  return {std::move(letti.strati), true};
+}
+
+std::optional<argomenti> leggi_argomenti(int argc, char* argv[], const option* lunghe,
+                                         const char* brevi) {
+  argomenti a;
+  optind = 0;  // a new scan, in case an earlier command parsed arguments
+  opterr = 0;
+  for (int c; (c = ::getopt_long(argc, argv, brevi, lunghe, nullptr)) != -1;) {
+    switch (c) {
+      case opzione_csv:
+        a.csv = true;
+        break;
+      case opzione_sovraccarico:
+        a.sovraccarico = optarg;
+        break;
+      case 'o':
+        a.uscita = optarg;
+        break;
+      default: {
+        const std::string_view scritta = argv[optind - 1];
+        const std::string opzione = scritta.starts_with("--")
+                                        ? std::string(scritta.substr(0, scritta.find('=')))
+                                        : std::string("-") + static_cast<char>(optopt);
+        errore_uso((c == ':' ? "manca il valore di " : "opzione sconosciuta: ") + opzione);
+        return std::nullopt;
+      }
+    }
+  }
+  a.file.assign(argv + optind, argv + argc);
+  if (a.file.size() == 1) return a;
+  errore_uso(a.file.empty() ? "manca il file di strati" : "un solo file di strati, prego");
+  return std::nullopt;
+}
