@@ -3,17 +3,12 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
-#include <string_view>
-
-namespace {
 
 std::string_view nome_non_finito(double valore) {
   const bool negativo = std::signbit(valore);
   if (std::isinf(valore)) return negativo ? "-Infinity" : "Infinity";
   return negativo ? "-NaN" : "NaN";
 }
-
-}  // namespace
 
 // std::to_chars with a precision writes what printf writes with the same
 // precision in the C locale, at a fraction of the cost of a stream.
