@@ -15,13 +15,13 @@ std::string_view prendi_riga(std::string_view& resto) {
 }
 
 // The text as a DOS text-mode read gives it: no carriage returns, nothing
-// from a Ctrl-Z on.
+// from a Ctrl-Z on. Copied in one pass into a buffer sized once: a file has
+// a carriage return on every line.
 std::string testo_normalizzato(std::string_view grezzo) {
   grezzo = grezzo.substr(0, grezzo.find('\x1a'));
-  std::string testo;
-  testo.reserve(grezzo.size());
-  for (char c : grezzo)
-    if (c != '\r') testo += c;
+  std::string testo(grezzo.size(), '\0');
+  const auto fine = std::remove_copy(grezzo.begin(), grezzo.end(), testo.begin(), '\r');
+  testo.erase(fine, testo.end());
   return testo;
 }
 
