@@ -1,6 +1,8 @@
 #include "files/formato.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstring>
 
 #include "model/cifre.h"
 #include "model/parole.h"
@@ -27,18 +29,39 @@ std::string testo_normalizzato(std::string_view grezzo) {
 
 }  // namespace
 
-void writefile(std::string& testo, terreno t) {
-  char cifre[massimo_cifre_fisse];
-  for (float v : {t.potenza, t.gamma, t.coesione, t.attrito, t.ka, t.sv, t.sa1, t.sa2})
-    testo.append(cifre, in_cifre_fisse(v, cifre)).append("\r\n");  // as "%f"
-  testo += std::to_string(t.sotto_falda) + "\r\n";
+namespace {
+
+constexpr std::string_view intestazione = "STRATO \r\n";
+constexpr std::size_t cifre_intero = 11;  // as "-2147483648"
+constexpr std::size_t massimo_righe = 8 * (massimo_cifre_fisse + 2) + cifre_intero + 2;
+
+char* a_capo(char* fine) {
+  *fine++ = '\r';
+  *fine++ = '\n';
+  return fine;
 }
 
+// Writes the nine value lines of t at fine, at most massimo_righe chars.
+char* righe(char* fine, const terreno& t) {
+  for (float v : {t.potenza, t.gamma, t.coesione, t.attrito, t.ka, t.sv, t.sa1, t.sa2})
+    fine = a_capo(fine + in_cifre_fisse(v, fine));  // as "%f"
+  return a_capo(std::to_chars(fine, fine + cifre_intero, t.sotto_falda).ptr);
+}
+
+}  // namespace
+
+void writefile(std::string& testo, terreno t) {
+  char blocco[massimo_righe];
+  testo.append(blocco, righe(blocco, t));
+}
+
+// Each layer is written into one block and appended to the text.
 std::string testo_file_strati(const tabella_strati& strati, int numero_strati) {
   std::string testo;
   for (int i = 1; i <= numero_strati; ++i) {
-    testo += "STRATO \r\n";
-    writefile(testo, strati[i]);
+    char blocco[intestazione.size() + massimo_righe];
+    std::memcpy(blocco, intestazione.data(), intestazione.size());
+    testo.append(blocco, righe(blocco + intestazione.size(), strati[i]));
   }
   testo += "END\r\n";
   return testo;
