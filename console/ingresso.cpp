@@ -13,10 +13,9 @@ namespace {
 
 constexpr std::size_t dimensione_blocco = 65536;
 
-ssize_t leggi_blocco(ingresso& in) {
-  char* const dati = in.buffer.data();
-  const std::size_t n = in.buffer.size();
-  return in.sorgente ? in.sorgente(dati, n) : ::read(in.fd, dati, n);
+ssize_t leggi_blocco(ingresso& in, char* blocco) {
+  return in.sorgente ? in.sorgente(blocco, dimensione_blocco)
+                     : ::read(in.fd, blocco, dimensione_blocco);
 }
 
 // Waits until fd has input; false when poll itself fails. A reader without a
@@ -30,14 +29,19 @@ bool attendi_ingresso(int fd) {
 }
 
 // Fills the buffer with the next block; false at end of input or on failure.
+// The block is read on the stack and copied: a buffer resized to a block
+// would have all of it cleared first, sixteen fresh pages of memory for an
+// input that is often a few bytes.
 bool riempi(ingresso& in) {
   svuota(uscita_standard());
-  in.buffer.resize(dimensione_blocco);  // once: the block is reused
+  in.buffer.reserve(dimensione_blocco);  // once: the block is reused
   in.pos = in.fine = 0;
+  char blocco[dimensione_blocco];
   for (;;) {
-    const ssize_t n = leggi_blocco(in);
+    const ssize_t n = leggi_blocco(in, blocco);
     if (n >= 0) {
       in.fine = static_cast<std::size_t>(n);
+      in.buffer.assign(blocco, in.fine);
       in.finito = n == 0;
       return n > 0;
     }
