@@ -16,22 +16,31 @@ std::string_view prendi_riga(std::string_view& resto) {
   return riga;
 }
 
-// The text as a DOS text-mode read gives it: no carriage returns, nothing
-// from a Ctrl-Z on. Copied in one pass into a buffer sized once: a file has
-// a carriage return on every line.
-std::string testo_normalizzato(std::string_view grezzo) {
-  grezzo = grezzo.substr(0, grezzo.find('\x1a'));
-  std::string testo(grezzo.size(), '\0');
-  const auto fine = std::remove_copy(grezzo.begin(), grezzo.end(), testo.begin(), '\r');
-  testo.erase(fine, testo.end());
-  return testo;
+// The text as a DOS text-mode read gives it, once cut at a Ctrl-Z: no
+// carriage returns. Copied in one pass into a buffer sized once.
+std::string senza_ritorni(std::string_view testo) {
+  std::string copia(testo.size(), '\0');
+  copia.erase(std::remove_copy(testo.begin(), testo.end(), copia.begin(), '\r'), copia.end());
+  return copia;
 }
+
+// Every carriage return of testo ends a line: it stands just before a line
+// feed or at the end. Such a text reads the same with its carriage returns
+// as without them, as white space that ends a word and on an end line
+// "END\r"; anywhere else one might join two words.
+bool ritorni_a_fine_riga(std::string_view testo) {
+  for (std::size_t i = testo.find('\r'); i != std::string_view::npos; i = testo.find('\r', i + 1))
+    if (i + 1 < testo.size() && testo[i + 1] != '\n') return false;
+  return true;
+}
+
+bool riga_di_fine(std::string_view riga) { return riga == "END" || riga == "END\r"; }
 
 }  // namespace
 
 namespace {
 
-constexpr std::string_view intestazione = "STRATO \r\n";
+constexpr std::string_view riga_strato = "STRATO \r\n";
 constexpr std::size_t cifre_intero = 11;  // as "-2147483648"
 constexpr std::size_t massimo_righe = 8 * (massimo_cifre_fisse + 2) + cifre_intero + 2;
 
@@ -59,9 +68,9 @@ void writefile(std::string& testo, terreno t) {
 std::string testo_file_strati(const tabella_strati& strati, int numero_strati) {
   std::string testo;
   for (int i = 1; i <= numero_strati; ++i) {
-    char blocco[intestazione.size() + massimo_righe];
-    std::memcpy(blocco, intestazione.data(), intestazione.size());
-    testo.append(blocco, righe(blocco + intestazione.size(), strati[i]));
+    char blocco[riga_strato.size() + massimo_righe];
+    std::memcpy(blocco, riga_strato.data(), riga_strato.size());
+    testo.append(blocco, righe(blocco + riga_strato.size(), strati[i]));
   }
   testo += "END\r\n";
   return testo;
@@ -99,15 +108,18 @@ strati_letti rifiuto(motivo_formato motivo, std::string_view testo, std::string_
 
 }  // namespace
 
-strati_letti leggi_file_strati(std::string_view grezzo) {
-  const std::string testo = testo_normalizzato(grezzo);
+namespace {
+
+// The layers of a text cut at any Ctrl-Z, whose carriage returns all end a
+// line (or that has none).
+strati_letti leggi_strati(std::string_view testo) {
   std::string_view resto = testo;
   strati_letti letti;
   for (;;) {
     salta_spazi(resto);
     if (resto.empty()) return rifiuto(motivo_formato::troncato, testo, resto);
     const std::string_view intestazione = resto;
-    if (prendi_riga(resto) == "END") return letti;
+    if (riga_di_fine(prendi_riga(resto))) return letti;
     if (letti.strati.size() == std::size_t{massimo_strati})
       return rifiuto(motivo_formato::troppi_strati, testo, intestazione);
     const auto strato = readfile(resto);
@@ -118,4 +130,15 @@ strati_letti leggi_file_strati(std::string_view grezzo) {
     }
     letti.strati.push_back(*strato);
   }
+}
+
+}  // namespace
+
+// A file that the program wrote, CR LF on every line, is read where it lies;
+// a copy without carriage returns is made only for a text that needs it.
+// The lines are the same in both, as only carriage returns go.
+strati_letti leggi_file_strati(std::string_view grezzo) {
+  grezzo = grezzo.substr(0, grezzo.find('\x1a'));
+  if (ritorni_a_fine_riga(grezzo)) return leggi_strati(grezzo);
+  return leggi_strati(senza_ritorni(grezzo));
 }
