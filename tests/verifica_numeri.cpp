@@ -2,10 +2,10 @@
 // speed, and they must agree with the C library's to the byte and to the
 // bit. The unit tests compare them on a sample; this check compares the "%f"
 // conversion on every one of the 2^32 float bit patterns, the "%.6g"
-// conversion on hundreds of millions of seeded random doubles and widened
-// floats, and the reading of decimal words with strtof's on hundreds of
-// millions of seeded words. It takes minutes on all cores: run it with
-// `make verifica-numeri`.
+// conversion on hundreds of millions of seeded random doubles, widened
+// floats and doubles of the range it converts on its own, and the reading
+// of decimal words with strtof's on hundreds of millions of seeded words.
+// It takes minutes on all cores: run it with `make verifica-numeri`.
 // Exits 1 when any value is written or read differently.
 
 #include <algorithm>
@@ -73,15 +73,25 @@ int come_printf_generale(double v, char (&testo)[64]) {
   return static_cast<int>(std::strlen(nome));
 }
 
-// One piece of random values, seeded by its number: even numbers give
-// random double bit patterns, odd ones random floats widened.
+// A random double from 2^-56 to 2^127, both signs: the range that the
+// program converts with integer arithmetic.
+double nel_campo_intero(std::uint64_t bit) {
+  const std::uint64_t esponente = 1023 - 56 + (bit >> 52) % (56 + 127);
+  return std::bit_cast<double>((bit & 0x800fffffffffffff) | esponente << 52);
+}
+
+// One piece of random values, seeded by its number: in turn random double
+// bit patterns, random floats widened and random doubles of the integer
+// range.
 std::uint64_t controlla_generale(std::uint64_t pezzo) {
   std::mt19937_64 caso(pezzo);
   std::uint64_t diversi = 0;
   for (std::uint64_t i = 0; i < per_pezzo; ++i) {
     const std::uint64_t bit = caso();
-    const double v = pezzo % 2 == 0 ? std::bit_cast<double>(bit)
-                                    : double{std::bit_cast<float>(static_cast<std::uint32_t>(bit))};
+    const double v =
+        pezzo % 3 == 0   ? std::bit_cast<double>(bit)
+        : pezzo % 3 == 1 ? double{std::bit_cast<float>(static_cast<std::uint32_t>(bit))}
+                         : nel_campo_intero(bit);
     char atteso[64], scritto[massimo_notazione_generale];
     const int lunghezza_attesa = come_printf_generale(v, atteso);
     const std::size_t lunghezza = in_notazione_generale(v, scritto);
@@ -214,7 +224,7 @@ std::uint64_t su_ogni_core(const char* come, std::uint64_t pezzi,
 int main() {
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
   const std::uint64_t fisse = su_ogni_core("float \"%f\"", 4096, controlla_fisse);
-  const std::uint64_t generale = su_ogni_core("double \"%.6g\"", 320, controlla_generale);
+  const std::uint64_t generale = su_ogni_core("double \"%.6g\"", 384, controlla_generale);
   const std::uint64_t lettura = su_ogni_core("decimal words", 256, controlla_lettura);
   std::printf("decimal words: %llu read by the program's own conversion, the rest by the library\n",
               static_cast<unsigned long long>(semplici.load()));
