@@ -42,10 +42,17 @@ uscita& uscita_standard() {
   return standard;
 }
 
+// The buffer is given its block once and never grows past it: a buffer that
+// grows by steps leaves each step behind as fresh memory touched.
 void scrivi(uscita& u, std::string_view testo) {
-  if (u.errore != 0) return;
-  u.buffer.append(testo);
-  if (u.buffer.size() >= dimensione_blocco) svuota(u);
+  if (u.buffer.capacity() < dimensione_blocco) u.buffer.reserve(dimensione_blocco);
+  while (u.errore == 0 && u.buffer.size() + testo.size() >= dimensione_blocco) {
+    const std::size_t posto = dimensione_blocco - u.buffer.size();
+    u.buffer.append(testo.substr(0, posto));
+    testo.remove_prefix(posto);
+    svuota(u);
+  }
+  if (u.errore == 0) u.buffer.append(testo);
 }
 
 bool svuota(uscita& u) {
