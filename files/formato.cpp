@@ -40,7 +40,7 @@ bool riga_di_fine(std::string_view riga) { return riga == "END" || riga == "END\
 
 namespace {
 
-constexpr std::string_view riga_strato = "STRATO \r\n";
+constexpr std::string_view riga_strato = "STRATO \r\n", fine_testo = "END\r\n";
 constexpr std::size_t cifre_intero = 11;  // as "-2147483648"
 constexpr std::size_t massimo_righe = 8 * (massimo_cifre_fisse + 2) + cifre_intero + 2;
 
@@ -64,15 +64,24 @@ void writefile(std::string& testo, terreno t) {
   testo.append(blocco, righe(blocco, t));
 }
 
-// Each layer is written into one block and appended to the text.
+// Each layer is written into one block and appended to the text. The text
+// is reserved once for layers whose values all lie below 10^7, and grows
+// only past that: a text that grows by steps copies itself into fresh
+// memory at each, and the reserve for the longest values would be four
+// times the usual text.
 std::string testo_file_strati(const tabella_strati& strati, int numero_strati) {
+  constexpr std::size_t valore_consueto = 15;  // as "-1234567.123456"
+  constexpr std::size_t strato_consueto =
+      riga_strato.size() + 8 * (valore_consueto + 2) + cifre_intero + 2;
   std::string testo;
+  testo.reserve(static_cast<std::size_t>(std::max(numero_strati, 0)) * strato_consueto +
+                fine_testo.size());
   for (int i = 1; i <= numero_strati; ++i) {
     char blocco[riga_strato.size() + massimo_righe];
     std::memcpy(blocco, riga_strato.data(), riga_strato.size());
     testo.append(blocco, righe(blocco + riga_strato.size(), strati[i]));
   }
-  testo += "END\r\n";
+  testo += fine_testo;
   return testo;
 }
 
