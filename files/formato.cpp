@@ -124,6 +124,9 @@ namespace {
 strati_letti leggi_strati(std::string_view testo) {
   std::string_view resto = testo;
   strati_letti letti;
+  // A layer takes at least 20 chars, a header line and nine one-digit values
+  // each with its separator: the layers are reserved once, not grown.
+  letti.strati.reserve(std::min(std::size_t{massimo_strati}, testo.size() / 20 + 1));
   for (;;) {
     salta_spazi(resto);
     if (resto.empty()) return rifiuto(motivo_formato::troncato, testo, resto);
