@@ -16,25 +16,25 @@ struct decimale_scomposto {
   std::uint64_t intero = 0;
   int decimali = 0;
   bool negativo = false;
+  const char* fine = nullptr;  // the first char after it
 };
 
 constexpr std::ptrdiff_t massime_cifre = 19;  // 10^19 - 1 fits 64 bits
 constexpr std::uint64_t limite_esatto = std::uint64_t{1} << 53;
 
-// Adds the digits from p on to intero; returns where they end.
+// Adds the digits from p on to intero; returns where they end. Past
+// massime_cifre digits intero wraps round, and the caller refuses it.
 const char* cifre_in(const char* p, const char* fine, std::uint64_t& intero) {
   for (; p != fine && cifra(*p); ++p) intero = intero * 10 + static_cast<std::uint64_t>(*p - '0');
   return p;
 }
 
-// Empty unless parola is a sign, digits and at most one point, with a digit
-// somewhere and no more than massime_cifre digits (leading zeros count).
-std::optional<decimale_scomposto> scomponi(std::string_view parola) {
+// The sign, digits and point at most at the front of [p, fine), up to the
+// first other char. Empty without a digit or with more than massime_cifre
+// digits (leading zeros count).
+std::optional<decimale_scomposto> scomponi(const char* p, const char* const fine) {
   decimale_scomposto d;
-  const char* p = parola.data();
-  const char* const fine = p + parola.size();
   if (p != fine && (*p == '+' || *p == '-')) d.negativo = *p++ == '-';
-  if (fine - p > massime_cifre + 1) return std::nullopt;  // too many digits, whatever else
   const char* const prime = p;
   p = cifre_in(p, fine, d.intero);
   std::ptrdiff_t cifre = p - prime;
@@ -44,7 +44,8 @@ std::optional<decimale_scomposto> scomponi(std::string_view parola) {
     d.decimali = static_cast<int>(p - decimali);
     cifre += p - decimali;
   }
-  if (p != fine || cifre == 0 || cifre > massime_cifre) return std::nullopt;
+  if (cifre == 0 || cifre > massime_cifre) return std::nullopt;
+  d.fine = p;
   return d;
 }
 
@@ -102,13 +103,36 @@ std::optional<std::int32_t> intero_da_parola(std::string_view parola) {
 // onto that point), which is left to the library. The tests hold it to
 // strtof, and so does `make verifica-numeri` on hundreds of millions of
 // words.
-std::optional<float> decimale_semplice(std::string_view parola) {
-  const auto d = scomponi(parola);
-  if (!d || d->intero >= limite_esatto) return std::nullopt;
-  const double valore = static_cast<double>(d->intero) / potenze_di_dieci[d->decimali];
+namespace {
+
+std::optional<float> valore_esatto(const decimale_scomposto& d) {
+  if (d.intero >= limite_esatto) return std::nullopt;
+  const double valore = static_cast<double>(d.intero) / potenze_di_dieci[d.decimali];
   if (a_meta_tra_due_float(valore)) return std::nullopt;
   const auto arrotondato = static_cast<float>(valore);
-  return d->negativo ? -arrotondato : arrotondato;
+  return d.negativo ? -arrotondato : arrotondato;
+}
+
+}  // namespace
+
+std::optional<float> decimale_semplice(std::string_view parola) {
+  const char* const fine = parola.data() + parola.size();
+  const auto d = scomponi(parola.data(), fine);
+  if (!d || d->fine != fine) return std::nullopt;
+  return valore_esatto(*d);
+}
+
+// The word ends where the plain decimal does, and is taken whole, without
+// looking for its end first.
+std::optional<float> prendi_decimale_semplice(std::string_view& resto) {
+  std::string_view dopo = resto;
+  salta_spazi(dopo);
+  const char* const fine = dopo.data() + dopo.size();
+  const auto d = scomponi(dopo.data(), fine);
+  if (!d || (d->fine != fine && !spazio(*d->fine))) return std::nullopt;
+  const auto valore = valore_esatto(*d);
+  if (valore) resto = dopo.substr(static_cast<std::size_t>(d->fine - dopo.data()));
+  return valore;
 }
 
 std::optional<float> decimale_da_parola(std::string_view parola) {

@@ -36,4 +36,9 @@ std::optional<float> decimale_da_parola(std::string_view parola);
 // floats): the caller then asks the library.
 std::optional<float> decimale_semplice(std::string_view parola);
 
+// The next word of resto after any white space, as decimale_semplice reads
+// it, consumed when it gives a value. Empty, with resto as it was, when the
+// word is not a plain decimal or is one of the few left to the library.
+std::optional<float> prendi_decimale_semplice(std::string_view& resto);
+
 #endif  // SPINTA_MODEL_PAROLE_H_

@@ -307,6 +307,35 @@ TEST(DecimaleSemplice, SameValueAsStrtof) {
   }
 }
 
+// Taken from the front of a text, a word reads as decimale_semplice reads it
+// on its own: the same value, the word and nothing more consumed, and the
+// text left as it was when the word is not taken.
+TEST(PrendiDecimaleSemplice, TakesTheNextWordAsDecimaleSempliceReadsIt) {
+  std::string_view resto = " \t17.500000\r\n-0.3 1e2 2.5x 16777217 +4.";
+  EXPECT_EQ(prendi_decimale_semplice(resto), 17.5f);
+  EXPECT_EQ(resto, "\r\n-0.3 1e2 2.5x 16777217 +4.");
+  EXPECT_EQ(prendi_decimale_semplice(resto), -0.3f);
+  for (const char* rifiutata : {"1e2", "2.5x", "16777217"}) {
+    const std::string_view prima = resto;
+    EXPECT_EQ(prendi_decimale_semplice(resto), std::nullopt) << rifiutata;
+    EXPECT_EQ(resto, prima) << rifiutata;
+    prendi_parola(resto);
+  }
+  EXPECT_EQ(prendi_decimale_semplice(resto), 4.0f);
+  EXPECT_EQ(resto, "");
+  EXPECT_EQ(prendi_decimale_semplice(resto), std::nullopt);
+  for (const std::string& parola : a_caso()) {
+    const std::string testo = "\n " + parola + "\t7";
+    std::string_view dopo = testo;
+    const auto preso = prendi_decimale_semplice(dopo);
+    const auto atteso = decimale_semplice(parola);
+    ASSERT_EQ(preso.has_value(), atteso.has_value()) << parola;
+    if (!preso) continue;
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(*preso), std::bit_cast<std::uint32_t>(*atteso)) << parola;
+    EXPECT_EQ(dopo, "\t7") << parola;
+  }
+}
+
 // The "%f" text of a float below 2^33 is below 2^53 with the point dropped
 // and is never halfway between two floats: every such value that a file
 // holds takes the fast way.
