@@ -25,7 +25,11 @@ constexpr std::uint64_t limite_esatto = std::uint64_t{1} << 53;
 // Adds the digits from p on to intero; returns where they end. Past
 // massime_cifre digits intero wraps round, and the caller refuses it.
 const char* cifre_in(const char* p, const char* fine, std::uint64_t& intero) {
-  for (; p != fine && cifra(*p); ++p) intero = intero * 10 + static_cast<std::uint64_t>(*p - '0');
+  for (; p != fine; ++p) {
+    const std::uint64_t valore = static_cast<unsigned char>(*p) - std::uint64_t{'0'};
+    if (valore > 9) break;
+    intero = intero * 10 + valore;
+  }
   return p;
 }
 
