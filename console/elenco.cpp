@@ -1,38 +1,67 @@
 #include "console/elenco.h"
 
-#include <string>
+#include <charconv>
+#include <cstring>
+#include <string_view>
 
 #include "model/cifre.h"
 
 namespace {
 
-void aggiungi_riga(std::string& testo, const char* etichetta, float valore) {
-  char cifre[massimo_cifre_fisse];
-  testo.append(etichetta).append(cifre, in_cifre_fisse(valore, cifre)).append("\n");
+constexpr std::string_view intestazione = "\n   STRATO   ";
+constexpr std::size_t lunghezza_etichetta = 17;  // as " potenza         "
+constexpr std::size_t cifre_intero = 11;         // as "-2147483648"
+
+// The longest listing of one layer: its heading, eight values and the
+// water-table flag, each on its line.
+constexpr std::size_t massimo_per_strato = intestazione.size() + cifre_intero + 1 +
+                                           8 * (lunghezza_etichetta + massimo_cifre_fisse + 1) +
+                                           lunghezza_etichetta + cifre_intero + 1;
+
+char* copia(char* fine, std::string_view testo) {
+  std::memcpy(fine, testo.data(), testo.size());
+  return fine + testo.size();
+}
+
+char* intero(char* fine, int valore) { return std::to_chars(fine, fine + cifre_intero, valore).ptr; }
+
+// Each value is written as "%f" writes it (see in_cifre_fisse).
+char* riga(char* fine, std::string_view etichetta, float valore) {
+  fine = copia(fine, etichetta);
+  fine += in_cifre_fisse(valore, fine);
+  *fine++ = '\n';
+  return fine;
+}
+
+// Writes layer numero's listing at fine, at most massimo_per_strato chars.
+char* strato(char* fine, int numero, const terreno& t) {
+  fine = copia(fine, intestazione);
+  fine = intero(fine, numero);
+  *fine++ = '\n';
+  fine = riga(fine, " potenza         ", t.potenza);
+  fine = riga(fine, " gamma           ", t.gamma);
+  fine = riga(fine, " coesione        ", t.coesione);
+  fine = riga(fine, " attrito interno ", t.attrito);
+  fine = riga(fine, " ka              ", t.ka);
+  fine = riga(fine, " sv              ", t.sv);
+  fine = riga(fine, " sa1             ", t.sa1);
+  fine = riga(fine, " sa2             ", t.sa2);
+  fine = copia(fine, " sotto falda     ");
+  fine = intero(fine, t.sotto_falda);
+  *fine++ = '\n';
+  return fine;
 }
 
 }  // namespace
 
-// Each value is printed as "%f" prints it (see in_cifre_fisse), and a layer's
-// nine lines go to the output together: a full listing is thousands of
-// numbers.
-void stampa(uscita& out, terreno t) {
-  std::string testo;
-  aggiungi_riga(testo, " potenza         ", t.potenza);
-  aggiungi_riga(testo, " gamma           ", t.gamma);
-  aggiungi_riga(testo, " coesione        ", t.coesione);
-  aggiungi_riga(testo, " attrito interno ", t.attrito);
-  aggiungi_riga(testo, " ka              ", t.ka);
-  aggiungi_riga(testo, " sv              ", t.sv);
-  aggiungi_riga(testo, " sa1             ", t.sa1);
-  aggiungi_riga(testo, " sa2             ", t.sa2);
-  testo.append(" sotto falda     ").append(std::to_string(t.sotto_falda)).append("\n");
-  scrivi(out, testo);
-}
-
+// A full listing is thousands of numbers and some 170 KB: each layer is
+// written into one block and appended to the output's own buffer, which
+// writes it out a block at a time, so the listing never sits whole in
+// memory.
 void elenca_strati(uscita& out, const tabella_strati& strati, int numero_strati) {
   for (int i = 1; i <= numero_strati; ++i) {
-    scrivi(out, "\n   STRATO   " + std::to_string(i) + "\n");
-    stampa(out, strati[i]);
+    char testo[massimo_per_strato];
+    const char* const fine = strato(testo, i, strati[i]);
+    scrivi(out, std::string_view(testo, static_cast<std::size_t>(fine - testo)));
   }
 }

@@ -4,12 +4,9 @@
 #include "console/uscita.h"
 #include "model/terreno.h"
 
-// Writes the nine values of one layer, one per line.
-void stampa(uscita& out, terreno t);
-
-// Writes layers 1 to numero_strati, each under its numbered heading.
-// numero_strati is at most massimo_strati; 0 or less means no layers, and
-// nothing is written.
+// Writes layers 1 to numero_strati, each under its numbered heading and with
+// its nine values one per line. numero_strati is at most massimo_strati; 0
+// or less means no layers, and nothing is written.
 void elenca_strati(uscita& out, const tabella_strati& strati, int numero_strati);
 
 #endif  // SPINTA_CONSOLE_ELENCO_H_

@@ -13,10 +13,9 @@ namespace {
 
 constexpr std::size_t dimensione_blocco = 65536;
 
-ssize_t leggi_blocco(ingresso& in) {
-  char* const dati = in.buffer.data();
-  const std::size_t n = in.buffer.size();
-  return in.sorgente ? in.sorgente(dati, n) : ::read(in.fd, dati, n);
+ssize_t leggi_blocco(ingresso& in, char* blocco) {
+  return in.sorgente ? in.sorgente(blocco, dimensione_blocco)
+                     : ::read(in.fd, blocco, dimensione_blocco);
 }
 
 // Waits until fd has input; false when poll itself fails. A reader without a
@@ -30,14 +29,19 @@ bool attendi_ingresso(int fd) {
 }
 
 // Fills the buffer with the next block; false at end of input or on failure.
+// The block is read on the stack and copied: a buffer resized to a block
+// would have all of it cleared first, sixteen fresh pages of memory for an
+// input that is often a few bytes.
 bool riempi(ingresso& in) {
   svuota(uscita_standard());
-  in.buffer.resize(dimensione_blocco);  // once: the block is reused
+  in.buffer.reserve(dimensione_blocco);  // once: the block is reused
   in.pos = in.fine = 0;
+  char blocco[dimensione_blocco];
   for (;;) {
-    const ssize_t n = leggi_blocco(in);
+    const ssize_t n = leggi_blocco(in, blocco);
     if (n >= 0) {
       in.fine = static_cast<std::size_t>(n);
+      in.buffer.assign(blocco, in.fine);
       in.finito = n == 0;
       return n > 0;
     }
@@ -61,11 +65,63 @@ void consuma_fino(ingresso& in, const char* dove) {
   in.pos = static_cast<std::size_t>(dove - in.buffer.data());
 }
 
-// Keeps of pezzo what still fits in the word.
-void aggiungi(parola_letta& p, std::string_view pezzo) {
-  const std::size_t posto = lunghezza_massima_parola - p.testo.size();
-  p.testo.append(pezzo.substr(0, posto));
-  if (pezzo.size() > posto) p.troppo_lunga = true;
+// As lambdas, so that the searches below test each char inline.
+constexpr auto bianco = [](char c) { return spazio(c); };
+constexpr auto non_bianco = [](char c) { return !spazio(c); };
+
+// A word as the reader finds it: a view of the block when the word ends
+// there, of the caller's own string when it runs across reads. Valid until
+// the next read from the reader.
+struct parola_vista {
+  std::string_view testo;  // the word, or its first lunghezza_massima_parola bytes
+  bool troppo_lunga = false;
+};
+
+parola_vista tenuta(std::string_view parola) {
+  return {parola.substr(0, lunghezza_massima_parola), parola.size() > lunghezza_massima_parola};
+}
+
+// Reads on a word that runs to the end of the block, keeping its first
+// lunghezza_massima_parola bytes in appoggio: the next read overwrites the
+// block.
+parola_vista a_cavallo(ingresso& in, std::string& appoggio) {
+  bool troppo_lunga = false;
+  appoggio.clear();
+  while (disponibile(in)) {
+    const char* const dove = std::find_if(inizio(in), fine(in), bianco);
+    const std::size_t n = static_cast<std::size_t>(dove - inizio(in));
+    const std::size_t posto = lunghezza_massima_parola - appoggio.size();
+    appoggio.append(inizio(in), std::min(n, posto));
+    troppo_lunga = troppo_lunga || n > posto;
+    consuma_fino(in, dove);
+    if (dove != fine(in)) break;
+  }
+  return {appoggio, troppo_lunga};
+}
+
+// The next word, as prossima_parola reads it. Most words end within the
+// block that holds them and are handed on as they lie there, uncopied.
+std::optional<parola_vista> leggi_parola(ingresso& in, std::string& appoggio) {
+  for (;;) {  // the white space before it, block after block
+    if (!disponibile(in)) return std::nullopt;
+    const char* const dove = std::find_if(inizio(in), fine(in), non_bianco);
+    consuma_fino(in, dove);
+    if (dove != fine(in)) break;
+  }
+  const char* const dove = std::find_if(inizio(in), fine(in), bianco);
+  if (dove == fine(in)) return a_cavallo(in, appoggio);
+  const std::string_view parola(inizio(in), static_cast<std::size_t>(dove - inizio(in)));
+  consuma_fino(in, dove);
+  return tenuta(parola);
+}
+
+template <typename T>
+risposta<T> leggi_numero(ingresso& in, std::optional<T> (*da_parola)(std::string_view)) {
+  std::string appoggio;
+  const auto parola = leggi_parola(in, appoggio);
+  if (!parola) return {true, std::nullopt};
+  if (parola->troppo_lunga) return {false, std::nullopt};
+  return {false, da_parola(parola->testo)};
 }
 
 }  // namespace
@@ -80,16 +136,10 @@ ingresso ingresso_da_testo(std::string testo) {
 }
 
 std::optional<parola_letta> prossima_parola(ingresso& in) {
-  while (disponibile(in) && spazio(in.buffer[in.pos])) ++in.pos;
-  if (!disponibile(in)) return std::nullopt;
-  parola_letta p;
-  while (disponibile(in)) {
-    const char* const dove = std::find_if(inizio(in), fine(in), spazio);
-    aggiungi(p, std::string_view(inizio(in), static_cast<std::size_t>(dove - inizio(in))));
-    consuma_fino(in, dove);
-    if (dove != fine(in)) break;
-  }
-  return p;
+  std::string appoggio;
+  const auto parola = leggi_parola(in, appoggio);
+  if (!parola) return std::nullopt;
+  return parola_letta{std::string(parola->testo), parola->troppo_lunga};
 }
 
 void scarta_riga(ingresso& in) {
@@ -101,19 +151,9 @@ void scarta_riga(ingresso& in) {
   }
 }
 
-risposta<std::int32_t> leggi_intero(ingresso& in) {
-  const auto parola = prossima_parola(in);
-  if (!parola) return {true, std::nullopt};
-  if (parola->troppo_lunga) return {false, std::nullopt};
-  return {false, intero_da_parola(parola->testo)};
-}
+risposta<std::int32_t> leggi_intero(ingresso& in) { return leggi_numero(in, intero_da_parola); }
 
-risposta<float> leggi_decimale(ingresso& in) {
-  const auto parola = prossima_parola(in);
-  if (!parola) return {true, std::nullopt};
-  if (parola->troppo_lunga) return {false, std::nullopt};
-  return {false, decimale_da_parola(parola->testo)};
-}
+risposta<float> leggi_decimale(ingresso& in) { return leggi_numero(in, decimale_da_parola); }
 
 std::optional<float> chiedi_decimale(ingresso& in, const char* prompt) {
   for (;;) {

@@ -1,13 +1,12 @@
 #include "console/menu.h"
 
-#include <sstream>
+#include <string>
 
 #include "console/dialogo_file.h"
 #include "console/elenco.h"
 #include "console/schermo.h"
 #include "console/tastiera.h"
 #include "console/uscita.h"
-#include "model/notazione.h"
 #include "model/spinta.h"
 
 namespace {
@@ -30,12 +29,11 @@ void stampa_menu() {
 
 void errore_scelta() { mostra(" ERRORE: SCEGLI UN'OPZIONE DA 1 A 6 \n"); }
 
-// The report is written into a string in its own notation, then shown.
+// The whole report is written into one string, then shown.
 void mostra_spinta(const tabella_strati& strati, int numero_strati) {
-  std::ostringstream report;
-  report.imbue(con_notazione_spinta(report.getloc()));
+  std::string report;
   spinta_muro(report, strati, numero_strati);
-  mostra(report.view());
+  mostra(report);
 }
 
 // Runs one action; false when the input ended during it.

@@ -1,6 +1,8 @@
 #include "console/tastiera.h"
 
-#include <string>
+#include <charconv>
+#include <cstring>
+#include <string_view>
 
 #include "console/schermo.h"
 #include "console/uscita.h"
@@ -9,6 +11,16 @@
 namespace {
 
 void mostra(std::string_view testo) { scrivi(uscita_standard(), testo); }
+
+// The heading before a layer's questions, as the listing writes it too.
+void mostra_intestazione(int numero) {
+  constexpr std::string_view prima = "\n   STRATO   ";
+  char testo[prima.size() + 12];
+  std::memcpy(testo, prima.data(), prima.size());
+  char* fine = std::to_chars(testo + prima.size(), testo + sizeof testo - 1, numero).ptr;
+  *fine++ = '\n';
+  mostra(std::string_view(testo, static_cast<std::size_t>(fine - testo)));
+}
 
 std::optional<std::int32_t> chiedi_sotto_falda(ingresso& in) {
   for (;;) {
@@ -59,7 +71,7 @@ bool dati_da_tastiera(ingresso& in, tabella_strati& strati, int& numero_strati) 
   if (!sovraccarico) return false;
   strati[0].sv = *sovraccarico;
   for (int i = 1; i <= numero_strati; ++i) {
-    mostra("\n   STRATO   " + std::to_string(i) + "\n");
+    mostra_intestazione(i);
     const auto strato = leggi(in);
     if (!strato) return false;
     strati[i] = *strato;

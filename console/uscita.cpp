@@ -8,7 +8,10 @@
 
 namespace {
 
-constexpr std::size_t dimensione_blocco = 65536;
+// Four pages: every page of the buffer is fresh memory the first time it is
+// written, which costs more than the few more writes a smaller block makes
+// (22 for the heaviest session's 347 KB, against 6 with 64 KiB).
+constexpr std::size_t dimensione_blocco = 16384;
 
 // Waits until fd takes more text; false when poll itself fails.
 bool attendi_scrittura(int fd) {
@@ -42,10 +45,17 @@ uscita& uscita_standard() {
   return standard;
 }
 
+// The buffer is given its block once and never grows past it: a buffer that
+// grows by steps leaves each step behind as fresh memory touched.
 void scrivi(uscita& u, std::string_view testo) {
-  if (u.errore != 0) return;
-  u.buffer.append(testo);
-  if (u.buffer.size() >= dimensione_blocco) svuota(u);
+  if (u.buffer.capacity() < dimensione_blocco) u.buffer.reserve(dimensione_blocco);
+  while (u.errore == 0 && u.buffer.size() + testo.size() >= dimensione_blocco) {
+    const std::size_t posto = dimensione_blocco - u.buffer.size();
+    u.buffer.append(testo.substr(0, posto));
+    testo.remove_prefix(posto);
+    svuota(u);
+  }
+  if (u.errore == 0) u.buffer.append(testo);
 }
 
 bool svuota(uscita& u) {

@@ -7,9 +7,9 @@
 // Screen text on its way to a descriptor, standard output for the program.
 // stdio is not used for it: it drops text when a non-blocking descriptor is
 // full and keeps its errors to itself. Here the text collects in one buffer
-// and goes out with write(2) whenever it reaches a block; the first failure
-// is kept, and after it the text is dropped, so the buffer stays within a
-// block and the largest single text.
+// of a block and goes out with write(2) a full block at a time; the first
+// failure is kept, and after it the text is dropped, so the buffer never
+// holds more than a block.
 struct uscita {
   int fd = 1;
   std::string buffer;
@@ -19,8 +19,8 @@ struct uscita {
 // The program's standard output: all of its screen text goes here.
 uscita& uscita_standard();
 
-// Appends testo to the buffer, and writes the buffer out once it holds a
-// block or more. Dropped after a failure.
+// Appends testo to the buffer, writing the buffer out each time it fills a
+// block. Dropped after a failure.
 void scrivi(uscita& u, std::string_view testo);
 
 // Writes out the whole buffer: short writes and EINTR are retried, and on a

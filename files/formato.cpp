@@ -1,6 +1,8 @@
 #include "files/formato.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstring>
 
 #include "model/cifre.h"
 #include "model/parole.h"
@@ -14,33 +16,72 @@ std::string_view prendi_riga(std::string_view& resto) {
   return riga;
 }
 
-// The text as a DOS text-mode read gives it: no carriage returns, nothing
-// from a Ctrl-Z on.
-std::string testo_normalizzato(std::string_view grezzo) {
-  grezzo = grezzo.substr(0, grezzo.find('\x1a'));
-  std::string testo;
-  testo.reserve(grezzo.size());
-  for (char c : grezzo)
-    if (c != '\r') testo += c;
-  return testo;
+// The text as a DOS text-mode read gives it, once cut at a Ctrl-Z: no
+// carriage returns. Copied in one pass into a buffer sized once.
+std::string senza_ritorni(std::string_view testo) {
+  std::string copia(testo.size(), '\0');
+  copia.erase(std::remove_copy(testo.begin(), testo.end(), copia.begin(), '\r'), copia.end());
+  return copia;
+}
+
+// Every carriage return of testo ends a line: it stands just before a line
+// feed or at the end. Such a text reads the same with its carriage returns
+// as without them, as white space that ends a word and on an end line
+// "END\r"; anywhere else one might join two words.
+bool ritorni_a_fine_riga(std::string_view testo) {
+  for (std::size_t i = testo.find('\r'); i != std::string_view::npos; i = testo.find('\r', i + 1))
+    if (i + 1 < testo.size() && testo[i + 1] != '\n') return false;
+  return true;
+}
+
+bool riga_di_fine(std::string_view riga) { return riga == "END" || riga == "END\r"; }
+
+}  // namespace
+
+namespace {
+
+constexpr std::string_view riga_strato = "STRATO \r\n", fine_testo = "END\r\n";
+constexpr std::size_t cifre_intero = 11;  // as "-2147483648"
+constexpr std::size_t massimo_righe = 8 * (massimo_cifre_fisse + 2) + cifre_intero + 2;
+
+char* a_capo(char* fine) {
+  *fine++ = '\r';
+  *fine++ = '\n';
+  return fine;
+}
+
+// Writes the nine value lines of t at fine, at most massimo_righe chars.
+char* righe(char* fine, const terreno& t) {
+  for (float v : {t.potenza, t.gamma, t.coesione, t.attrito, t.ka, t.sv, t.sa1, t.sa2})
+    fine = a_capo(fine + in_cifre_fisse(v, fine));  // as "%f"
+  return a_capo(std::to_chars(fine, fine + cifre_intero, t.sotto_falda).ptr);
 }
 
 }  // namespace
 
 void writefile(std::string& testo, terreno t) {
-  char cifre[massimo_cifre_fisse];
-  for (float v : {t.potenza, t.gamma, t.coesione, t.attrito, t.ka, t.sv, t.sa1, t.sa2})
-    testo.append(cifre, in_cifre_fisse(v, cifre)).append("\r\n");  // as "%f"
-  testo += std::to_string(t.sotto_falda) + "\r\n";
+  char blocco[massimo_righe];
+  testo.append(blocco, righe(blocco, t));
 }
 
+// Each layer is written into one block and appended to the text. The text
+// is reserved once for layers whose values all lie below 10^7, and grows
+// only past that: a text that grows by steps copies itself into fresh
+// memory at each, and the reserve for the longest values would be four
+// times the usual text.
 std::string testo_file_strati(const tabella_strati& strati, int numero_strati) {
+  constexpr std::size_t valore_consueto = 15;  // as "-1234567.123456"
+  constexpr std::size_t strato_consueto =
+      riga_strato.size() + 8 * (valore_consueto + 2) + cifre_intero + 2;
   std::string testo;
+  testo.reserve(static_cast<std::size_t>(std::max(numero_strati, 0)) * strato_consueto +
+                fine_testo.size());
   for (int i = 1; i <= numero_strati; ++i) {
-    testo += "STRATO \r\n";
-    writefile(testo, strati[i]);
+    char blocco[riga_strato.size() + massimo_righe];
+    std::memcpy(blocco, riga_strato.data(), riga_strato.size());
+    testo.append(blocco, righe(blocco + riga_strato.size(), strati[i]));
   }
-  testo += "END\r\n";
+  testo += fine_testo;
   return testo;
 }
 
@@ -48,6 +89,10 @@ std::optional<terreno> readfile(std::string_view& resto) {
   terreno t;
   for (float* campo :
        {&t.potenza, &t.gamma, &t.coesione, &t.attrito, &t.ka, &t.sv, &t.sa1, &t.sa2}) {
+    if (const auto semplice = prendi_decimale_semplice(resto)) {  // nearly every value
+      *campo = *semplice;
+      continue;
+    }
     std::string_view dopo = resto;
     const auto valore = decimale_da_parola(prendi_parola(dopo));
     if (!valore) return std::nullopt;
@@ -76,15 +121,21 @@ strati_letti rifiuto(motivo_formato motivo, std::string_view testo, std::string_
 
 }  // namespace
 
-strati_letti leggi_file_strati(std::string_view grezzo) {
-  const std::string testo = testo_normalizzato(grezzo);
+namespace {
+
+// The layers of a text cut at any Ctrl-Z, whose carriage returns all end a
+// line (or that has none).
+strati_letti leggi_strati(std::string_view testo) {
   std::string_view resto = testo;
   strati_letti letti;
+  // A layer takes at least 20 chars, a header line and nine one-digit values
+  // each with its separator: the layers are reserved once, not grown.
+  letti.strati.reserve(std::min(std::size_t{massimo_strati}, testo.size() / 20 + 1));
   for (;;) {
     salta_spazi(resto);
     if (resto.empty()) return rifiuto(motivo_formato::troncato, testo, resto);
     const std::string_view intestazione = resto;
-    if (prendi_riga(resto) == "END") return letti;
+    if (riga_di_fine(prendi_riga(resto))) return letti;
     if (letti.strati.size() == std::size_t{massimo_strati})
       return rifiuto(motivo_formato::troppi_strati, testo, intestazione);
     const auto strato = readfile(resto);
@@ -95,4 +146,15 @@ strati_letti leggi_file_strati(std::string_view grezzo) {
     }
     letti.strati.push_back(*strato);
   }
+}
+
+}  // namespace
+
+// A file that the program wrote, CR LF on every line, is read where it lies;
+// a copy without carriage returns is made only for a text that needs it.
+// The lines are the same in both, as only carriage returns go.
+strati_letti leggi_file_strati(std::string_view grezzo) {
+  grezzo = grezzo.substr(0, grezzo.find('\x1a'));
+  if (ritorni_a_fine_riga(grezzo)) return leggi_strati(grezzo);
+  return leggi_strati(senza_ritorni(grezzo));
 }

@@ -2,6 +2,7 @@
 #define SPINTA_MODEL_GENERALE_H_
 
 #include <cstddef>
+#include <string_view>
 
 // The longest text in_notazione_generale writes, as in "-2.22507e-308".
 inline constexpr std::size_t massimo_notazione_generale = 13;
@@ -13,5 +14,10 @@ inline constexpr std::size_t massimo_notazione_generale = 13;
 // testo has room for massimo_notazione_generale chars; no NUL is written.
 // Returns the number of chars written.
 std::size_t in_notazione_generale(double valore, char* testo);
+
+// The name in_notazione_generale writes for a value that is not finite:
+// "Infinity", "-Infinity", "NaN" or "-NaN", by the sign bit. valore is an
+// infinity or a NaN.
+std::string_view nome_non_finito(double valore);
 
 #endif  // SPINTA_MODEL_GENERALE_H_

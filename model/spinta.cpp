@@ -1,5 +1,9 @@
 #include "model/spinta.h"
 
+#include <charconv>
+
+#include "model/generale.h"
+
 namespace {
 
 // Trapezoid of pressures from sa1 at the top to sa2 at the bottom.
@@ -16,19 +20,37 @@ contributo con_fessura(const terreno& s) {
   return {true, z0, sa2 * (potenza - z0) / 2.0};
 }
 
+void aggiungi_numero(std::string& testo, double valore) {
+  char cifre[massimo_notazione_generale];
+  testo.append(cifre, in_notazione_generale(valore, cifre));
+}
+
+void aggiungi_intero(std::string& testo, int valore) {
+  char cifre[12];
+  testo.append(cifre, std::to_chars(cifre, cifre + sizeof cifre, valore).ptr);
+}
+
 }  // namespace
 
 contributo contributo_strato(const terreno& s) {
   return s.sa1 < 0 ? con_fessura(s) : senza_fessura(s);
 }
 
-void spinta_muro(std::ostream& out, const tabella_strati& strati, int numero_strati) {
+void spinta_muro(std::string& testo, const tabella_strati& strati, int numero_strati) {
   double spinta_totale = 0;
   for (int i = 1; i <= numero_strati; ++i) {
     const contributo c = contributo_strato(strati[i]);
-    if (c.fessura) out << "Z0: " << c.z0 << "\n";
-    out << "spinta " << i << c.spinta << "\n";
+    if (c.fessura) {
+      testo += "Z0: ";
+      aggiungi_numero(testo, c.z0);
+      testo += '\n';
+    }
+    testo += "spinta ";
+    aggiungi_intero(testo, i);
+    aggiungi_numero(testo, c.spinta);
+    testo += '\n';
     spinta_totale += c.spinta;
   }
-  out << spinta_totale << "\n";
+  aggiungi_numero(testo, spinta_totale);
+  testo += '\n';
 }

@@ -2,23 +2,14 @@
 
 #include <charconv>
 #include <cmath>
-#include <sstream>
 
-#include "model/notazione.h"
+#include "model/generale.h"
 
 namespace {
 
-// The thrust report's own spelling, from its own notation.
-std::string non_finito(double valore) {
-  std::ostringstream out;
-  out.imbue(con_notazione_spinta(out.getloc()));
-  out << valore;
-  return out.str();
-}
-
 template <typename... Formato>
 std::string con_to_chars(double valore, Formato... formato) {
-  if (!std::isfinite(valore)) return non_finito(valore);
+  if (!std::isfinite(valore)) return std::string(nome_non_finito(valore));
   char testo[400];  // the largest double in fixed notation takes 309 digits
   const auto [fine, ec] = std::to_chars(testo, testo + sizeof testo, valore, formato...);
   return ec == std::errc() ? std::string(testo, fine) : std::string();

@@ -47,9 +47,8 @@ double area_del_diagramma(const tabella_strati& t, int numero_strati) {
 
 // The last line of the thrust report: the total as the user reads it.
 std::string totale_del_rapporto(const tabella_strati& t, int numero_strati) {
-  std::ostringstream out;
-  spinta_muro(out, t, numero_strati);
-  std::string testo = out.str();
+  std::string testo;
+  spinta_muro(testo, t, numero_strati);
   testo.pop_back();
   return testo.substr(testo.rfind('\n') + 1);
 }

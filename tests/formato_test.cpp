@@ -143,6 +143,54 @@ TEST(FormatoFile, HandWrittenFiles) {
   }
 }
 
+std::string senza_cr(std::string testo) {
+  std::erase(testo, '\r');
+  return testo;
+}
+
+// A carriage return is dropped wherever it stands, as a DOS text-mode read
+// drops it: inside a value, inside the end line, between two values. The
+// program reads a file whose carriage returns all end lines where it lies,
+// any other from a copy without them; both must read as the text without
+// carriage returns.
+TEST(FormatoFile, CarriageReturnsAreDroppedWhereverTheyStand) {
+  const std::string valori = "2\n3\n4\n5\n6\n7\n8\n0\n";
+  const struct {
+    const char* nome;
+    std::string testo;
+    int strati;
+    float potenza = 0;
+    motivo_formato motivo = nessuno;
+    int riga = 0;
+  } casi[] = {
+      {"CR LF throughout", blocco("STRATO ", "\r\n") + "END\r\n", 1, 1},
+      {"inside a value", "STRATO \n1.\r5\n" + valori + "END\n", 1, 1.5f},
+      {"joining two lines' digits", "STRATO \n1\r2\n" + valori + "END\n", 1, 12},
+      {"before a blank", "STRATO \n1\r " + valori + "END\n", 1, 1},
+      {"inside the end line", "STRATO \n1\n" + valori + "E\rND\r\n", 1, 1},
+      {"two before the line feed", "STRATO \n1\r\r\n" + valori + "END\r\r\n", 1, 1},
+      {"before the end line", "STRATO \n1\n" + valori + "\rEND\n", 1, 1},
+      {"last byte of the text", "STRATO \n1\n" + valori + "END\r", 1, 1},
+      {"joining two values leaves END for the flag",
+       "STRATO \n1\r2\n3\n4\n5\n6\n7\n8\n0\nEND\n", non_valido, 0, non_numerico, 10},
+  };
+  for (const auto& c : casi) {
+    const auto letti = leggi_file_strati(c.testo);
+    EXPECT_EQ(letti.errore.motivo, c.motivo) << c.nome;
+    EXPECT_EQ(letti.errore.riga, c.riga) << c.nome;
+    if (c.strati == non_valido) {
+      EXPECT_TRUE(letti.strati.empty()) << c.nome;
+    } else {
+      ASSERT_EQ(letti.strati.size(), std::size_t(c.strati)) << c.nome;
+      EXPECT_EQ(letti.strati[0].potenza, c.potenza) << c.nome;
+    }
+    const auto senza = leggi_file_strati(senza_cr(c.testo));
+    EXPECT_EQ(senza.errore.motivo, letti.errore.motivo) << c.nome;
+    EXPECT_EQ(senza.errore.riga, letti.errore.riga) << c.nome;
+    EXPECT_EQ(senza.strati.size(), letti.strati.size()) << c.nome;
+  }
+}
+
 TEST(FormatoFile, ValuesLoadInFieldOrderAndAnyFlagIsKept) {
   const auto letti =
       leggi_file_strati("STRATO \r\n1.5\r\n2\r\n3\r\n4\r\n5\r\n6\r\n-7\r\n8e1\r\n7\r\nEND\r\n");

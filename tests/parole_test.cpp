@@ -7,7 +7,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -118,6 +120,232 @@ TEST(DecimaleDaParola, SameValueAsStrtof) {
       std::snprintf(testo, sizeof testo, formato, double{v});
       come_strtof(testo);
     }
+  }
+}
+
+TEST(DecimaleSemplice, TakesPlainDecimals) {
+  const struct {
+    const char* parola;
+    float valore;
+  } casi[] = {
+      {"17.500000", 17.5f},
+      {"-0.3", -0.3f},
+      {"+2", 2.0f},
+      {".5", 0.5f},
+      {"5.", 5.0f},
+      {"0004.25", 4.25f},
+      {"0.1", 0.1f},
+      {"3.14", 3.14f},
+      {".0000000000000000001", 1e-19f},           // 19 decimals
+      {"9007199254740991", 9007199254740992.0f},  // 2^53 - 1
+      {"8765432.123456789", 8765432.123456789f},  // 16 significant digits, below 2^53
+      {"0000000000000012.5", 12.5f},              // 18 digits
+  };
+  for (const auto& c : casi) {
+    const auto v = decimale_semplice(c.parola);
+    ASSERT_TRUE(v.has_value()) << c.parola;
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(*v), std::bit_cast<std::uint32_t>(c.valore)) << c.parola;
+  }
+  const auto meno_zero = decimale_semplice("-0.000");
+  ASSERT_TRUE(meno_zero.has_value());
+  EXPECT_EQ(std::bit_cast<std::uint32_t>(*meno_zero), 0x80000000u);
+}
+
+TEST(DecimaleSemplice, LeavesTheRestToTheLibrary) {
+  for (const char* parola : {"1e2",
+                             "0x10",
+                             "inf",
+                             "nan",
+                             "",
+                             "+",
+                             "-",
+                             ".",
+                             "-.",
+                             "1,5",
+                             "--1",
+                             "1.5.",
+                             "+-1",
+                             " 1",
+                             "1 ",
+                             "9007199254740992",       // 2^53
+                             "12345678901234567890",   // 20 significant digits
+                             "1234567890.1234567891",  // 20 significant digits
+                             "0000000000000000012.5",  // 20 digits
+                             "0.0000000000000000001",  // 20 digits
+                             "16777217",               // halfway between two floats
+                             "16777217.000000001",     // rounds onto that point
+                             "8388608.5",
+                             "4194304.25"})  // halfway too
+    EXPECT_EQ(decimale_semplice(parola), std::nullopt) << '"' << parola << '"';
+}
+
+// Halfway between two floats, and the doubles that round onto those points,
+// go to the library, which rounds them right: ties to the even neighbour.
+TEST(DecimaleDaParola, RoundsHalfwayWordsToTheEvenFloat) {
+  const struct {
+    const char* parola;
+    float valore;
+  } casi[] = {
+      {"16777217", 16777216.0f},  // between 2^24 and 2^24 + 2
+      {"16777219", 16777220.0f},
+      {"33554434", 33554432.0f},  // spacing 4 above 2^25
+      {"33554438", 33554440.0f},
+      {"16777217.000000001", 16777218.0f},  // just above the tie
+      {"16777216.999999999", 16777216.0f},  // just below it
+      {"8388608.5", 8388608.0f},            // spacing 1 below 2^24
+      {"8388609.5", 8388610.0f},
+      {"-8388609.5", -8388610.0f},
+  };
+  for (const auto& c : casi) EXPECT_EQ(decimale_da_parola(c.parola), c.valore) << c.parola;
+}
+
+std::string scritto(const char* formato, double v) {
+  char testo[128];
+  std::snprintf(testo, sizeof testo, formato, v);
+  return testo;
+}
+
+std::string scritto(int decimali, double v) {
+  char testo[400];
+  std::snprintf(testo, sizeof testo, "%.*f", decimali, v);
+  return testo;
+}
+
+float da_bit(std::uint32_t bit) { return std::bit_cast<float>(bit); }
+
+// Every float power of two, subnormals included, with two neighbours on each
+// side, of both signs, in the forms a user or a file may hold.
+std::vector<std::string> potenze_di_due() {
+  std::vector<std::string> parole;
+  for (int e = -149; e <= 127; ++e) {
+    const auto bit = std::bit_cast<std::uint32_t>(std::ldexp(1.0f, e));
+    for (std::uint32_t vicino = bit - 2; vicino != bit + 3; ++vicino) {
+      const double v = da_bit(vicino);
+      for (const double segnato : {v, -v})
+        for (const char* formato : {"%f", "%.9g", "%.12f", "%.20f"})
+          parole.push_back(scritto(formato, segnato));
+    }
+  }
+  return parole;
+}
+
+// Points halfway between two floats: their exact decimal text, the next
+// decimals above and below it, and the text rounded to 15 and 16 significant
+// digits, which is often close enough to the point for the quotient in
+// double to round onto it. These are the cases where rounding twice would go
+// wrong.
+std::vector<std::string> pareggi() {
+  std::vector<std::string> parole;
+  std::mt19937 caso(7);
+  for (int e = -30; e <= 52; ++e)
+    for (int k = 0; k < 40; ++k) {
+      const float f = std::ldexp(1.0f + std::ldexp(float(caso() % (1u << 23)), -23), e);
+      const double meta = double{f} + std::ldexp(1.0, e - 24);
+      const int decimali = std::max(0, 24 - e);
+      const std::string esatto = scritto(decimali, meta);
+      parole.push_back(esatto);
+      parole.push_back("-" + esatto);
+      parole.push_back(scritto(decimali + 3, meta));
+      const int cifre_intere = static_cast<int>(std::floor(std::log10(meta))) + 1;
+      for (const int significative : {15, 16})
+        if (significative >= cifre_intere)
+          parole.push_back(scritto(significative - cifre_intere, meta));
+      for (const char* coda : {"1", "01", "000000001"})
+        parole.push_back(esatto + (decimali ? "" : ".") + coda);
+      // the decimal just below: the last digit one less, with nines after
+      std::string sotto = esatto;
+      std::size_t i = sotto.size() - 1;
+      while (sotto[i] == '0' || sotto[i] == '.') {
+        if (sotto[i] == '0') sotto[i] = '9';
+        --i;
+      }
+      --sotto[i];
+      parole.push_back(sotto + (decimali ? "" : ".") + "9999");
+    }
+  return parole;
+}
+
+// Seeded random floats in the usual forms, and random plain words: up to 22
+// digits with the point anywhere or nowhere, and a sign or none.
+std::vector<std::string> a_caso() {
+  std::vector<std::string> parole;
+  std::mt19937 caso(11);
+  for (int i = 0; i < 20000; ++i) {
+    const double v = da_bit(caso());
+    for (const char* formato : {"%f", "%.9g", "%.3f"}) parole.push_back(scritto(formato, v));
+    std::string parola = caso() % 3 == 0 ? "-" : caso() % 2 ? "+" : "";
+    const std::size_t cifre = 1 + caso() % 22, punto = caso() % (cifre + 2);
+    for (std::size_t k = 0; k < cifre; ++k) {
+      if (k == punto) parola += '.';
+      parola += static_cast<char>('0' + caso() % 10);
+    }
+    if (punto == cifre) parola += '.';
+    parole.push_back(parola);
+  }
+  return parole;
+}
+
+// decimale_semplice is the program's own conversion of plain decimals, for
+// speed: wherever it gives a value, it must be strtof's, bit for bit; and
+// every word goes through decimale_da_parola to strtof's value.
+TEST(DecimaleSemplice, SameValueAsStrtof) {
+  for (const auto& campione : {potenze_di_due(), pareggi(), a_caso()}) {
+    int diversi = 0;
+    for (const std::string& parola : campione) {
+      char* fine = nullptr;
+      const float atteso = std::strtof(parola.c_str(), &fine);
+      ASSERT_EQ(*fine, '\0') << parola;
+      const auto semplice = decimale_semplice(parola);
+      const auto valore = decimale_da_parola(parola);
+      const auto bit = std::bit_cast<std::uint32_t>(atteso);
+      if ((semplice && std::bit_cast<std::uint32_t>(*semplice) != bit) || !valore ||
+          std::bit_cast<std::uint32_t>(*valore) != bit) {
+        if (++diversi <= 5) ADD_FAILURE() << parola << ": strtof " << atteso;
+      }
+    }
+    EXPECT_EQ(diversi, 0);
+  }
+}
+
+// Taken from the front of a text, a word reads as decimale_semplice reads it
+// on its own: the same value, the word and nothing more consumed, and the
+// text left as it was when the word is not taken.
+TEST(PrendiDecimaleSemplice, TakesTheNextWordAsDecimaleSempliceReadsIt) {
+  std::string_view resto = " \t17.500000\r\n-0.3 1e2 2.5x 16777217 +4.";
+  EXPECT_EQ(prendi_decimale_semplice(resto), 17.5f);
+  EXPECT_EQ(resto, "\r\n-0.3 1e2 2.5x 16777217 +4.");
+  EXPECT_EQ(prendi_decimale_semplice(resto), -0.3f);
+  for (const char* rifiutata : {"1e2", "2.5x", "16777217"}) {
+    const std::string_view prima = resto;
+    EXPECT_EQ(prendi_decimale_semplice(resto), std::nullopt) << rifiutata;
+    EXPECT_EQ(resto, prima) << rifiutata;
+    prendi_parola(resto);
+  }
+  EXPECT_EQ(prendi_decimale_semplice(resto), 4.0f);
+  EXPECT_EQ(resto, "");
+  EXPECT_EQ(prendi_decimale_semplice(resto), std::nullopt);
+  for (const std::string& parola : a_caso()) {
+    const std::string testo = "\n " + parola + "\t7";
+    std::string_view dopo = testo;
+    const auto preso = prendi_decimale_semplice(dopo);
+    const auto atteso = decimale_semplice(parola);
+    ASSERT_EQ(preso.has_value(), atteso.has_value()) << parola;
+    if (!preso) continue;
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(*preso), std::bit_cast<std::uint32_t>(*atteso)) << parola;
+    EXPECT_EQ(dopo, "\t7") << parola;
+  }
+}
+
+// The "%f" text of a float below 2^33 is below 2^53 with the point dropped
+// and is never halfway between two floats: every such value that a file
+// holds takes the fast way.
+TEST(DecimaleSemplice, TakesTheSixDecimalsOfEveryFloatBelow2To33) {
+  std::mt19937 caso(3);
+  for (int i = 0; i < 20000; ++i) {
+    const float v = std::ldexp(float(caso() % (1u << 24)), int(caso() % 80) - 71);
+    ASSERT_LT(v, 0x1p33f);
+    EXPECT_TRUE(decimale_semplice(scritto("%f", double{v})).has_value()) << v;
+    EXPECT_TRUE(decimale_semplice(scritto("%f", -double{v})).has_value()) << v;
   }
 }
 

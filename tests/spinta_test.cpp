@@ -4,10 +4,10 @@
 
 #include <cmath>
 #include <limits>
-#include <sstream>
+#include <string>
 #include <vector>
 
-#include "model/notazione.h"
+#include "model/generale.h"
 #include "tests/strati_prova.h"
 
 // Expected figures were worked out apart from this program from the stored
@@ -15,16 +15,10 @@
 
 namespace {
 
-std::ostringstream flusso_report() {
-  std::ostringstream out;
-  out.imbue(con_notazione_spinta(out.getloc()));
-  return out;
-}
-
+// A number as the report writes it.
 std::string numero(double v) {
-  auto out = flusso_report();
-  out << v;
-  return out.str();
+  char testo[massimo_notazione_generale];
+  return std::string(testo, in_notazione_generale(v, testo));
 }
 
 TEST(Notazione, GeneralNotationWithSixSignificantDigits) {
@@ -60,15 +54,19 @@ TEST(Notazione, GeneralNotationWithSixSignificantDigits) {
 }
 
 TEST(Notazione, LeavesWholeNumbersAlone) {
-  auto out = flusso_report();
-  out << 12 << ' ' << -7;
-  EXPECT_EQ(out.str(), "12 -7");
+  EXPECT_EQ(numero(12) + ' ' + numero(-7), "12 -7");
 }
 
 std::string report(const tabella_strati& t, int numero_strati) {
-  auto out = flusso_report();
-  spinta_muro(out, t, numero_strati);
-  return out.str();
+  std::string testo;
+  spinta_muro(testo, t, numero_strati);
+  return testo;
+}
+
+TEST(SpintaMuro, AppendsToWhatTheTextHolds) {
+  std::string testo = "prima\n";
+  spinta_muro(testo, caricata({con_pressioni(2, 1, 3)}), 1);
+  EXPECT_EQ(testo, "prima\nspinta 14\n4\n");
 }
 
 TEST(SpintaMuro, Reports) {
