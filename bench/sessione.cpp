@@ -323,6 +323,7 @@ void stampa_crescita(const std::vector<sessione_pronta>& sessioni,
   std::printf("%6s %12s %10s %14s %18s\n", "layers", "session ms", "floor ms", "us per layer",
               "us per added one");
   double per_strato_100 = 0, per_strato_499 = 0, lavoro_prima = 0;
+  double aggiunto_100 = 0, aggiunto_499 = 0;  // per layer added, up to 100 and up to 499
   int strati_prima = 0;
   for (std::size_t k = 0; k < sessioni.size(); ++k) {
     const int strati = sessioni[k].strati;
@@ -330,8 +331,10 @@ void stampa_crescita(const std::vector<sessione_pronta>& sessioni,
     const double ts = mediana(c.t_programma), tp = mediana(c.t_pavimento);
     const double per_strato = (ts - tp) / strati * 1e6;
     std::printf("%6d %12.3f %10.3f %14.2f", strati, ts * 1e3, tp * 1e3, per_strato);
-    if (strati_prima > 0)
-      std::printf(" %18.2f", (ts - tp - lavoro_prima) / (strati - strati_prima) * 1e6);
+    const double aggiunto = (ts - tp - lavoro_prima) / (strati - strati_prima) * 1e6;
+    if (strati_prima > 0) std::printf(" %18.2f", aggiunto);
+    if (strati == 100) aggiunto_100 = aggiunto;
+    if (strati == strati_pesante) aggiunto_499 = aggiunto;
     std::printf("\n");
     if (strati == 100) per_strato_100 = per_strato;
     if (strati == strati_pesante) per_strato_499 = per_strato;
@@ -341,6 +344,13 @@ void stampa_crescita(const std::vector<sessione_pronta>& sessioni,
   const double rapporto = per_strato_499 / per_strato_100;
   std::printf("from 100 layers up: 499 layers / 100 layers = %.2f: %s (linear within +-25 %%)\n",
               rapporto, rapporto >= 0.75 && rapporto <= 1.25 ? "lineare" : "non lineare");
+  // The figures per layer carry the program's start beyond the floor's
+  // divided by the layers, which weighs on 100 layers five times as much as
+  // on 499; the cost of each layer added leaves it out.
+  std::printf(
+      "  (each figure carries the start-up gap / layers; per layer added, 100 to 499\n"
+      "   against 10 to 100: %.2f, without it)\n",
+      aggiunto_499 / aggiunto_100);
 }
 
 std::string modello_cpu() {

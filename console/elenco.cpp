@@ -23,7 +23,9 @@ char* copia(char* fine, std::string_view testo) {
   return fine + testo.size();
 }
 
-char* intero(char* fine, int valore) { return std::to_chars(fine, fine + cifre_intero, valore).ptr; }
+char* intero(char* fine, int valore) {
+  return std::to_chars(fine, fine + cifre_intero, valore).ptr;
+}
 
 // Each value is written as "%f" writes it (see in_cifre_fisse).
 char* riga(char* fine, std::string_view etichetta, float valore) {

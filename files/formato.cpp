@@ -36,10 +36,6 @@ bool ritorni_a_fine_riga(std::string_view testo) {
 
 bool riga_di_fine(std::string_view riga) { return riga == "END" || riga == "END\r"; }
 
-}  // namespace
-
-namespace {
-
 constexpr std::string_view riga_strato = "STRATO \r\n", fine_testo = "END\r\n";
 constexpr std::size_t cifre_intero = 11;  // as "-2147483648"
 constexpr std::size_t massimo_righe = 8 * (massimo_cifre_fisse + 2) + cifre_intero + 2;
@@ -118,10 +114,6 @@ int riga_di(std::string_view testo, std::string_view resto) {
 strati_letti rifiuto(motivo_formato motivo, std::string_view testo, std::string_view resto) {
   return {{}, {motivo, riga_di(testo, resto)}};
 }
-
-}  // namespace
-
-namespace {
 
 // The layers of a text cut at any Ctrl-Z, whose carriage returns all end a
 // line (or that has none).

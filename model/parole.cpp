@@ -67,6 +67,24 @@ bool a_meta_tra_due_float(double d) {
   return (std::bit_cast<std::uint64_t>(d) & bit_in_piu) == std::uint64_t{1} << 28;
 }
 
+// Nearly every number the program reads, typed or from a layer file, is a
+// plain decimal such as "17.500000", thousands of them in a session, and the
+// library's conversion takes one and a half to two times as long on them.
+// This one is exact: intero and 10^decimali are exact doubles, so their
+// quotient is the value correctly rounded to a double, and rounding that
+// double to a float gives the value correctly rounded to a float unless the
+// double lies exactly halfway between two floats (the first rounding may
+// have moved the value onto that point), which is left to the library. The
+// tests hold it to strtof, and so does `make verifica-numeri` on hundreds of
+// millions of words.
+std::optional<float> valore_esatto(const decimale_scomposto& d) {
+  if (d.intero >= limite_esatto) return std::nullopt;
+  const double valore = static_cast<double>(d.intero) / potenze_di_dieci[d.decimali];
+  if (a_meta_tra_due_float(valore)) return std::nullopt;
+  const auto arrotondato = static_cast<float>(valore);
+  return d.negativo ? -arrotondato : arrotondato;
+}
+
 }  // namespace
 
 void salta_spazi(std::string_view& resto) {
@@ -96,28 +114,6 @@ std::optional<std::int32_t> intero_da_parola(std::string_view parola) {
   if (ec != std::errc() || ptr != fine) return std::nullopt;
   return valore;
 }
-
-// Nearly every number the program reads, typed or from a layer file, is a
-// plain decimal such as "17.500000", thousands of them in a session, and the
-// library's conversion takes a third more time on them. This one is exact:
-// intero and 10^decimali are exact doubles, so their quotient is the value
-// correctly rounded to a double, and rounding that double to a float gives
-// the value correctly rounded to a float unless the double lies exactly
-// halfway between two floats (the first rounding may have moved the value
-// onto that point), which is left to the library. The tests hold it to
-// strtof, and so does `make verifica-numeri` on hundreds of millions of
-// words.
-namespace {
-
-std::optional<float> valore_esatto(const decimale_scomposto& d) {
-  if (d.intero >= limite_esatto) return std::nullopt;
-  const double valore = static_cast<double>(d.intero) / potenze_di_dieci[d.decimali];
-  if (a_meta_tra_due_float(valore)) return std::nullopt;
-  const auto arrotondato = static_cast<float>(valore);
-  return d.negativo ? -arrotondato : arrotondato;
-}
-
-}  // namespace
 
 std::optional<float> decimale_semplice(std::string_view parola) {
   const char* const fine = parola.data() + parola.size();

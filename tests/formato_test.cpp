@@ -171,8 +171,8 @@ TEST(FormatoFile, CarriageReturnsAreDroppedWhereverTheyStand) {
       {"two before the line feed", "STRATO \n1\r\r\n" + valori + "END\r\r\n", 1, 1},
       {"before the end line", "STRATO \n1\n" + valori + "\rEND\n", 1, 1},
       {"last byte of the text", "STRATO \n1\n" + valori + "END\r", 1, 1},
-      {"joining two values leaves END for the flag",
-       "STRATO \n1\r2\n3\n4\n5\n6\n7\n8\n0\nEND\n", non_valido, 0, non_numerico, 10},
+      {"joining two values leaves END for the flag", "STRATO \n1\r2\n3\n4\n5\n6\n7\n8\n0\nEND\n",
+       non_valido, 0, non_numerico, 10},
   };
   for (const auto& c : casi) {
     const auto letti = leggi_file_strati(c.testo);

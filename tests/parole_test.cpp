@@ -331,7 +331,8 @@ TEST(PrendiDecimaleSemplice, TakesTheNextWordAsDecimaleSempliceReadsIt) {
     const auto atteso = decimale_semplice(parola);
     ASSERT_EQ(preso.has_value(), atteso.has_value()) << parola;
     if (!preso) continue;
-    EXPECT_EQ(std::bit_cast<std::uint32_t>(*preso), std::bit_cast<std::uint32_t>(*atteso)) << parola;
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(*preso), std::bit_cast<std::uint32_t>(*atteso))
+        << parola;
     EXPECT_EQ(dopo, "\t7") << parola;
   }
 }

@@ -53,9 +53,7 @@ TEST(Notazione, GeneralNotationWithSixSignificantDigits) {
   for (const auto& c : casi) EXPECT_EQ(numero(c.valore), c.testo);
 }
 
-TEST(Notazione, LeavesWholeNumbersAlone) {
-  EXPECT_EQ(numero(12) + ' ' + numero(-7), "12 -7");
-}
+TEST(Notazione, LeavesWholeNumbersAlone) { EXPECT_EQ(numero(12) + ' ' + numero(-7), "12 -7"); }
 
 std::string report(const tabella_strati& t, int numero_strati) {
   std::string testo;

@@ -80,18 +80,21 @@ double nel_campo_intero(std::uint64_t bit) {
   return std::bit_cast<double>((bit & 0x800fffffffffffff) | esponente << 52);
 }
 
-// One piece of random values, seeded by its number: in turn random double
-// bit patterns, random floats widened and random doubles of the integer
-// range.
+// Piece by piece in turn: random double bit patterns, random floats widened
+// and random doubles of the integer range.
+double valore_a_caso(std::uint64_t pezzo, std::uint64_t bit) {
+  if (pezzo % 3 == 0) return std::bit_cast<double>(bit);
+  if (pezzo % 3 == 1) return double{std::bit_cast<float>(static_cast<std::uint32_t>(bit))};
+  return nel_campo_intero(bit);
+}
+
+// One piece of random values, seeded by its number.
 std::uint64_t controlla_generale(std::uint64_t pezzo) {
   std::mt19937_64 caso(pezzo);
   std::uint64_t diversi = 0;
   for (std::uint64_t i = 0; i < per_pezzo; ++i) {
     const std::uint64_t bit = caso();
-    const double v =
-        pezzo % 3 == 0   ? std::bit_cast<double>(bit)
-        : pezzo % 3 == 1 ? double{std::bit_cast<float>(static_cast<std::uint32_t>(bit))}
-                         : nel_campo_intero(bit);
+    const double v = valore_a_caso(pezzo, bit);
     char atteso[64], scritto[massimo_notazione_generale];
     const int lunghezza_attesa = come_printf_generale(v, atteso);
     const std::size_t lunghezza = in_notazione_generale(v, scritto);
