@@ -9,14 +9,10 @@
 namespace {
 
 constexpr std::string_view intestazione = "\n   STRATO   ";
-constexpr std::size_t lunghezza_etichetta = 17;  // as " potenza         "
-constexpr std::size_t cifre_intero = 11;         // as "-2147483648"
+constexpr std::size_t cifre_intero = 11;  // as "-2147483648"
 
-// The longest listing of one layer: its heading, eight values and the
-// water-table flag, each on its line.
-constexpr std::size_t massimo_per_strato = intestazione.size() + cifre_intero + 1 +
-                                           8 * (lunghezza_etichetta + massimo_cifre_fisse + 1) +
-                                           lunghezza_etichetta + cifre_intero + 1;
+// The longest listing of one layer: its heading, then stampa's nine lines.
+constexpr std::size_t massimo_per_strato = intestazione.size() + cifre_intero + 1 + massimo_stampa;
 
 char* copia(char* fine, std::string_view testo) {
   std::memcpy(fine, testo.data(), testo.size());
@@ -35,11 +31,9 @@ char* riga(char* fine, std::string_view etichetta, float valore) {
   return fine;
 }
 
-// Writes layer numero's listing at fine, at most massimo_per_strato chars.
-char* strato(char* fine, int numero, const terreno& t) {
-  fine = copia(fine, intestazione);
-  fine = intero(fine, numero);
-  *fine++ = '\n';
+}  // namespace
+
+char* stampa(char* fine, terreno t) {
   fine = riga(fine, " potenza         ", t.potenza);
   fine = riga(fine, " gamma           ", t.gamma);
   fine = riga(fine, " coesione        ", t.coesione);
@@ -52,6 +46,16 @@ char* strato(char* fine, int numero, const terreno& t) {
   fine = intero(fine, t.sotto_falda);
   *fine++ = '\n';
   return fine;
+}
+
+namespace {
+
+// Writes layer numero's listing at fine, at most massimo_per_strato chars.
+char* strato(char* fine, int numero, const terreno& t) {
+  fine = copia(fine, intestazione);
+  fine = intero(fine, numero);
+  *fine++ = '\n';
+  return stampa(fine, t);
 }
 
 }  // namespace
