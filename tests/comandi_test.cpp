@@ -138,6 +138,25 @@ TEST_F(Comandi, ErrorsAndTheirStatus) {
       {{"diagramma", "muro.dat", "-o", "manca/muro.svg"},
        1,
        "spinta: impossibile salvare il file manca/muro.svg: No such file or directory\n"},
+      {{"ricalcola"}, 2, "spinta: manca il file di strati" + uso},
+      {{"ricalcola", "a.dat", "b.dat"}, 2, "spinta: un solo file di strati, prego" + uso},
+      {{"ricalcola", "--boh", "muro.dat"}, 2, "spinta: opzione sconosciuta: --boh" + uso},
+      {{"ricalcola", "muro.dat", "--sovraccarico"},
+       2,
+       "spinta: manca il valore di --sovraccarico" + uso},
+      {{"ricalcola", "--sovraccarico", "dieci", "muro.dat"},
+       2,
+       "spinta: sovraccarico non numerico: dieci" + uso},
+      {{"ricalcola", "-"}, 2, "spinta: con - serve -o OUT.dat" + uso},
+      {{"ricalcola", "manca.dat"},
+       1,
+       "spinta: impossibile aprire il file manca.dat: No such file or directory\n"},
+      {{"ricalcola", "rotto.dat"},
+       1,
+       "spinta: il file rotto.dat non è un file di strati valido: riga 4, valore non numerico\n"},
+      {{"ricalcola", "muro.dat", "-o", "manca/b.dat"},
+       1,
+       "spinta: impossibile salvare il file manca/b.dat: No such file or directory\n"},
   };
   for (const auto& c : casi) {
     const auto esito = esegui(c.argomenti);
@@ -148,7 +167,7 @@ TEST_F(Comandi, ErrorsAndTheirStatus) {
 }
 
 TEST_F(Comandi, AFullStandardOutputIsAFailure) {
-  for (const char* comando : {"relazione", "diagramma"}) {
+  for (const char* comando : {"relazione", "diagramma", "ricalcola"}) {
     const auto esito = esegui({comando, "muro.dat"}, "", "/dev/full");
     EXPECT_EQ(esito.stato, 1) << comando;
     EXPECT_EQ(esito.errori, "spinta: errore di scrittura: No space left on device\n") << comando;

@@ -24,6 +24,41 @@ std::string generale(double v) {
 
 double da_bit(std::uint64_t bit) { return std::bit_cast<double>(bit); }
 
+// The thrust report's own cases, worked out by the rules of its notation.
+TEST(Notazione, GeneralNotationWithSixSignificantDigits) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const struct {
+    double valore;
+    const char* testo;
+  } casi[] = {
+      {0.0, "0"},
+      {-0.0, "-0"},
+      {12.5, "12.5"},
+      {0.001, "0.001"},
+      {0.0001, "0.0001"},
+      {0.00001, "1e-05"},
+      {123456, "123456"},
+      {1234567, "1.23457e+06"},
+      {1234565, "1.23456e+06"},  // exact tie: to the even digit
+      {1234575, "1.23458e+06"},
+      {12345.25, "12345.2"},
+      {12345.75, "12345.8"},
+      {999999.5, "1e+06"},  // rounding carries into a seventh digit
+      {1e6, "1e+06"},
+      {1.5e-5, "1.5e-05"},
+      {-2.5e7, "-2.5e+07"},
+      {-3.25, "-3.25"},
+      {inf, "Infinity"},
+      {-inf, "-Infinity"},
+      {nan, "NaN"},
+      {std::copysign(nan, -1.0), "-NaN"},
+  };
+  for (const auto& c : casi) EXPECT_EQ(generale(c.valore), c.testo);
+}
+
+TEST(Notazione, LeavesWholeNumbersAlone) { EXPECT_EQ(generale(12) + ' ' + generale(-7), "12 -7"); }
+
 TEST(NotazioneGenerale, KnownValues) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const double inf = std::numeric_limits<double>::infinity();

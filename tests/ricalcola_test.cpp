@@ -136,53 +136,6 @@ TEST_F(Ricalcola, RefusesAWaterTableFlagOtherThanZeroOrOne) {
   EXPECT_EQ(leggi_tutto(file("sette.dat")), testo);
 }
 
-TEST_F(Ricalcola, ErrorsAndTheirStatus) {
-  scrivi_tutto(file("buono.dat"), testo_di(0, {{2, 18, 0, 30, 0}}));
-  scrivi_tutto(file("rotto.dat"), "STRATO \n2,5\n");
-  const std::string uso = " (spinta --help per l'uso)\n";
-  const struct {
-    std::vector<std::string> argomenti;
-    int stato;
-    std::string errori;
-  } casi[] = {
-      {{}, 2, "spinta: manca il file di strati" + uso},
-      {{"a.dat", "b.dat"}, 2, "spinta: un solo file di strati, prego" + uso},
-      {{"--boh", "buono.dat"}, 2, "spinta: opzione sconosciuta: --boh" + uso},
-      {{"buono.dat", "--sovraccarico"}, 2, "spinta: manca il valore di --sovraccarico" + uso},
-      {{"--sovraccarico", "dieci", "buono.dat"},
-       2,
-       "spinta: sovraccarico non numerico: dieci" + uso},
-      {{"-"}, 2, "spinta: con - serve -o OUT.dat" + uso},
-      {{"manca.dat"},
-       1,
-       "spinta: impossibile aprire il file manca.dat: No such file or directory\n"},
-      {{"rotto.dat"},
-       1,
-       "spinta: il file rotto.dat non è un file di strati valido: riga 2, valore non numerico\n"},
-      {{"buono.dat", "-o", "manca/b.dat"},
-       1,
-       "spinta: impossibile salvare il file manca/b.dat: No such file or directory\n"},
-  };
-  for (const auto& c : casi) {
-    const auto esito = ricalcola(c.argomenti);
-    EXPECT_EQ(esito.stato, c.stato) << c.errori;
-    EXPECT_EQ(esito.errori, c.errori);
-    EXPECT_EQ(esito.uscita, "");
-  }
-}
-
-TEST_F(Ricalcola, AFullStandardOutputIsAFailure) {
-  scrivi_tutto(file("a.dat"), testo_di(0, {{2, 18, 0, 30, 0}}));
-  const auto esito =
-      esegui_comando_spinta({"ricalcola", "a.dat"}, cartella_.percorso(), "", "/dev/full");
-  EXPECT_EQ(esito.stato, 1);
-  EXPECT_EQ(esito.errori, "spinta: errore di scrittura: No space left on device\n");
-}
-
-}  // namespace
-
-namespace {
-
 // The surcharge is not in the file, and the one derived from layer 1 can be
 // off by float rounding: sv 141.399002 less 20.1 x 5.99 gives 21.000004, not
 // the 21 typed. Then layer 1's sa1 (surcharge times ka) moves in its sixth

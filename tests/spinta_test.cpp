@@ -7,53 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "model/generale.h"
 #include "tests/strati_prova.h"
 
 // Expected figures were worked out apart from this program from the stored
 // binary32 results, in binary64, rounded to six significant digits.
 
 namespace {
-
-// A number as the report writes it.
-std::string numero(double v) {
-  char testo[massimo_notazione_generale];
-  return std::string(testo, in_notazione_generale(v, testo));
-}
-
-TEST(Notazione, GeneralNotationWithSixSignificantDigits) {
-  const double inf = std::numeric_limits<double>::infinity();
-  const double nan = std::numeric_limits<double>::quiet_NaN();
-  const struct {
-    double valore;
-    const char* testo;
-  } casi[] = {
-      {0.0, "0"},
-      {-0.0, "-0"},
-      {12.5, "12.5"},
-      {0.001, "0.001"},
-      {0.0001, "0.0001"},
-      {0.00001, "1e-05"},
-      {123456, "123456"},
-      {1234567, "1.23457e+06"},
-      {1234565, "1.23456e+06"},  // exact tie: to the even digit
-      {1234575, "1.23458e+06"},
-      {12345.25, "12345.2"},
-      {12345.75, "12345.8"},
-      {999999.5, "1e+06"},  // rounding carries into a seventh digit
-      {1e6, "1e+06"},
-      {1.5e-5, "1.5e-05"},
-      {-2.5e7, "-2.5e+07"},
-      {-3.25, "-3.25"},
-      {inf, "Infinity"},
-      {-inf, "-Infinity"},
-      {nan, "NaN"},
-      {std::copysign(nan, -1.0), "-NaN"},
-  };
-  for (const auto& c : casi) EXPECT_EQ(numero(c.valore), c.testo);
-}
-
-TEST(Notazione, LeavesWholeNumbersAlone) { EXPECT_EQ(numero(12) + ' ' + numero(-7), "12 -7"); }
 
 std::string report(const tabella_strati& t, int numero_strati) {
   std::string testo;
@@ -111,7 +70,9 @@ TEST(SpintaMuro, ReportsFromStoredPressures) {
       {"NaN stays from then on",
        {con_pressioni(1, 1, 1), con_pressioni(1, nan, 1), con_pressioni(1, 1, 1)},
        "spinta 11\nspinta 2NaN\nspinta 31\nNaN\n"},
-      {"a NaN bottom under a cracked top", {con_pressioni(1, -1, nan)}, "Z0: NaN\nspinta 1NaN\nNaN\n"},
+      {"a NaN bottom under a cracked top",
+       {con_pressioni(1, -1, nan)},
+       "Z0: NaN\nspinta 1NaN\nNaN\n"},
       {"infinite values are written in full",
        {con_pressioni(1, 1, inf), con_pressioni(1, 1, 1)},
        "spinta 1Infinity\nspinta 21\nInfinity\n"},
