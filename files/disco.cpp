@@ -9,9 +9,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -21,9 +18,18 @@ errore_disco fallito(passo_disco passo) { return {passo, errno}; }
 
 bool contiene_nul(const std::string& nome) { return nome.find('\0') != std::string::npos; }
 
-fs::path cartella_di(const fs::path& p) {
-  fs::path cartella = p.parent_path();
-  return cartella.empty() ? fs::path(".") : cartella;
+// What precedes the last component of p, its trailing slash included ("" for
+// a bare name, "/" for a name in the root).
+std::string prima_dell_ultimo(const std::string& p) {
+  const std::size_t barra = p.rfind('/');
+  return barra == std::string::npos ? std::string() : p.substr(0, barra + 1);
+}
+
+// The directory that holds p, as a name to open or to put a file in.
+std::string cartella_di(const std::string& p) {
+  std::string cartella = prima_dell_ultimo(p);
+  while (cartella.size() > 1 && cartella.back() == '/') cartella.pop_back();
+  return cartella.empty() ? "." : cartella;
 }
 
 // The signals that would end the program half-way through a save. They are
@@ -38,7 +44,7 @@ sigset_t trattieni_segnali() {
 
 // Where a save's text goes: the file to replace or create, links resolved.
 struct destinazione {
-  fs::path percorso;
+  std::string percorso;
   bool esiste = false;
   struct stat st {};  // of the file, when it exists
 };
@@ -46,7 +52,7 @@ struct destinazione {
 // The kernel's protected-symlinks rule for the link at p owned by
 // proprietario, which the program has to apply itself: it resolves the link
 // with readlink, and the kernel never follows it.
-errore_disco seguibile(sistema& so, const fs::path& p, uid_t proprietario) {
+errore_disco seguibile(sistema& so, const std::string& p, uid_t proprietario) {
   if (proprietario == ::geteuid()) return {};
   struct stat cartella;
   if (so.stat(cartella_di(p).c_str(), &cartella) != 0) return fallito(passo_disco::destinazione);
@@ -56,13 +62,14 @@ errore_disco seguibile(sistema& so, const fs::path& p, uid_t proprietario) {
 }
 
 // Replaces p, a symbolic link, by the name it points to.
-errore_disco segui(sistema& so, fs::path& p) {
+errore_disco segui(sistema& so, std::string& p) {
   char dove[PATH_MAX];
   const ssize_t n = so.readlink(p.c_str(), dove, sizeof dove);
   if (n < 0) return fallito(passo_disco::destinazione);
   if (static_cast<std::size_t>(n) == sizeof dove) return {passo_disco::destinazione, ENAMETOOLONG};
-  const fs::path bersaglio(std::string(dove, static_cast<std::size_t>(n)));
-  p = bersaglio.is_absolute() ? bersaglio : p.parent_path() / bersaglio;
+  std::string bersaglio(dove, static_cast<std::size_t>(n));
+  // a relative target is relative to the link's own directory
+  p = !bersaglio.empty() && bersaglio.front() == '/' ? std::move(bersaglio) : prima_dell_ultimo(p) + bersaglio;
   return {};
 }
 
@@ -126,7 +133,7 @@ errore_disco riempi_temporaneo(sistema& so, int fd, const destinazione& d, std::
 }
 
 errore_disco rinomina_e_sincronizza(sistema& so, int cartella, const std::string& temporaneo,
-                                    const fs::path& destinazione) {
+                                    const std::string& destinazione) {
   if (so.rename(temporaneo.c_str(), destinazione.c_str()) != 0)
     return fallito(passo_disco::rinomina);
   // From here on the new file is in place, but until the directory is on
@@ -157,7 +164,9 @@ errore_disco salva_con_segnali_trattenuti(const std::string& nome, std::string_v
   if (d.esiste) {
     if (const auto e = sostituibile(so, d, regola); !e.riuscito()) return e;
   }
-  std::string temporaneo = (cartella_di(d.percorso) / ".spinta-XXXXXX").string();
+  std::string temporaneo = cartella_di(d.percorso);
+  if (temporaneo.back() != '/') temporaneo += '/';
+  temporaneo += ".spinta-XXXXXX";
   const int fd = so.mkstemp(temporaneo.data());
   if (fd < 0) return fallito(passo_disco::crea_temporaneo);
   const errore_disco e = completa(so, fd, temporaneo, d, testo);
@@ -166,15 +175,21 @@ errore_disco salva_con_segnali_trattenuti(const std::string& nome, std::string_v
   return e;
 }
 
-// dimensione is the size that fstat gave, which a growing file soon leaves
-// behind: it only saves the text from growing in steps.
+// Reads straight into the text, which starts at dimensione + 1 bytes (the
+// size that fstat gave, which a growing file soon leaves behind) and grows
+// when a file does, up to one byte past the bound: that byte tells a longer
+// file, whose rest is never read.
 errore_disco leggi_tutto(sistema& so, int fd, off_t dimensione, std::string& testo) {
+  constexpr std::size_t limite = dimensione_massima_file + 1;
   const auto prevista = static_cast<std::size_t>(std::max(dimensione, off_t{0}));
-  testo.reserve(std::min(prevista, dimensione_massima_file) + 1);
-  char blocco[16384];
-  while (testo.size() <= dimensione_massima_file) {
-    const std::size_t voluti = std::min(sizeof blocco, dimensione_massima_file + 1 - testo.size());
-    const ssize_t n = so.read(fd, blocco, voluti);
+  testo.resize(std::min(prevista, dimensione_massima_file) + 1);
+  std::size_t letti = 0;
+  for (;;) {
+    if (letti == testo.size()) {
+      if (letti == limite) return {passo_disco::troppo_grande, EFBIG};
+      testo.resize(std::min(std::max(2 * letti, std::size_t{16384}), limite));
+    }
+    const ssize_t n = so.read(fd, testo.data() + letti, testo.size() - letti);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0 && errno == EAGAIN) {  // a non-blocking pipe with nothing yet
       pollfd attesa{fd, POLLIN, 0};
@@ -182,10 +197,12 @@ errore_disco leggi_tutto(sistema& so, int fd, off_t dimensione, std::string& tes
       continue;
     }
     if (n < 0) return fallito(passo_disco::lettura);
-    if (n == 0) return {};
-    testo.append(blocco, static_cast<std::size_t>(n));
+    if (n == 0) {
+      testo.resize(letti);
+      return {};
+    }
+    letti += static_cast<std::size_t>(n);
   }
-  return {passo_disco::troppo_grande, EFBIG};  // the rest is never read
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include "files/elenco_dat.h"
 
+#include <dirent.h>
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cctype>
-
-namespace fs = std::filesystem;
+#include <cerrno>
 
 namespace {
 
@@ -27,17 +29,34 @@ std::string mostrabile(std::string nome) {
   return nome;
 }
 
+// A link counts as what it points to, and a file system that does not give
+// the type in the entry is asked for it.
+bool file_regolare(const std::string& cartella, const dirent& voce) {
+  if (voce.d_type == DT_REG) return true;
+  if (voce.d_type != DT_LNK && voce.d_type != DT_UNKNOWN) return false;
+  struct stat st;
+  return ::stat((cartella + '/' + voce.d_name).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 }  // namespace
 
-std::optional<std::vector<std::string>> nomi_file_dat(const fs::path& cartella) {
+std::optional<std::vector<std::string>> nomi_file_dat(const std::string& cartella) {
+  DIR* d = ::opendir(cartella.c_str());
+  if (!d) return std::nullopt;
   std::vector<std::string> nomi;
-  std::error_code ec;
-  for (fs::directory_iterator it(cartella, ec), fine; !ec && it != fine; it.increment(ec)) {
-    std::string nome = it->path().filename().string();
-    std::error_code ec_tipo;
-    if (finisce_in_dat(nome) && it->is_regular_file(ec_tipo)) nomi.push_back(std::move(nome));
+  int errore = 0;
+  for (;;) {
+    errno = 0;
+    const dirent* voce = ::readdir(d);
+    if (!voce) {
+      errore = errno;
+      break;
+    }
+    std::string nome = voce->d_name;
+    if (finisce_in_dat(nome) && file_regolare(cartella, *voce)) nomi.push_back(std::move(nome));
   }
-  if (ec) return std::nullopt;
+  ::closedir(d);
+  if (errore != 0) return std::nullopt;
   std::sort(nomi.begin(), nomi.end());
   return nomi;
 }
@@ -59,7 +78,7 @@ std::string elenco_largo(const std::vector<std::string>& nomi) {
   return elenco;
 }
 
-std::string elenco_cartella(const fs::path& cartella) {
+std::string elenco_cartella(const std::string& cartella) {
   const auto nomi = nomi_file_dat(cartella);
   return nomi ? elenco_largo(*nomi) : " ERRORE: IMPOSSIBILE LEGGERE LA CARTELLA \n";
 }

@@ -1,7 +1,6 @@
 #ifndef SPINTA_FILES_ELENCO_DAT_H_
 #define SPINTA_FILES_ELENCO_DAT_H_
 
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,7 +8,7 @@
 // Names of the regular files in cartella (a symbolic link to one counts)
 // ending in ".dat" in any letter case, sorted by byte order. Empty (no
 // value) when the directory cannot be read.
-std::optional<std::vector<std::string>> nomi_file_dat(const std::filesystem::path& cartella);
+std::optional<std::vector<std::string>> nomi_file_dat(const std::string& cartella);
 
 // A wide listing: columns as wide as the longest name plus two, as many per
 // line as fit in 80 characters (at least one), each line ending with "\n";
@@ -21,6 +20,6 @@ std::string elenco_largo(const std::vector<std::string>& nomi);
 // What the file actions show of cartella: the wide listing of its ".dat"
 // files, or " ERRORE: IMPOSSIBILE LEGGERE LA CARTELLA \n" when it cannot be
 // read.
-std::string elenco_cartella(const std::filesystem::path& cartella);
+std::string elenco_cartella(const std::string& cartella);
 
 #endif  // SPINTA_FILES_ELENCO_DAT_H_

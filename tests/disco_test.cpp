@@ -555,7 +555,7 @@ TEST_F(Salvataggio, ALoadReadsAtMostOneMebibyteAndAByte) {
     EXPECT_EQ(l.errore.passo, c.passo) << c.dimensione;
     EXPECT_EQ(l.errore.numero, c.passo == passo_disco::nessuno ? 0 : EFBIG) << c.dimensione;
     EXPECT_EQ(l.testo.size(), c.passo == passo_disco::nessuno ? c.dimensione : 0) << c.dimensione;
-    EXPECT_LE(so.byte_chiesti(), mib + 1) << c.dimensione;
+    EXPECT_LE(so.byte_letti(), mib + 1) << c.dimensione;
   }
 }
 

@@ -18,9 +18,9 @@ TEST(NomiFileDat, RegularDatFilesInAnyCaseSortedByByte) {
   fs::create_directory(d / "cartella.dat");
   fs::create_symlink("b.dat", d / "link.dat");
   fs::create_symlink("manca.dat", d / "rotto.dat");
-  EXPECT_EQ(nomi_file_dat(d),
+  EXPECT_EQ(nomi_file_dat(d.string()),
             (std::vector<std::string>{"A.DAT", "_.dAt", "b.dat", "c.Dat", "link.dat"}));
-  EXPECT_EQ(elenco_cartella(d), "A.DAT     _.dAt     b.dat     c.Dat     link.dat\n");
+  EXPECT_EQ(elenco_cartella(d.string()), "A.DAT     _.dAt     b.dat     c.Dat     link.dat\n");
 }
 
 // Failures that root meets too: a missing directory, a file in its place.
@@ -28,11 +28,11 @@ TEST(NomiFileDat, ADirectoryThatCannotBeReadIsReported) {
   cartella_temporanea cartella;
   std::ofstream(cartella.percorso() / "a.dat") << "END\n";
   for (const fs::path& d : {fs::path("/nonexistent/spinta"), cartella.percorso() / "a.dat"}) {
-    EXPECT_EQ(nomi_file_dat(d), std::nullopt) << d;
-    EXPECT_EQ(elenco_cartella(d), " ERRORE: IMPOSSIBILE LEGGERE LA CARTELLA \n") << d;
+    EXPECT_EQ(nomi_file_dat(d.string()), std::nullopt) << d;
+    EXPECT_EQ(elenco_cartella(d.string()), " ERRORE: IMPOSSIBILE LEGGERE LA CARTELLA \n") << d;
   }
   fs::create_directory(cartella.percorso() / "vuota");
-  EXPECT_EQ(elenco_cartella(cartella.percorso() / "vuota"), " nessun file .dat\n");
+  EXPECT_EQ(elenco_cartella((cartella.percorso() / "vuota").string()), " nessun file .dat\n");
 }
 
 TEST(ElencoLargo, ColumnsOfLongestNamePlusTwo) {
@@ -72,7 +72,7 @@ TEST(NomiFileDat, NamesWithControlBytesAreListedAndShownSafely) {
   const fs::path& d = cartella.percorso();
   for (const char* nome : {"\x1b[2J.dat", "a\nb.dat", "\x1b]2;x\x07.dat"})
     std::ofstream(d / nome) << "END\n";
-  EXPECT_EQ(elenco_cartella(d), "?[2J.dat    ?]2;x?.dat  a?b.dat\n");
+  EXPECT_EQ(elenco_cartella(d.string()), "?[2J.dat    ?]2;x?.dat  a?b.dat\n");
 }
 
 TEST(ElencoLargo, NamesTooWideForTwoColumnsTakeOneLineEach) {

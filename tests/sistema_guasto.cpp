@@ -57,8 +57,10 @@ ssize_t sistema_guasto::write(int fd, const void* dati, size_t n) {
   return sistema_reale().write(fd, dati, n);
 }
 ssize_t sistema_guasto::read(int fd, void* dati, size_t n) {
-  byte_chiesti_ += n;
-  return passa(chiamata::read) ? sistema_reale().read(fd, dati, n) : -1;
+  if (!passa(chiamata::read)) return -1;
+  const ssize_t letti = sistema_reale().read(fd, dati, n);
+  if (letti > 0) byte_letti_ += static_cast<size_t>(letti);
+  return letti;
 }
 int sistema_guasto::fsync(int fd) {
   return passa(chiamata::fsync) ? sistema_reale().fsync(fd) : -1;

@@ -38,8 +38,8 @@ class sistema_guasto : public sistema {
   int quante(chiamata c) const { return contate_[static_cast<int>(c)]; }
   // Every call so far, in order.
   const std::vector<chiamata>& registro() const { return registro_; }
-  // Bytes that the reads have asked for, all together.
-  size_t byte_chiesti() const { return byte_chiesti_; }
+  // Bytes that the reads have returned, all together.
+  size_t byte_letti() const { return byte_letti_; }
 
   int open(const char* nome, int flag) override;
   int mkstemp(char* modello) override;
@@ -67,7 +67,7 @@ class sistema_guasto : public sistema {
   int guasto_a_ = 0;
   chiamata guasto_ = chiamata::open;
   size_t scrittura_massima_ = 0;
-  size_t byte_chiesti_ = 0;
+  size_t byte_letti_ = 0;
   std::vector<chiamata> registro_;
   chiamata quando_ = chiamata::open;
   std::function<void()> prima_;
