@@ -28,20 +28,17 @@ bool attendi_ingresso(int fd) {
   return true;
 }
 
-// Fills the buffer with the next block; false at end of input or on failure.
-// The block is read on the stack and copied: a buffer resized to a block
-// would have all of it cleared first, sixteen fresh pages of memory for an
-// input that is often a few bytes.
+// Fills the block with the next read; false at end of input or on failure.
+// The block is allocated once and never cleared: clearing it would touch all
+// of its sixteen fresh pages, for an input that is often a few bytes.
 bool riempi(ingresso& in) {
   svuota(uscita_standard());
-  in.buffer.reserve(dimensione_blocco);  // once: the block is reused
+  if (!in.blocco) in.blocco = std::make_unique_for_overwrite<char[]>(dimensione_blocco);
   in.pos = in.fine = 0;
-  char blocco[dimensione_blocco];
   for (;;) {
-    const ssize_t n = leggi_blocco(in, blocco);
+    const ssize_t n = leggi_blocco(in, in.blocco.get());
     if (n >= 0) {
       in.fine = static_cast<std::size_t>(n);
-      in.buffer.assign(blocco, in.fine);
       in.finito = n == 0;
       return n > 0;
     }
@@ -59,10 +56,11 @@ bool disponibile(ingresso& in) {
   return !in.finito && riempi(in);
 }
 
-const char* inizio(const ingresso& in) { return in.buffer.data() + in.pos; }
-const char* fine(const ingresso& in) { return in.buffer.data() + in.fine; }
+const char* dati(const ingresso& in) { return in.blocco ? in.blocco.get() : in.testo.data(); }
+const char* inizio(const ingresso& in) { return dati(in) + in.pos; }
+const char* fine(const ingresso& in) { return dati(in) + in.fine; }
 void consuma_fino(ingresso& in, const char* dove) {
-  in.pos = static_cast<std::size_t>(dove - in.buffer.data());
+  in.pos = static_cast<std::size_t>(dove - dati(in));
 }
 
 // As lambdas, so that the searches below test each char inline.
@@ -129,8 +127,8 @@ risposta<T> leggi_numero(ingresso& in, std::optional<T> (*da_parola)(std::string
 ingresso ingresso_da_testo(std::string testo) {
   ingresso in;
   in.fd = -1;
-  in.buffer = std::move(testo);
-  in.fine = in.buffer.size();
+  in.testo = std::move(testo);
+  in.fine = in.testo.size();
   in.finito = true;
   return in;
 }

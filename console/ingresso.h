@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -25,9 +26,10 @@ using sorgente_ingresso = std::function<ssize_t(char* dati, std::size_t n)>;
 struct ingresso {
   int fd = 0;
   sorgente_ingresso sorgente;  // when empty, read(2) on fd
-  std::string buffer;          // the last block read
-  std::size_t pos = 0;         // the next byte of it to take
-  std::size_t fine = 0;        // the end of the input in it
+  std::unique_ptr<char[]> blocco;  // what the reads fill, allocated at the first
+  std::string testo;               // the whole input of a reader over a text
+  std::size_t pos = 0;         // the next byte to take, in blocco or in testo
+  std::size_t fine = 0;        // the end of the input there
   bool finito = false;         // the input has ended or failed
   int errore = 0;              // errno of the read that failed; 0 when none did
 };

@@ -8,5 +8,8 @@ int main(int argc, char* argv[]) {
   ignora_limite_file();
   if (argc > 1) return concludi(esegui_comando(argc, argv));
   ingresso tastiera;
-  return concludi(esegui_menu(tastiera));
+  // Static, so zero from the start: only the pages of it that the session
+  // fills are ever touched.
+  static tabella_strati strati;
+  return concludi(esegui_menu(tastiera, strati));
 }

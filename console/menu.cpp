@@ -59,8 +59,7 @@ bool esegui_scelta(int scelta, ingresso& in, tabella_strati& strati, int& numero
 
 }  // namespace
 
-int esegui_menu(ingresso& in) {
-  tabella_strati strati;
+int esegui_menu(ingresso& in, tabella_strati& strati) {
   int numero_strati = 0;
   ScreenClear();
   for (;;) {

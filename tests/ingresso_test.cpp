@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <set>
 #include <string>
 
 #include "tests/processo.h"
@@ -138,11 +139,13 @@ TEST(Sorgente, OneByteAtATimeGivesTheSameWords) {
 TEST(Sorgente, AnEndlessWordKeepsMemoryFlat) {
   constexpr std::size_t cento_mega = 100u << 20;
   std::size_t dati = 0;
-  std::size_t massima_capacita = 0;
+  std::set<const char*> blocchi;
+  std::size_t massima_richiesta = 0;
   ingresso in;
   in.fd = -1;
   in.sorgente = [&](char* buf, std::size_t n) -> ssize_t {
-    massima_capacita = std::max(massima_capacita, in.buffer.capacity());
+    blocchi.insert(buf);
+    massima_richiesta = std::max(massima_richiesta, n);
     std::size_t k = std::min(n, cento_mega - dati);
     std::memset(buf, 'x', k);
     if (dati + k == cento_mega && k < n) buf[k++] = '\n';
@@ -154,7 +157,8 @@ TEST(Sorgente, AnEndlessWordKeepsMemoryFlat) {
   EXPECT_TRUE(p->troppo_lunga);
   EXPECT_EQ(p->testo.size(), lunghezza_massima_parola);
   EXPECT_LE(p->testo.capacity(), 2 * lunghezza_massima_parola);
-  EXPECT_LE(massima_capacita, std::size_t{65536});
+  EXPECT_EQ(blocchi.size(), 1u);  // every read goes into the same block
+  EXPECT_LE(massima_richiesta, std::size_t{65536});
   EXPECT_EQ(dati, cento_mega + 1);
 }
 
