@@ -74,6 +74,24 @@ TEST_F(Salvataggio, SymbolicLinkStaysAndItsTargetIsReplaced) {
   EXPECT_EQ(contenuto(file("dati")), std::vector<std::string>{"vero.dat"});
 }
 
+// A link's relative target is read from the link's own directory, however
+// many slashes stand before the link's name; the temporary file is made
+// beside the file that is replaced.
+TEST_F(Salvataggio, ARelativeLinkIsReadFromItsOwnDirectory) {
+  fs::create_directory(file("sub"));
+  scrivi_tutto(file("sub/vero.dat"), "old");
+  scrivi_tutto(file("alto.dat"), "old");
+  fs::create_symlink("vero.dat", file("sub/giu.dat"));
+  fs::create_symlink("../alto.dat", file("sub/su.dat"));
+  for (const char* nome : {"sub/giu.dat", "sub//su.dat", "sub///nuovo.dat"})
+    ASSERT_TRUE(salvato(file(nome), "END\r\n")) << nome;
+  for (const char* nome : {"sub/vero.dat", "alto.dat", "sub/nuovo.dat"})
+    EXPECT_EQ(leggi_tutto(file(nome)), "END\r\n") << nome;
+  EXPECT_EQ(contenuto(file("sub")),
+            (std::vector<std::string>{"giu.dat", "nuovo.dat", "su.dat", "vero.dat"}));
+  EXPECT_EQ(contenuto(cartella_.percorso()), (std::vector<std::string>{"alto.dat", "sub"}));
+}
+
 // A save that may only make a new file leaves whatever is there, a link
 // included, but still creates a dangling link's target.
 TEST_F(Salvataggio, ANewFileOnlyLeavesAnythingThatExists) {
