@@ -41,17 +41,21 @@ std::string rettangolo(const riquadro& r, std::string_view stile) {
 }
 
 // The thin outline in the fill's own colour closes the seams that
-// anti-aliasing leaves between the areas of adjacent layers.
-const std::string stile_spinta = std::string("fill=\"") + colore_spinta + "\" stroke=\"" +
-                                 colore_spinta + "\" stroke-width=\"0.5\"";
-const std::string stile_trazione = std::string("fill=\"") + colore_trazione + "\" stroke=\"" +
-                                   bordo_trazione +
-                                   "\" stroke-width=\"1\" stroke-dasharray=\"3 2\"";
+// anti-aliasing leaves between the areas of adjacent layers. Functions, not
+// strings made at start: every run of the program would build them.
+std::string stile_spinta() {
+  return std::string("fill=\"") + colore_spinta + "\" stroke=\"" + colore_spinta +
+         "\" stroke-width=\"0.5\"";
+}
+std::string stile_trazione() {
+  return std::string("fill=\"") + colore_trazione + "\" stroke=\"" + bordo_trazione +
+         "\" stroke-width=\"1\" stroke-dasharray=\"3 2\"";
+}
 
 // The pressure of one layer, from p1 at depth z1 to p2 at z2: the part that
 // pushes filled, the part in tension drawn apart.
 std::string pressioni_strato(const impaginazione& d, double z1, double z2, double p1, double p2) {
-  const auto stile = [](double p) { return p > 0 ? stile_spinta : stile_trazione; };
+  const auto stile = [](double p) { return p > 0 ? stile_spinta() : stile_trazione(); };
   const double y1 = y_di(d, z1), y2 = y_di(d, z2), x0 = d.x_zero;
   if (p1 == 0 && p2 == 0) return "";
   if (p1 * p2 >= 0)  // one sign all the way down
@@ -111,8 +115,8 @@ std::string simboli(const impaginazione& d) {
   std::string s;
   for (const simbolo& k : d.simboli) {
     const riquadro& r = k.ingombro;
-    if (k.tipo == tipo_simbolo::spinta) s += rettangolo(r, stile_spinta);
-    if (k.tipo == tipo_simbolo::trazione) s += rettangolo(r, stile_trazione);
+    if (k.tipo == tipo_simbolo::spinta) s += rettangolo(r, stile_spinta());
+    if (k.tipo == tipo_simbolo::trazione) s += rettangolo(r, stile_trazione());
     if (k.tipo == tipo_simbolo::falda)
       s += poligono(
           {{r.x, r.y}, {r.x + r.larghezza, r.y}, {r.x + r.larghezza / 2, r.y + r.altezza}},
