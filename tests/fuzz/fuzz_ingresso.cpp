@@ -170,7 +170,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
   bool aperto = true;
   for (std::size_t i = 0; aperto && i <= testo.size() + 1; ++i) {
     aperto = confronta(c.letture[i % c.letture.size()], in, m);
-    if (in.buffer.size() > 65536) sbagliato();
+    if (in.fine > 65536 || in.pos > in.fine) sbagliato();  // one block, never more
   }
   // at the end, the failed read and only that one is kept
   if (!aperto && in.errore != c.errore_finale) sbagliato();
