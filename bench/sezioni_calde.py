@@ -31,6 +31,18 @@ import sys
 import tempfile
 
 
+# Code that a native run executes but a run under valgrind does not: valgrind
+# gives the program no vDSO, so the C library's start never makes the link
+# map for it and looks up the vDSO's functions there; found by reading the
+# page faults of native runs.
+SOLO_SENZA_VALGRIND = [
+    "*libc.a:dl-object.o(.text)",
+    "*libc.a:dl-setup_hash.o(.text)",
+    "*libc.a:dl-lookup.o(.text)",
+    "*libc.a:strcmp-avx2.o(.text.avx)",
+]
+
+
 def sessione(strati):
     """The benchmark's session: strati layers typed in, listing, thrust
     report, save, load, listing, thrust report, exit."""
@@ -112,7 +124,7 @@ def main():
             eseguiti |= indirizzi_eseguiti(os.path.abspath(programma), cartella, ingresso)
     sezioni = sezioni_della_mappa(mappa)
     inizi = [s[0] for s in sezioni]
-    voci = []
+    voci = list(SOLO_SENZA_VALGRIND)
     for indirizzo in sorted(eseguiti):
         i = bisect.bisect_right(inizi, indirizzo) - 1
         if i < 0 or indirizzo >= sezioni[i][0] + sezioni[i][1]:
