@@ -175,19 +175,30 @@ errore_disco salva_con_segnali_trattenuti(const std::string& nome, std::string_v
   return e;
 }
 
+constexpr std::size_t limite_lettura = dimensione_massima_file + 1;
+
+// The size the text takes next when it is full with n bytes: twice as much,
+// but straight to the bound rather than past it (a string asked for a few
+// bytes more than it holds takes twice its room).
+std::size_t dimensione_dopo(std::size_t n) {
+  const std::size_t doppia = std::max(2 * n, std::size_t{16384});
+  return doppia >= dimensione_massima_file ? limite_lettura : doppia;
+}
+
 // Reads straight into the text, which starts at dimensione + 1 bytes (the
-// size that fstat gave, which a growing file soon leaves behind) and grows
-// when a file does, up to one byte past the bound: that byte tells a longer
-// file, whose rest is never read.
+// size that fstat gave, which a growing file soon leaves behind; 16 KiB
+// when there is none, as for a pipe) and grows when a file does, up to one
+// byte past the bound: that byte tells a longer file, whose rest is never
+// read.
 errore_disco leggi_tutto(sistema& so, int fd, off_t dimensione, std::string& testo) {
-  constexpr std::size_t limite = dimensione_massima_file + 1;
   const auto prevista = static_cast<std::size_t>(std::max(dimensione, off_t{0}));
-  testo.resize(std::min(prevista, dimensione_massima_file) + 1);
+  testo.resize(prevista == 0 ? dimensione_dopo(0)
+                             : std::min(prevista, dimensione_massima_file) + 1);
   std::size_t letti = 0;
   for (;;) {
     if (letti == testo.size()) {
-      if (letti == limite) return {passo_disco::troppo_grande, EFBIG};
-      testo.resize(std::min(std::max(2 * letti, std::size_t{16384}), limite));
+      if (letti == limite_lettura) return {passo_disco::troppo_grande, EFBIG};
+      testo.resize(dimensione_dopo(letti));
     }
     const ssize_t n = so.read(fd, testo.data() + letti, testo.size() - letti);
     if (n < 0 && errno == EINTR) continue;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <memory>
 
 namespace {
 
@@ -31,31 +32,34 @@ std::string mostrabile(std::string nome) {
 
 // A link counts as what it points to, and a file system that does not give
 // the type in the entry is asked for it.
-bool file_regolare(const std::string& cartella, const dirent& voce) {
+bool file_regolare(DIR* cartella, const dirent& voce) {
   if (voce.d_type == DT_REG) return true;
   if (voce.d_type != DT_LNK && voce.d_type != DT_UNKNOWN) return false;
   struct stat st;
-  return ::stat((cartella + '/' + voce.d_name).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  return ::fstatat(::dirfd(cartella), voce.d_name, &st, 0) == 0 && S_ISREG(st.st_mode);
 }
+
+struct chiudi_cartella {
+  void operator()(DIR* d) const { ::closedir(d); }
+};
 
 }  // namespace
 
 std::optional<std::vector<std::string>> nomi_file_dat(const std::string& cartella) {
-  DIR* d = ::opendir(cartella.c_str());
+  const std::unique_ptr<DIR, chiudi_cartella> d(::opendir(cartella.c_str()));
   if (!d) return std::nullopt;
   std::vector<std::string> nomi;
   int errore = 0;
   for (;;) {
     errno = 0;
-    const dirent* voce = ::readdir(d);
+    const dirent* voce = ::readdir(d.get());
     if (!voce) {
-      errore = errno;
+      errore = errno;  // 0 at the end of the directory
       break;
     }
     std::string nome = voce->d_name;
-    if (finisce_in_dat(nome) && file_regolare(cartella, *voce)) nomi.push_back(std::move(nome));
+    if (finisce_in_dat(nome) && file_regolare(d.get(), *voce)) nomi.push_back(std::move(nome));
   }
-  ::closedir(d);
   if (errore != 0) return std::nullopt;
   std::sort(nomi.begin(), nomi.end());
   return nomi;

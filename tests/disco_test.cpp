@@ -1,5 +1,6 @@
 #include "files/disco.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -554,6 +555,8 @@ TEST_F(Salvataggio, ANameWithANulByteIsRefused) {
 
 // A load reads at most 1 MiB and one byte: a longer file is refused for its
 // size, whatever it holds, and the rest is never read, however long it is.
+// Read from a descriptor, whose size is not asked for (as for a pipe), the
+// text grows as it is read, and never holds more room than the bound.
 TEST_F(Salvataggio, ALoadReadsAtMostOneMebibyteAndAByte) {
   constexpr std::size_t mib = 1024 * 1024;
   const struct {
@@ -568,12 +571,19 @@ TEST_F(Salvataggio, ALoadReadsAtMostOneMebibyteAndAByte) {
     const fs::path nome = file("grande.dat");
     scrivi_tutto(nome, "END\r\n");
     fs::resize_file(nome, c.dimensione);
-    sistema_guasto so;
-    const auto l = leggi_file(nome, so);
-    EXPECT_EQ(l.errore.passo, c.passo) << c.dimensione;
-    EXPECT_EQ(l.errore.numero, c.passo == passo_disco::nessuno ? 0 : EFBIG) << c.dimensione;
-    EXPECT_EQ(l.testo.size(), c.passo == passo_disco::nessuno ? c.dimensione : 0) << c.dimensione;
-    EXPECT_LE(so.byte_letti(), mib + 1) << c.dimensione;
+    for (const bool da_descrittore : {false, true}) {
+      sistema_guasto so;
+      const int fd = ::open(nome.c_str(), O_RDONLY);
+      ASSERT_GE(fd, 0);
+      const auto l = da_descrittore ? leggi_descrittore(fd, so) : leggi_file(nome, so);
+      ::close(fd);
+      const std::string caso = std::to_string(c.dimensione) + (da_descrittore ? " fd" : "");
+      EXPECT_EQ(l.errore.passo, c.passo) << caso;
+      EXPECT_EQ(l.errore.numero, c.passo == passo_disco::nessuno ? 0 : EFBIG) << caso;
+      EXPECT_EQ(l.testo.size(), c.passo == passo_disco::nessuno ? c.dimensione : 0) << caso;
+      EXPECT_LE(so.byte_letti(), mib + 1) << caso;
+      EXPECT_LE(l.testo.capacity(), mib + 1) << caso;
+    }
   }
 }
 
