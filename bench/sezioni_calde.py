@@ -104,6 +104,16 @@ def sezioni_della_mappa(mappa):
     return sorted(sezioni)
 
 
+def varianti(v):
+    """v, and for a C library string function in its AVX2 form the AVX-512
+    form that glibc picks instead on a processor that has it (valgrind shows
+    the program no AVX-512, so a run under it never picks that one)."""
+    m = re.match(r"\*libc\.a:(\w+)-avx2?(-unaligned-erms)?\.o\(\.text\.avx\)$", v)
+    if not m:
+        return [v]
+    return [v, "*libc.a:%s-evex%s.o(.text.evex)" % (m.group(1), m.group(2) or "")]
+
+
 def voce(sezione, file):
     """The script's pattern for one input section."""
     membro = re.match(r"(?:.*/)?(lib[^/()]*\.a)\((.*)\)$", file)
@@ -124,7 +134,7 @@ def main():
             eseguiti |= indirizzi_eseguiti(os.path.abspath(programma), cartella, ingresso)
     sezioni = sezioni_della_mappa(mappa)
     inizi = [s[0] for s in sezioni]
-    voci = list(SOLO_SENZA_VALGRIND)
+    voci = [w for v in SOLO_SENZA_VALGRIND for w in varianti(v)]
     for indirizzo in sorted(eseguiti):
         i = bisect.bisect_right(inizi, indirizzo) - 1
         if i < 0 or indirizzo >= sezioni[i][0] + sezioni[i][1]:
@@ -133,9 +143,9 @@ def main():
         # .init and .fini are put together by the default script itself
         if not sezione.startswith(".text"):
             continue
-        v = voce(sezione, file)
-        if v not in voci:
-            voci.append(v)
+        for v in varianti(voce(sezione, file)):
+            if v not in voci:
+                voci.append(v)
     with open(destinazione, "w") as f:
         f.write("/* Written by bench/sezioni_calde.py (make sezioni-calde): the code that an\n"
                 " * interactive session runs, gathered at the start of the text so that a\n"
