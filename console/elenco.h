@@ -4,8 +4,8 @@
 #include <cstddef>
 
 #include "console/uscita.h"
-#include "numeri/cifre.h"
 #include "model/terreno.h"
+#include "numeri/cifre.h"
 
 // The most that stampa writes: eight values after their 17-character labels
 // and the water-table flag, each on its line.

@@ -5,9 +5,9 @@
 #include "console/dialogo_file.h"
 #include "console/elenco.h"
 #include "console/schermo.h"
+#include "console/spinta_muro.h"
 #include "console/tastiera.h"
 #include "console/uscita.h"
-#include "model/spinta.h"
 
 namespace {
 

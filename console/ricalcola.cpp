@@ -7,11 +7,11 @@
 
 #include "console/comandi_comuni.h"
 #include "files/formato.h"
+#include "model/ricalcolo.h"
+#include "model/spinta.h"
 #include "numeri/cifre.h"
 #include "numeri/generale.h"
 #include "numeri/parole.h"
-#include "model/ricalcolo.h"
-#include "model/spinta.h"
 
 namespace {
 
@@ -31,12 +31,6 @@ std::string piu_breve(float v) {
 std::string notazione_spinta(double v) {
   char cifre[massimo_notazione_generale];
   return std::string(cifre, in_notazione_generale(v, cifre));
-}
-
-double spinta_totale(std::span<const terreno> strati) {
-  double totale = 0;
-  for (const terreno& s : strati) totale += contributo_strato(s).spinta;
-  return totale;
 }
 
 // The line for layer numero when any of its results reads differently in

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "relazione/diagramma.h"
 #include "model/statica.h"
+#include "relazione/diagramma.h"
 #include "relazione/testo.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "relazione/diagramma.h"
 #include "model/statica.h"
+#include "relazione/diagramma.h"
 #include "relazione/testo.h"
 
 namespace {
