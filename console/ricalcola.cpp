@@ -1,6 +1,5 @@
 #include "console/ricalcola.h"
 
-#include <charconv>
 #include <optional>
 #include <span>
 #include <string>
@@ -12,6 +11,7 @@
 #include "numeri/cifre.h"
 #include "numeri/generale.h"
 #include "numeri/parole.h"
+#include "numeri/piu_breve.h"
 
 namespace {
 
@@ -19,12 +19,6 @@ namespace {
 std::string sei_decimali(float v) {
   char cifre[massimo_cifre_fisse];
   return std::string(cifre, in_cifre_fisse(v, cifre));
-}
-
-// The shortest decimal that reads back as v.
-std::string piu_breve(float v) {
-  char cifre[64];
-  return std::string(cifre, std::to_chars(cifre, cifre + sizeof cifre, v).ptr);
 }
 
 // A figure as the thrust report writes it.
