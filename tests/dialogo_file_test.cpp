@@ -21,7 +21,7 @@ struct schermo_prova {
   std::string testo() {
     svuota(out);
     ::lseek(out.fd, 0, SEEK_SET);
-    return leggi_descrittore(out.fd);
+    return testo_fino_alla_fine(out.fd);
   }
 };
 
