@@ -20,6 +20,11 @@ struct contributo {
 // stored floats.
 contributo contributo_strato(const terreno& s);
 
+// The same rule for a layer potenza thick whose pressure goes linearly from
+// sa1 at its top to sa2 at its bottom, given in double: for pressures that
+// are computed and never stored, such as the seismic ones.
+contributo contributo_pressioni(double potenza, double sa1, double sa2);
+
 // Appends to testo the thrust of each of layers 1 to numero_strati, then the
 // total, each number in the notation of in_notazione_generale and each layer
 // number as a plain integer. numero_strati is at most massimo_strati; 0 or
