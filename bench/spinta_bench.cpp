@@ -12,8 +12,8 @@
 #include "console/elenco.h"
 #include "files/disco.h"
 #include "files/formato.h"
-#include "model/cifre.h"
-#include "model/generale.h"
+#include "numeri/cifre.h"
+#include "numeri/generale.h"
 #include "model/pressione.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "model/cifre.h"
+#include "numeri/cifre.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstddef>
 
 #include "console/uscita.h"
-#include "model/cifre.h"
+#include "numeri/cifre.h"
 #include "model/terreno.h"
 
 // The most that stampa writes: eight values after their 17-character labels

@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "model/parole.h"
+#include "numeri/parole.h"
 
 // Where the answers come from. Like read(2): fills at most n bytes at dati
 // and returns their count, 0 at end of input, or -1 with errno set.

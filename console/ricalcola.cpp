@@ -7,9 +7,9 @@
 
 #include "console/comandi_comuni.h"
 #include "files/formato.h"
-#include "model/cifre.h"
-#include "model/generale.h"
-#include "model/parole.h"
+#include "numeri/cifre.h"
+#include "numeri/generale.h"
+#include "numeri/parole.h"
 #include "model/ricalcolo.h"
 #include "model/spinta.h"
 

@@ -4,8 +4,8 @@
 #include <charconv>
 #include <cstring>
 
-#include "model/cifre.h"
-#include "model/parole.h"
+#include "numeri/cifre.h"
+#include "numeri/parole.h"
 
 namespace {
 

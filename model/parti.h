@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "model/terreno.h"
-#include "relazione/statica.h"
+#include "model/statica.h"
 
 // The thrust on the wall taken apart: per layer the stresses at its faces and
 // its thrust split into the part of the effective pressure and the part of

@@ -4,7 +4,7 @@
 #include <numbers>
 
 #include "model/parti.h"
-#include "relazione/statica.h"
+#include "model/statica.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "model/generale.h"
+#include "numeri/generale.h"
 
 namespace {
 

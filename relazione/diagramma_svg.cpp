@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "relazione/diagramma.h"
-#include "relazione/statica.h"
+#include "model/statica.h"
 #include "relazione/testo.h"
 
 namespace {

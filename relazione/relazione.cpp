@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "relazione/statica.h"
+#include "model/statica.h"
 #include "relazione/testo.h"
 
 namespace {

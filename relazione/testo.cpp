@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "model/generale.h"
+#include "numeri/generale.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "model/cifre.h"
+#include "numeri/cifre.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include <set>
 #include <sstream>
 
-#include "relazione/statica.h"
+#include "model/statica.h"
 #include "relazione/testo.h"
 #include "tests/processo.h"
 #include "tests/strati_prova.h"

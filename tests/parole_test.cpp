@@ -1,4 +1,4 @@
-#include "model/parole.h"
+#include "numeri/parole.h"
 
 #include <gtest/gtest.h>
 

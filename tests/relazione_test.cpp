@@ -8,7 +8,7 @@
 #include <sstream>
 #include <vector>
 
-#include "relazione/statica.h"
+#include "model/statica.h"
 #include "relazione/testo.h"
 #include "tests/processo.h"
 #include "tests/strati_prova.h"

@@ -21,9 +21,9 @@
 #include <thread>
 #include <vector>
 
-#include "model/cifre.h"
-#include "model/generale.h"
-#include "model/parole.h"
+#include "numeri/cifre.h"
+#include "numeri/generale.h"
+#include "numeri/parole.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#ifndef SPINTA_RELAZIONE_STATICA_H_
-#define SPINTA_RELAZIONE_STATICA_H_
+#ifndef SPINTA_MODEL_STATICA_H_
+#define SPINTA_MODEL_STATICA_H_
 
 #include <optional>
 #include <span>
@@ -43,4 +43,4 @@ statica_muro calcola_statica(std::span<const terreno> strati);
 // times its thickness. Empty without layers.
 std::optional<double> sovraccarico_derivato(std::span<const terreno> strati);
 
-#endif  // SPINTA_RELAZIONE_STATICA_H_
+#endif  // SPINTA_MODEL_STATICA_H_

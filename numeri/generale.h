@@ -1,5 +1,5 @@
-#ifndef SPINTA_MODEL_GENERALE_H_
-#define SPINTA_MODEL_GENERALE_H_
+#ifndef SPINTA_NUMERI_GENERALE_H_
+#define SPINTA_NUMERI_GENERALE_H_
 
 #include <cstddef>
 #include <string_view>
@@ -20,4 +20,4 @@ std::size_t in_notazione_generale(double valore, char* testo);
 // infinity or a NaN.
 std::string_view nome_non_finito(double valore);
 
-#endif  // SPINTA_MODEL_GENERALE_H_
+#endif  // SPINTA_NUMERI_GENERALE_H_

@@ -1,4 +1,4 @@
-#include "relazione/statica.h"
+#include "model/statica.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "model/generale.h"
+#include "numeri/generale.h"
 
 #include <array>
 #include <bit>

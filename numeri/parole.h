@@ -1,5 +1,5 @@
-#ifndef SPINTA_MODEL_PAROLE_H_
-#define SPINTA_MODEL_PAROLE_H_
+#ifndef SPINTA_NUMERI_PAROLE_H_
+#define SPINTA_NUMERI_PAROLE_H_
 
 #include <cstdint>
 #include <optional>
@@ -41,4 +41,4 @@ std::optional<float> decimale_semplice(std::string_view parola);
 // word is not a plain decimal or is one of the few left to the library.
 std::optional<float> prendi_decimale_semplice(std::string_view& resto);
 
-#endif  // SPINTA_MODEL_PAROLE_H_
+#endif  // SPINTA_NUMERI_PAROLE_H_

@@ -1,5 +1,5 @@
-#ifndef SPINTA_MODEL_CIFRE_H_
-#define SPINTA_MODEL_CIFRE_H_
+#ifndef SPINTA_NUMERI_CIFRE_H_
+#define SPINTA_NUMERI_CIFRE_H_
 
 #include <cstddef>
 
@@ -14,4 +14,4 @@ inline constexpr std::size_t massimo_cifre_fisse = 47;
 // chars; no NUL is written. Returns the number of chars written.
 std::size_t in_cifre_fisse(float valore, char* testo);
 
-#endif  // SPINTA_MODEL_CIFRE_H_
+#endif  // SPINTA_NUMERI_CIFRE_H_
