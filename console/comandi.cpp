@@ -6,15 +6,18 @@
 #include <string_view>
 
 #include "console/comandi_comuni.h"
+#include "console/identificazione.h"
 #include "console/ricalcola.h"
 #include "relazione/diagramma.h"
 #include "relazione/relazione.h"
+#include "relazione/testo.h"
 
 namespace {
 
 constexpr const char* testo_aiuto =
     "uso: spinta                                    il programma interattivo, con il menu\n"
-    "     spinta relazione FILE.dat                 la relazione di calcolo\n"
+    "     spinta relazione [--titolo TESTO] FILE.dat\n"
+    "                                               la relazione di calcolo\n"
     "     spinta relazione --csv FILE.dat           la tabella della relazione in CSV\n"
     "     spinta diagramma FILE.dat [-o OUT.svg]    il diagramma delle pressioni in SVG\n"
     "     spinta ricalcola FILE.dat [--sovraccarico Q] [-o OUT.dat]\n"
@@ -24,14 +27,20 @@ constexpr const char* testo_aiuto =
     "FILE.dat è un file di strati salvato con la scelta 4; - legge lo standard input.\n"
     "Stato di uscita: 0 riuscito, 1 errore di file o di scrittura, 2 uso errato.\n";
 
+// The CSV has no heading, and its header line is the same for every set, so
+// a title has nowhere to go: asking for one is a usage error.
 int relazione(int argc, char* argv[]) {
-  static const option lunghe[] = {{"csv", no_argument, nullptr, opzione_csv}, {}};
+  static const option lunghe[] = {{"csv", no_argument, nullptr, opzione_csv},
+                                  {"titolo", required_argument, nullptr, opzione_titolo},
+                                  {}};
   const auto a = leggi_argomenti(argc, argv, lunghe, ":");
   if (!a) return esito_uso;
+  if (a->csv && a->titolo) return errore_uso("--titolo non vale con --csv");
   const auto insieme = leggi_insieme(a->file[0]);
   if (!insieme.letto) return esito_fallito;
   if (a->csv) return emetti(tabella_csv(insieme.strati));
-  return emetti(testo_relazione(insieme.strati, nome_mostrato(a->file[0])));
+  const std::string file = mostrabile(nome_mostrato(a->file[0]));
+  return emetti(testo_relazione(insieme.strati, identifica(mostrabile(a->titolo.value_or("")), file)));
 }
 
 int diagramma(int argc, char* argv[]) {

@@ -30,11 +30,6 @@ file_letto leggi_sorgente(const std::string& nome) {
 
 }  // namespace
 
-void errore(const std::string& messaggio) {
-  const std::string riga = "spinta: " + messaggio + "\n";
-  [[maybe_unused]] const ssize_t n = ::write(STDERR_FILENO, riga.data(), riga.size());
-}
-
 int errore_uso(const std::string& messaggio) {
   errore(messaggio + " (spinta --help per l'uso)");
   return esito_uso;
@@ -83,6 +78,9 @@ std::optional<argomenti> leggi_argomenti(int argc, char* argv[], const option* l
         break;
       case opzione_sovraccarico:
         a.sovraccarico = optarg;
+        break;
+      case opzione_titolo:
+        a.titolo = optarg;
         break;
       case 'o':
         a.uscita = optarg;

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "console/uscita.h"
 #include "model/terreno.h"
 
 // What the commands without the menu share: their exit statuses, their
@@ -16,9 +17,6 @@
 inline constexpr int esito_riuscito = 0;
 inline constexpr int esito_fallito = 1;  // a file or output failure
 inline constexpr int esito_uso = 2;      // a usage error
-
-// Writes "spinta: " messaggio as one line on standard error.
-void errore(const std::string& messaggio);
 
 // Reports a usage error with the hint to the help; returns esito_uso.
 int errore_uso(const std::string& messaggio);
@@ -48,11 +46,12 @@ struct argomenti {
   bool csv = false;
   std::optional<std::string> uscita;        // -o
   std::optional<std::string> sovraccarico;  // --sovraccarico
+  std::optional<std::string> titolo;        // --titolo, as given
   std::vector<std::string> file;            // exactly one
 };
 
 // The values of the long options that have no short form.
-enum : int { opzione_csv = 1000, opzione_sovraccarico };
+enum : int { opzione_csv = 1000, opzione_sovraccarico, opzione_titolo };
 
 // Parses the options after the command's name (argv[0]) with getopt_long,
 // brevi and lunghe naming the options the command takes ('o' for -o). A

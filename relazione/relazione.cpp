@@ -1,7 +1,6 @@
 #include "relazione/relazione.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -9,6 +8,7 @@
 
 #include "model/parti.h"
 #include "model/ricalcolo.h"
+#include "numeri/piu_breve.h"
 #include "relazione/colonne.h"
 #include "relazione/testo.h"
 
@@ -238,16 +238,9 @@ std::string spinta_sul_muro(const parti_spinta& p) {
                                                               " kN·m/m"}});
 }
 
-// A stored float in the shortest text that reads back as the same float.
-std::string piu_breve_float(float valore) {
-  char testo[64];
-  const auto [fine, ec] = std::to_chars(testo, testo + sizeof testo, valore);
-  return ec == std::errc() ? std::string(testo, fine) : std::string();
-}
-
 std::string campo_csv(const colonna& c, const std::optional<double>& v) {
   if (!v) return "";
-  if (c.memorizzata && std::isfinite(*v)) return piu_breve_float(static_cast<float>(*v));
+  if (c.memorizzata && std::isfinite(*v)) return piu_breve(static_cast<float>(*v));
   return piu_breve(*v);
 }
 

@@ -12,9 +12,6 @@
 // Fixed notation with the given number of decimals.
 std::string in_decimali(double valore, int decimali);
 
-// The shortest decimal form that reads back as the same double.
-std::string piu_breve(double valore);
-
 // General notation with at most cifre significant digits, trailing zeros
 // dropped: compact labels for the diagram.
 std::string in_cifre(double valore, int cifre);
@@ -25,6 +22,12 @@ std::size_t caratteri(std::string_view utf8);
 // testo padded with blanks to larghezza characters, on the left (a_destra) or
 // on the right.
 std::string allineato(std::string_view testo, std::size_t larghezza, bool a_destra);
+
+// testo as a name can be shown on a terminal or in a document: every control
+// character as "?", one for each code point (the bytes below 0x20, 0x7F, and
+// the C1 controls U+0080 to U+009F, which terminals obey), and one "?" for
+// each byte that is not part of valid UTF-8. Every other character is kept.
+std::string mostrabile(std::string_view testo);
 
 // testo as XML character data or attribute value: the five markup characters
 // as entities; bytes that are not valid UTF-8 and control characters other

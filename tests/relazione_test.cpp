@@ -4,11 +4,16 @@
 
 #include <cmath>
 #include <limits>
+#include <map>
+#include <set>
+#include <stdexcept>
 #include <optional>
 #include <sstream>
 #include <vector>
 
+#include "model/ricalcolo.h"
 #include "model/statica.h"
+#include "relazione/colonne.h"
 #include "relazione/testo.h"
 #include "tests/processo.h"
 #include "tests/strati_prova.h"
@@ -137,72 +142,160 @@ TEST(Statica, ResultantUndefinedUnlessTheTotalIsPositiveAndFinite) {
   }
 }
 
-TEST(Statica, SurchargeDerivedFromTheTopLayer) {
-  EXPECT_EQ(sovraccarico_derivato(tre_strati()), 4.0);  // 28 - 12 * 2
-  EXPECT_FALSE(sovraccarico_derivato({}).has_value());
+// The report's surcharge is the one ricalcola derives, rounded to float once.
+TEST(Statica, SurchargeImpliedByTheTopLayer) {
+  EXPECT_EQ(sovraccarico_implicito(tre_strati()[0]), 4.0f);  // 28 - 12 * 2
+  // 21 typed over 5.99 of unit weight 20.1 stores sv = 141.399002f; in double
+  // 141.3990020751953 - 20.1f * 5.99f = 21.00000439071664, which rounds to the
+  // float 21.000003814697266, not to 21.
+  const terreno primo = memorizzato(5.99f, 20.1f, 0, 30, 0.333f, 141.399002f, 0, 0, 0);
+  EXPECT_EQ(sovraccarico_implicito(primo), 21.000003814697266f);
 }
 
-// The expected texts are kept beside the layer file muro.dat that holds the
-// same three layers, so that the command's test compares with them too.
-TEST(Relazione, WholeReport) {
-  EXPECT_EQ(testo_relazione(tre_strati(), "muro.dat"), leggi_tutto(file_prova / "muro.relazione.txt"));
+// The report's whole text on the layer files in tests/file is checked by
+// running the program (comandi_test.cpp); here, what a few sets bring out.
+
+const identificazione id_prova{"spinta 1.0", "2025-12-24", "", "f.dat"};
+
+TEST(Colonne, EachFoundByItsNameWithAPlainAsciiCsvName) {
+  std::set<std::string_view> nomi, nomi_csv;
+  for (const colonna& c : colonne()) {
+    EXPECT_EQ(&colonna_di(c.nome), &c) << c.nome;
+    EXPECT_TRUE(nomi.insert(c.nome).second) << "two columns named " << c.nome;
+    if (c.nome_csv.empty()) continue;
+    EXPECT_TRUE(nomi_csv.insert(c.nome_csv).second) << "two CSV columns named " << c.nome_csv;
+    for (std::string_view parte : {c.nome_csv, c.unita_csv})
+      for (char k : parte)
+        EXPECT_TRUE(k > ' ' && k < 0x7F && k != ',' && k != '"' && k != '[' && k != ']')
+            << c.nome_csv;
+  }
+  EXPECT_THROW(colonna_di("potenza"), std::out_of_range);
 }
 
-TEST(Relazione, WholeCsv) {
-  // 36.87 as a float is 36.869998931884766; the submerged layer's height
-  // 8 - (6 + 2 * 119 / 213) and the sums in binary64
-  EXPECT_EQ(tabella_csv(tre_strati()), leggi_tutto(file_prova / "muro.csv"));
+// The fields of each CSV line by the header's names.
+std::vector<std::map<std::string, std::string>> campi_csv(const std::string& csv) {
+  std::vector<std::vector<std::string>> righe;
+  std::istringstream in(csv);
+  for (std::string riga; std::getline(in, riga);) {
+    EXPECT_TRUE(riga.ends_with('\r')) << riga;
+    riga.pop_back();
+    righe.emplace_back();
+    std::istringstream campi(riga + ",");
+    for (std::string campo; std::getline(campi, campo, ',');) righe.back().push_back(campo);
+  }
+  std::vector<std::map<std::string, std::string>> r;
+  for (std::size_t i = 1; i < righe.size(); ++i) {
+    EXPECT_EQ(righe[i].size(), righe[0].size()) << "line " << i;
+    r.emplace_back();
+    for (std::size_t k = 0; k < std::min(righe[i].size(), righe[0].size()); ++k)
+      r.back()[righe[0][k]] = righe[i][k];
+  }
+  return r;
 }
 
-TEST(Relazione, NoLayers) {
-  const std::string r = testo_relazione({}, "vuoto.dat");
-  EXPECT_NE(r.find("\nNumero di strati:  0\nAltezza del muro:  0.000\n"
-                   "Sovraccarico:      non determinabile senza strati\n"),
-            std::string::npos)
-      << r;
-  EXPECT_NE(r.find("\nSpinta totale:                          0.00\n"
-                   "Altezza della risultante sulla base:    non definita: la spinta totale non è "
-                   "positiva e finita\n"
-                   "Momento ribaltante rispetto alla base:  0.00\n"),
-            std::string::npos)
-      << r;
-  EXPECT_EQ(tabella_csv({}),
-            "strato,tetto,fondo,gamma,c,phi,sotto_falda,ka,sa1,sa2,z0,spinta,y,momento\r\n"
-            "totale,,,,,,,,,,,0,,0\r\n");
+std::string prima_riga(const std::string& testo) { return testo.substr(0, testo.find('\n') + 1); }
+
+TEST(Csv, OneHeaderForEverySetAndTheLinesAfterTheLayers) {
+  std::vector<strato_prova> molti;
+  for (int i = 0; i < massimo_strati; ++i) molti.push_back({0.5f, 18, 5, 30, i > 300});
+  const std::string tre = tabella_csv(tre_strati());
+  EXPECT_EQ(tre.rfind("tipo,nome,", 0), 0u);
+  for (const std::string& altro : {tabella_csv({}), tabella_csv(calcolati(5, molti))})
+    EXPECT_EQ(prima_riga(altro), prima_riga(tre));
+  const auto righe = campi_csv(tre);
+  ASSERT_EQ(righe.size(), 3u + 4u);
+  const char* attesi[][2] = {{"strato", "1"},      {"strato", "2"},       {"strato", "3"},
+                             {"totale", ""},       {"parte", "terreno"},  {"parte", "sovraccarico"},
+                             {"parte", "acqua"}};
+  for (std::size_t i = 0; i < righe.size(); ++i) {
+    EXPECT_EQ(righe[i].at("tipo"), attesi[i][0]) << i;
+    EXPECT_EQ(righe[i].at("nome"), attesi[i][1]) << i;
+  }
+  // the total and its parts fill only their thrust, height and moment
+  const std::set<std::string> pieni{"tipo", "nome", "spinta[kN/m]", "altezza[m]",
+                                    "momento[kNm/m]"};
+  for (std::size_t i = 3; i < righe.size(); ++i) {
+    for (const auto& [nome, campo] : righe[i]) {
+      if (!pieni.contains(nome)) {
+        EXPECT_EQ(campo, "") << attesi[i][1] << " " << nome;
+      }
+    }
+  }
 }
 
-TEST(Relazione, NonFiniteValuesSpelledAsInTheThrustReport) {
+TEST(Csv, StoredValuesAsFloatsComputedOnesAsDoubles) {
+  const auto righe = campi_csv(tabella_csv(tre_strati()));
+  // 36.87f is 36.869998931884766 as a double, and no shorter text gives that
+  // double; as a float it reads back from 36.87
+  EXPECT_EQ(righe[0].at("phi[deg]"), "36.87");
+  EXPECT_EQ(righe[2].at("sotto_falda"), "1");
+  // layer 3: u 0 at its top and 20 at its bottom; sigma_a - u = 48 - 20
+  EXPECT_EQ(righe[2].at("u_bottom[kPa]"), "20");
+  EXPECT_EQ(righe[2].at("sigma_a_eff_bottom[kPa]"), "28");
+  // layer 3 acts 8 - (6 + 2 * 119 / 213) above the base, in binary64
+  EXPECT_EQ(righe[2].at("altezza[m]"), "0.882629107981221");
+  // the crack of layer 2, 1 below its top: 3 below the ground
+  EXPECT_EQ(righe[1].at("z0[m]"), "1");
+  EXPECT_EQ(righe[1].at("z0_dal_piano[m]"), "3");
+  EXPECT_EQ(righe[0].at("z0[m]"), "");
+  EXPECT_EQ(righe[3].at("spinta[kN/m]"), "97");
+}
+
+TEST(Csv, NonFiniteValuesSpelledAsInTheThrustReport) {
   const float nan = std::numeric_limits<float>::quiet_NaN();
   const float inf = std::numeric_limits<float>::infinity();
   const std::vector<terreno> strati{memorizzato(1, 18, 0, 30, 0.5f, 18, nan, 1, 0),
                                     memorizzato(1, -inf, 0, 30, 0.5f, -inf, 2, 4, 0)};
+  const auto righe = campi_csv(tabella_csv(strati));
+  EXPECT_EQ(righe[0].at("sigma_a_top[kPa]"), "NaN");
+  EXPECT_EQ(righe[0].at("spinta[kN/m]"), "NaN");
+  EXPECT_EQ(righe[1].at("gamma[kN/m3]"), "-Infinity");
   // layer 2: (2 + 4) / 2 acting 1 - (1 + (2 + 8) / 18) above the base
-  EXPECT_EQ(tabella_csv(strati),
-            "strato,tetto,fondo,gamma,c,phi,sotto_falda,ka,sa1,sa2,z0,spinta,y,momento\r\n"
-            "1,0,1,18,0,30,0,0.5,NaN,1,,NaN,NaN,NaN\r\n"
-            "2,1,2,-Infinity,0,30,0,0.5,2,4,,3,0.4444444444444444,1.3333333333333333\r\n"
-            "totale,,,,,,,,,,,NaN,,NaN\r\n");
-  const std::string r = testo_relazione(strati, "x.dat");
-  EXPECT_NE(r.find("     1  0.000  1.000      18.00"), std::string::npos) << r;
-  EXPECT_NE(r.find("     2  1.000  2.000  -Infinity"), std::string::npos) << r;
-  EXPECT_NE(r.find("\nSpinta totale:                          NaN\n"
-                   "Altezza della risultante sulla base:    non definita"),
-            std::string::npos)
-      << r;
-  EXPECT_NE(r.find("\nMomento ribaltante rispetto alla base:  NaN\n"), std::string::npos) << r;
+  EXPECT_EQ(righe[1].at("spinta[kN/m]"), "3");
+  EXPECT_EQ(righe[1].at("altezza[m]"), "0.4444444444444444");
+  EXPECT_EQ(righe[2].at("spinta[kN/m]"), "NaN");
+  EXPECT_EQ(righe[2].at("altezza[m]"), "");
 }
 
-// The lines of the report's table, header included.
-std::vector<std::string> righe_tabella(const std::string& relazione) {
-  std::istringstream in(relazione);
-  std::vector<std::string> righe;
+TEST(Relazione, HeightsUndefinedWhereTheThrustPrintsAsZero) {
+  // no surcharge (18 - 18 * 1); a thrust of 0.008 / 2 = 0.004, all the soil's
+  const std::vector<terreno> strati{memorizzato(1, 18, 0, 30, 0.333f, 18, 0, 0.008f, 0)};
+  const std::string r = testo_relazione(strati, id_prova);
+  EXPECT_NE(r.find("\nS_terreno         0.00  non definita      0.00\n"
+                   "S_sovraccarico    0.00  non definita      0.00\n"
+                   "S_acqua           0.00  non definita      0.00\n"
+                   "S                 0.00  non definita      0.00\n"),
+            std::string::npos)
+      << r;
+  EXPECT_NE(r.find("\nAltezza della risultante sulla base:    non definita\n"), std::string::npos)
+      << r;
+}
+
+TEST(Relazione, NoLayers) {
+  const std::string r = testo_relazione({}, id_prova);
+  EXPECT_NE(r.find("\nSovraccarico q:                 non determinabile senza strati\n"
+                   "Numero di strati:               0\n"
+                   "Altezza del terreno sostenuto:  0.000 m\n"),
+            std::string::npos)
+      << r;
+  EXPECT_NE(r.find("\nAltezza della risultante sulla base:    non definita\n"
+                   "Momento ribaltante rispetto alla base:  0.00 kN·m/m\n"),
+            std::string::npos)
+      << r;
+}
+
+// The lines of the tables of "Risultati per strato", each from its header to
+// the blank line after it.
+std::vector<std::vector<std::string>> tabelle_dei_risultati(const std::string& relazione) {
+  std::istringstream in(relazione.substr(relazione.find("\nRisultati per strato\n")));
+  std::vector<std::vector<std::string>> tabelle;
   bool dentro = false;
   for (std::string riga; std::getline(in, riga);) {
-    if (riga.rfind("strato ", 0) == 0) dentro = true;
-    if (dentro && riga.empty()) break;
-    if (dentro) righe.push_back(riga);
+    if (riga.rfind("strato ", 0) == 0) dentro = true, tabelle.emplace_back();
+    if (dentro && riga.empty()) dentro = false;
+    if (dentro) tabelle.back().push_back(riga);
   }
-  return righe;
+  return tabelle;
 }
 
 TEST(Relazione, ColumnsAlignedByCharactersNotBytes) {
@@ -222,10 +315,14 @@ TEST(Relazione, ColumnsAlignedByCharactersNotBytes) {
         memorizzato(1, 0, 0, 0, 0, 0, 0, 0, 0)}},
   };
   for (const auto& c : casi) {
-    const auto righe = righe_tabella(testo_relazione(c.strati, "f.dat"));
-    ASSERT_EQ(righe.size(), c.strati.size() + 1) << c.nome;
-    for (const std::string& riga : righe)
-      EXPECT_EQ(caratteri(riga), caratteri(righe[0])) << c.nome << ": " << riga;
+    const auto tabelle = tabelle_dei_risultati(testo_relazione(c.strati, id_prova));
+    ASSERT_EQ(tabelle.size(), 2u) << c.nome;
+    // a line per face, then a line per layer, under two lines of header
+    EXPECT_EQ(tabelle[0].size(), 2 + 2 * c.strati.size()) << c.nome;
+    EXPECT_EQ(tabelle[1].size(), 2 + c.strati.size()) << c.nome;
+    for (const auto& righe : tabelle)
+      for (const std::string& riga : righe)
+        EXPECT_EQ(caratteri(riga), caratteri(righe[0])) << c.nome << ": " << riga;
   }
 }
 
