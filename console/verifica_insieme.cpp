@@ -1,9 +1,9 @@
 #include "console/verifica_insieme.h"
 
-#include <charconv>
-
 #include "console/comandi_comuni.h"
+#include "console/uscita.h"
 #include "numeri/cifre.h"
+#include "numeri/piu_breve.h"
 
 namespace {
 
@@ -60,11 +60,8 @@ std::string sei_decimali(double v) {
 
 // A value read as typed: every float field holds it exactly.
 std::string come_dato(campo_strato c, double v) {
-  char cifre[64];
-  const auto fine = c == campo_strato::sotto_falda
-                        ? std::to_chars(cifre, cifre + sizeof cifre, static_cast<int>(v)).ptr
-                        : std::to_chars(cifre, cifre + sizeof cifre, static_cast<float>(v)).ptr;
-  return std::string(cifre, fine);
+  if (c == campo_strato::sotto_falda) return std::to_string(static_cast<int>(v));
+  return piu_breve(static_cast<float>(v));
 }
 
 std::string valore_mostrato(campo_strato c, double v) {

@@ -6,6 +6,7 @@
 
 #include "model/ricalcolo.h"
 #include "model/statica.h"
+#include "numeri/piu_breve.h"
 #include "relazione/testo.h"
 
 namespace {

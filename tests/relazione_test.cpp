@@ -8,6 +8,7 @@
 #include <sstream>
 #include <vector>
 
+#include "model/ricalcolo.h"
 #include "model/statica.h"
 #include "relazione/testo.h"
 #include "tests/processo.h"
@@ -135,6 +136,17 @@ TEST(Statica, ResultantUndefinedUnlessTheTotalIsPositiveAndFinite) {
     else
       vicino(m.momento, c.momento, c.nome);
   }
+}
+
+// The surcharge ricalcola derives, rounded to float once; the report shows
+// it through sovraccarico_ricavato.
+TEST(Statica, SurchargeImpliedByTheTopLayer) {
+  EXPECT_EQ(sovraccarico_implicito(tre_strati()[0]), 4.0f);  // 28 - 12 * 2
+  // 21 typed over 5.99 of unit weight 20.1 stores sv = 141.399002f; in double
+  // 141.3990020751953 - 20.1f * 5.99f = 21.00000439071664, which rounds to the
+  // float 21.000003814697266, not to 21.
+  const terreno primo = memorizzato(5.99f, 20.1f, 0, 30, 0.333f, 141.399002f, 0, 0, 0);
+  EXPECT_EQ(sovraccarico_implicito(primo), 21.000003814697266f);
 }
 
 // The layers of muro.dat as a load reads them: tre_strati's inputs with the
