@@ -6,7 +6,7 @@ PREFIX ?= /usr/local
 WERROR ?= OFF
 CONFIGURE = -DCMAKE_COMPILE_WARNING_AS_ERROR=$(WERROR)
 
-.PHONY: run build test test-asan verifica-numeri fuzz bench sezioni-calde install clean
+.PHONY: run build test test-asan verifica-numeri fuzz bench install clean
 
 run: build
 	./build/default/spinta
@@ -50,14 +50,6 @@ bench: build
 	cmake --build --preset bench -j $(JOBS)
 	./build/bench/bench/spinta_bench
 	./build/bench/bench/spinta_sessione build/default/spinta
-
-# Rewrites the list of the code that a session runs, which the static link
-# puts at the start of the text; needs valgrind and python3. Run it after
-# changes to the code a session runs, then rebuild.
-sezioni-calde: build
-	python3 bench/sezioni_calde.py build/default/spinta build/default/spinta.map \
-	  console/sezioni_calde.ld
-	cmake --build --preset default -j $(JOBS)
 
 install: build
 	cmake --install build/default --prefix $(PREFIX)
