@@ -23,9 +23,8 @@ test-asan:
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
 
-# Holds the program's own number conversions to the C library on every float
-# and on hundreds of millions of doubles; minutes on all cores, so not part
-# of `make test`.
+# Holds the program's own "%f" conversion to the C library on every float;
+# minutes on all cores, so not part of `make test`.
 verifica-numeri: build
 	./build/default/tests/verifica_numeri
 
