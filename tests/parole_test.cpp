@@ -241,8 +241,8 @@ TEST(DecimaleDaParola, SameValueAsStrtofOnSamples) {
       const float atteso = std::strtof(parola.c_str(), &fine);
       ASSERT_EQ(*fine, '\0') << parola;
       const auto valore = decimale_da_parola(parola);
-      const bool giusto = valore && std::bit_cast<std::uint32_t>(*valore) ==
-                                        std::bit_cast<std::uint32_t>(atteso);
+      const bool giusto =
+          valore && std::bit_cast<std::uint32_t>(*valore) == std::bit_cast<std::uint32_t>(atteso);
       if (!giusto && ++diversi <= 5) ADD_FAILURE() << parola << ": strtof " << atteso;
     }
     EXPECT_EQ(diversi, 0);
