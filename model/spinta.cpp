@@ -1,9 +1,5 @@
 #include "model/spinta.h"
 
-#include <charconv>
-
-#include "numeri/generale.h"
-
 namespace {
 
 // Trapezoid of pressures from sa1 at the top to sa2 at the bottom.
@@ -20,37 +16,14 @@ contributo con_fessura(const terreno& s) {
   return {true, z0, sa2 * (potenza - z0) / 2.0};
 }
 
-void aggiungi_numero(std::string& testo, double valore) {
-  char cifre[massimo_notazione_generale];
-  testo.append(cifre, in_notazione_generale(valore, cifre));
-}
-
-void aggiungi_intero(std::string& testo, int valore) {
-  char cifre[12];
-  testo.append(cifre, std::to_chars(cifre, cifre + sizeof cifre, valore).ptr);
-}
-
 }  // namespace
 
 contributo contributo_strato(const terreno& s) {
   return s.sa1 < 0 ? con_fessura(s) : senza_fessura(s);
 }
 
-void spinta_muro(std::string& testo, const tabella_strati& strati, int numero_strati) {
-  double spinta_totale = 0;
-  for (int i = 1; i <= numero_strati; ++i) {
-    const contributo c = contributo_strato(strati[i]);
-    if (c.fessura) {
-      testo += "Z0: ";
-      aggiungi_numero(testo, c.z0);
-      testo += '\n';
-    }
-    testo += "spinta ";
-    aggiungi_intero(testo, i);
-    aggiungi_numero(testo, c.spinta);
-    testo += '\n';
-    spinta_totale += c.spinta;
-  }
-  aggiungi_numero(testo, spinta_totale);
-  testo += '\n';
+double spinta_totale(std::span<const terreno> strati) {
+  double totale = 0;
+  for (const terreno& s : strati) totale += contributo_strato(s).spinta;
+  return totale;
 }
