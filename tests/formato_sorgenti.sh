@@ -2,6 +2,8 @@
 # Checks that every tracked C and C++ file is laid out as .clang-format
 # says, with Debian's clang-format-14 (another version may lay out some
 # lines differently). Names each file that disagrees; exits 1 if any does.
+# The tests' input files (tests/file/) are data: the layout of the include
+# lines there is what the rooms' check is tested on.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -13,7 +15,7 @@ fi
 
 file=()
 while IFS= read -r -d '' f; do file+=("$f"); done \
-  < <(git ls-files -z -- '*.c' '*.cc' '*.cpp' '*.h' '*.hpp')
+  < <(git ls-files -z -- '*.c' '*.cc' '*.cpp' '*.h' '*.hpp' ':!tests/file/')
 
 diversi=0
 for f in "${file[@]}"; do
