@@ -18,8 +18,7 @@ using riga = std::vector<std::string>;
 
 // The surcharge every document shows and uses; empty without layers.
 std::optional<float> sovraccarico(std::span<const terreno> strati) {
-  if (strati.empty()) return std::nullopt;
-  return sovraccarico_implicito(strati.front());
+  return sovraccarico_ricavato(strati);
 }
 
 struct insieme {

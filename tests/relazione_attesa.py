@@ -56,6 +56,10 @@ DATA = datetime.datetime.fromtimestamp(EPOCA, datetime.timezone.utc).strftime('%
 
 # name: (surcharge, [(thickness, unit weight, cohesion, friction, under water)])
 CASI = {
+    # a surcharge of 4 over sand, a cohesive soil cracked at its top and a
+    # submerged sand
+    'muro': (4.0, [(2.0, 12.0, 0.0, 36.87, 0), (4.0, 16.0, 11.0, 36.87, 0),
+                   (2.0, 20.0, 0.0, 36.87, 1)]),
     # a single dry sand under q: S_sovraccarico = q ka H, S_terreno = ka gamma H^2 / 2
     'sabbia_sovraccarico': (10.0, [(6.0, 18.0, 0.0, 30.0, 0)]),
     # a cohesive top layer cracked under a small surcharge
@@ -67,7 +71,7 @@ CASI = {
                                         (3.0, 20.0, 0.0, 30.0, 1)]),
 }
 # the files whose report and CSV are kept beside them
-RELAZIONI = ['esempio_tre_strati', 'falda_regola_nuova', 'muro'] + list(CASI)
+RELAZIONI = ['esempio_tre_strati', 'falda_regola_nuova'] + list(CASI)
 
 
 def ka_di(phi):

@@ -271,6 +271,17 @@ TEST(Relazione, HeightsUndefinedWhereTheThrustPrintsAsZero) {
       << r;
 }
 
+// 6.23 m of unit weight 16.8 saved under 0: sv 104.663994 less 16.8 x 6.23
+// is -1.7e-6, which float rounding left of the 0 typed; the report shows 0,
+// not -0.00, and the surcharge has no part.
+TEST(Relazione, SurchargeRoundedNearZeroIsShownAsZero) {
+  const std::vector<terreno> strati = {
+      memorizzato(6.23f, 16.8f, 0, 30, 0.332925f, 104.663994f, 0, 34.845207f, 0)};
+  const std::string r = testo_relazione(strati, id_prova);
+  EXPECT_NE(r.find("\nSovraccarico q:                 0.00 kPa (ricavato"), std::string::npos) << r;
+  EXPECT_NE(r.find("\nS_sovraccarico    0.00  non definita"), std::string::npos) << r;
+}
+
 TEST(Relazione, NoLayers) {
   const std::string r = testo_relazione({}, id_prova);
   EXPECT_NE(r.find("\nSovraccarico q:                 non determinabile senza strati\n"
