@@ -41,7 +41,8 @@ int relazione(int argc, char* argv[]) {
   if (!insieme.letto || !documento_ammesso(insieme.strati, a->file[0])) return esito_fallito;
   if (a->csv) return emetti(tabella_csv(insieme.strati));
   const std::string file = mostrabile(nome_mostrato(a->file[0]));
-  return emetti(testo_relazione(insieme.strati, identifica(mostrabile(a->titolo.value_or("")), file)));
+  return emetti(
+      testo_relazione(insieme.strati, identifica(mostrabile(a->titolo.value_or("")), file)));
 }
 
 int diagramma(int argc, char* argv[]) {

@@ -15,7 +15,9 @@ std::optional<double> altezza_di(double spinta, double momento) {
   return altezza;
 }
 
-forza forza_di(double spinta, double momento) { return {spinta, altezza_di(spinta, momento), momento}; }
+forza forza_di(double spinta, double momento) {
+  return {spinta, altezza_di(spinta, momento), momento};
+}
 
 faccia_strato faccia(double sigma_v, double u, float ka, float sigma_a) {
   return {sigma_v, u, sigma_v - u, double{ka}, double{sigma_a}, double{sigma_a} - u};
@@ -79,7 +81,8 @@ parti_spinta calcola_parti(std::span<const terreno> strati, float sovraccarico) 
   r.altezza_muro = statica.altezza_muro;
   double sigma_v_sopra = sovraccarico;
   for (std::size_t i = 0; i < strati.size(); ++i) {
-    r.strati.push_back(parte_di(strati[i], statica.strati[i], sigma_v_sopra, acqua[i], r.altezza_muro));
+    r.strati.push_back(
+        parte_di(strati[i], statica.strati[i], sigma_v_sopra, acqua[i], r.altezza_muro));
     sigma_v_sopra = strati[i].sv;
     r.acqua.spinta += r.strati.back().acqua.spinta;
     r.acqua.momento += r.strati.back().acqua.momento;

@@ -5,8 +5,8 @@
 #include <span>
 #include <vector>
 
-#include "model/terreno.h"
 #include "model/statica.h"
+#include "model/terreno.h"
 
 // The thrust on the wall taken apart: per layer the stresses at its faces and
 // its thrust split into the part of the effective pressure and the part of

@@ -147,7 +147,8 @@ constexpr const char* metodo =
     "  fessura: se σa è negativa al tetto dello strato, z0 = h·(−σa,tetto)/(σa,fondo − σa,tetto)\n"
     "           sotto il tetto, dove σa si annulla; se anche σa,fondo ≤ 0, z0 = h\n"
     "  spinta dello strato, la parte positiva del diagramma di σa:\n"
-    "           S = (σa,tetto + σa,fondo)·h/2 senza fessura, S = σa,fondo·(h − z0)/2 con la fessura\n"
+    "           S = (σa,tetto + σa,fondo)·h/2 senza fessura, S = σa,fondo·(h − z0)/2 con la "
+    "fessura\n"
     "  parti della spinta dello strato: Sw, la spinta di u sul tratto che spinge, e S' = S − Sw\n"
     "  punto di applicazione: il baricentro del diagramma, h·(σa,tetto + 2·σa,fondo)/\n"
     "           (3·(σa,tetto + σa,fondo)) sotto il tetto, o z0 + 2·(h − z0)/3 con la fessura;\n"
@@ -190,9 +191,9 @@ constexpr const char* legenda_risultati =
 
 std::string risultati(const insieme& s) {
   return titolo_sezione("Risultati per strato") +
-         tabella_strati(s.righe, {"profondita", "sigma_v", "u", "sigma_v_eff", "ka", "sigma_a",
-                                  "sigma_a_eff"},
-                        true) +
+         tabella_strati(
+             s.righe, {"profondita", "sigma_v", "u", "sigma_v_eff", "ka", "sigma_a", "sigma_a_eff"},
+             true) +
          "\n" +
          tabella_strati(s.righe,
                         {"z0", "z0_dal_piano", "spinta", "spinta_efficace", "spinta_acqua",
@@ -214,12 +215,10 @@ riga riga_forza(std::string nome, const forza& f) {
 }
 
 std::string spinta_sul_muro(const parti_spinta& p) {
-  const std::vector<riga> tabella{{"", "spinta", "altezza", "momento"},
-                                  {"", "[kN/m]", "[m]", "[kN·m/m]"},
-                                  riga_forza("S_terreno", p.terreno),
-                                  riga_forza("S_sovraccarico", p.sovraccarico),
-                                  riga_forza("S_acqua", p.acqua),
-                                  riga_forza("S", p.totale)};
+  const std::vector<riga> tabella{
+      {"", "spinta", "altezza", "momento"}, {"", "[kN/m]", "[m]", "[kN·m/m]"},
+      riga_forza("S_terreno", p.terreno),   riga_forza("S_sovraccarico", p.sovraccarico),
+      riga_forza("S_acqua", p.acqua),       riga_forza("S", p.totale)};
   return titolo_sezione("Spinta sul muro") + allineata(tabella, {false, true, true, true}) +
          "\n"
          "S = S(q): spinta totale sul muro, somma delle tre parti\n"
@@ -228,13 +227,13 @@ std::string spinta_sul_muro(const parti_spinta& p) {
          "S_acqua: la parte della pressione dell'acqua u\n"
          "altezza: sulla base del muro, momento diviso spinta; non definita se la spinta è 0.00\n"
          "\n" +
-         voci({{"Spinta senza sovraccarico S(0):", in_decimali(p.senza_sovraccarico.spinta, 2) +
-                                                       " kN/m"},
+         voci({{"Spinta senza sovraccarico S(0):",
+                in_decimali(p.senza_sovraccarico.spinta, 2) + " kN/m"},
                {"Altezza della risultante sulla base:",
                 altezza_in_parole(p.totale) +
                     (altezza_in_parole(p.totale) == "non definita" ? "" : " m")},
-               {"Momento ribaltante rispetto alla base:", in_decimali(p.totale.momento, 2) +
-                                                              " kN·m/m"}});
+               {"Momento ribaltante rispetto alla base:",
+                in_decimali(p.totale.momento, 2) + " kN·m/m"}});
 }
 
 std::string campo_csv(const colonna& c, const std::optional<double>& v) {

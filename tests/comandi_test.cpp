@@ -46,9 +46,9 @@ class Comandi : public ::testing::Test {
 // cracked cohesive layer under a small one, a dry layer over a submerged one,
 // and the same with the submerged one cut in two.
 TEST_F(Comandi, ReportAndCsvOfEachLayerFile) {
-  for (const std::string nome : {"esempio_tre_strati", "falda_regola_nuova", "muro",
-                                 "sabbia_sovraccarico", "coesivo_fessura", "asciutto_su_falda",
-                                 "asciutto_su_falda_divisa"}) {
+  for (const std::string nome :
+       {"esempio_tre_strati", "falda_regola_nuova", "muro", "sabbia_sovraccarico",
+        "coesivo_fessura", "asciutto_su_falda", "asciutto_su_falda_divisa"}) {
     const std::string dat = nome + ".dat";
     fs::copy_file(file_prova / dat, file(dat.c_str()), fs::copy_options::overwrite_existing);
     const auto relazione = esegui({"relazione", dat});
@@ -94,7 +94,8 @@ TEST_F(Comandi, TheReportShowsThePartsOfTheThrust) {
 
 TEST_F(Comandi, TitleShownWithItsControlCharactersAsQuestionMarks) {
   // ESC, a C1 control (U+0085 in UTF-8) and a byte that is not UTF-8
-  const auto esito = esegui({"relazione", "--titolo", "Muro \x1b[31mA\xc2\x85 via \xff è", "muro.dat"});
+  const auto esito =
+      esegui({"relazione", "--titolo", "Muro \x1b[31mA\xc2\x85 via \xff è", "muro.dat"});
   EXPECT_EQ(esito.stato, 0) << esito.errori;
   EXPECT_NE(esito.uscita.find("\nData:       2025-12-24\nTitolo:     Muro ?[31mA? via ? è\n"
                               "File:       muro.dat\n"),

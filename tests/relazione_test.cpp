@@ -5,10 +5,10 @@
 #include <cmath>
 #include <limits>
 #include <map>
-#include <set>
-#include <stdexcept>
 #include <optional>
+#include <set>
 #include <sstream>
+#include <stdexcept>
 #include <vector>
 
 #include "model/ricalcolo.h"
@@ -204,16 +204,15 @@ TEST(Csv, OneHeaderForEverySetAndTheLinesAfterTheLayers) {
     EXPECT_EQ(prima_riga(altro), prima_riga(tre));
   const auto righe = campi_csv(tre);
   ASSERT_EQ(righe.size(), 3u + 4u);
-  const char* attesi[][2] = {{"strato", "1"},      {"strato", "2"},       {"strato", "3"},
-                             {"totale", ""},       {"parte", "terreno"},  {"parte", "sovraccarico"},
+  const char* attesi[][2] = {{"strato", "1"},   {"strato", "2"},      {"strato", "3"},
+                             {"totale", ""},    {"parte", "terreno"}, {"parte", "sovraccarico"},
                              {"parte", "acqua"}};
   for (std::size_t i = 0; i < righe.size(); ++i) {
     EXPECT_EQ(righe[i].at("tipo"), attesi[i][0]) << i;
     EXPECT_EQ(righe[i].at("nome"), attesi[i][1]) << i;
   }
   // the total and its parts fill only their thrust, height and moment
-  const std::set<std::string> pieni{"tipo", "nome", "spinta[kN/m]", "altezza[m]",
-                                    "momento[kNm/m]"};
+  const std::set<std::string> pieni{"tipo", "nome", "spinta[kN/m]", "altezza[m]", "momento[kNm/m]"};
   for (std::size_t i = 3; i < righe.size(); ++i) {
     for (const auto& [nome, campo] : righe[i]) {
       if (!pieni.contains(nome)) {
