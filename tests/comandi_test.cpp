@@ -155,6 +155,23 @@ TEST_F(Comandi, TheReadmesDiagramIsWhatTheProgramDraws) {
       << "run: cd doc && spinta diagramma esempio.dat -o esempio.svg";
 }
 
+// The README shows the report of doc/esempio.dat: it must be what the
+// program writes today.
+TEST_F(Comandi, TheReadmesReportIsWhatTheProgramWrites) {
+  const fs::path doc = SPINTA_DOC;
+  fs::copy_file(doc / "esempio.dat", file("esempio.dat"));
+  const auto esito = esegui({"relazione", "esempio.dat"});
+  EXPECT_EQ(esito.stato, 0) << esito.errori;
+  const std::string readme = leggi_tutto(doc.parent_path() / "README.md");
+  const std::string comando =
+      "$ SOURCE_DATE_EPOCH=" + std::string(epoca_prova) + " spinta relazione esempio.dat\n";
+  const auto inizio = readme.find(comando);
+  ASSERT_NE(inizio, std::string::npos);
+  const auto testo = inizio + comando.size();
+  EXPECT_EQ(readme.substr(testo, readme.find("```", testo) - testo), esito.uscita)
+      << "run: cd doc && SOURCE_DATE_EPOCH=" << epoca_prova << " spinta relazione esempio.dat";
+}
+
 TEST_F(Comandi, AFullTableOf499Layers) {
   std::vector<strato_prova> strati;
   for (int i = 1; i <= massimo_strati; ++i)
