@@ -28,7 +28,8 @@ struct riquadro {
   double x = 0, y = 0, larghezza = 0, altezza = 0;
 };
 
-// True when the two boxes share some area; touching edges do not count.
+// True when the two boxes share some area; touching edges do not count, nor
+// an overlap of a millionth of a pixel.
 bool si_sovrappongono(const riquadro& a, const riquadro& b);
 
 // An upper bound of the width testo takes in the diagram's font, from the

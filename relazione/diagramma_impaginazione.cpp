@@ -78,8 +78,11 @@ struct posatore {
   }
   // All of gruppo or none of it.
   bool posa(const std::vector<etichetta>& gruppo) {
-    for (const etichetta& e : gruppo)
-      if (!libero(e.ingombro)) return false;
+    for (std::size_t i = 0; i < gruppo.size(); ++i) {
+      if (!libero(gruppo[i].ingombro)) return false;
+      for (std::size_t k = 0; k < i; ++k)
+        if (si_sovrappongono(gruppo[i].ingombro, gruppo[k].ingombro)) return false;
+    }
     for (const etichetta& e : gruppo) {
       etichette.push_back(e);
       occupati.push_back(e.ingombro);
@@ -558,8 +561,11 @@ std::optional<double> sovraccarico_disegnato(std::span<const terreno> strati) {
 }  // namespace
 
 bool si_sovrappongono(const riquadro& a, const riquadro& b) {
-  return a.x < b.x + b.larghezza && b.x < a.x + a.larghezza && a.y < b.y + b.altezza &&
-         b.y < a.y + a.altezza;
+  // Boxes stacked line on line touch within rounding: a millionth of a pixel
+  // is no overlap.
+  constexpr double e = 1e-6;
+  return a.x < b.x + b.larghezza - e && b.x < a.x + a.larghezza - e &&
+         a.y < b.y + b.altezza - e && b.y < a.y + a.altezza - e;
 }
 
 double larghezza_stimata(std::string_view testo, bool grassetto) {
