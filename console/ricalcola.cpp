@@ -1,17 +1,18 @@
 #include "console/ricalcola.h"
 
-#include <charconv>
 #include <optional>
 #include <span>
 #include <string>
 
 #include "console/comandi_comuni.h"
+#include "console/verifica_insieme.h"
 #include "files/formato.h"
+#include "model/ricalcolo.h"
+#include "model/spinta.h"
 #include "numeri/cifre.h"
 #include "numeri/generale.h"
 #include "numeri/parole.h"
-#include "model/ricalcolo.h"
-#include "model/spinta.h"
+#include "numeri/piu_breve.h"
 
 namespace {
 
@@ -21,22 +22,10 @@ std::string sei_decimali(float v) {
   return std::string(cifre, in_cifre_fisse(v, cifre));
 }
 
-// The shortest decimal that reads back as v.
-std::string piu_breve(float v) {
-  char cifre[64];
-  return std::string(cifre, std::to_chars(cifre, cifre + sizeof cifre, v).ptr);
-}
-
 // A figure as the thrust report writes it.
 std::string notazione_spinta(double v) {
   char cifre[massimo_notazione_generale];
   return std::string(cifre, in_notazione_generale(v, cifre));
-}
-
-double spinta_totale(std::span<const terreno> strati) {
-  double totale = 0;
-  for (const terreno& s : strati) totale += contributo_strato(s).spinta;
-  return totale;
 }
 
 // The line for layer numero when any of its results reads differently in
@@ -96,13 +85,8 @@ int comando_ricalcola(int argc, char* argv[]) {
   const std::string& nome = a->file[0];
   if (nome == "-" && !a->uscita) return errore_uso("con - serve -o OUT.dat");
   const auto insieme = leggi_insieme(nome);
-  if (!insieme.letto) return esito_fallito;
-  if (const auto n = strato_con_falda_non_valida(insieme.strati)) {
-    errore("il file " + nome + ", strato " + std::to_string(*n) + ": sotto falda vale " +
-           std::to_string(insieme.strati[std::size_t(*n - 1)].sotto_falda) +
-           ", deve essere 0 o 1; nessun file scritto");
+  if (!insieme.letto || !ricalcolo_ammesso(insieme.strati, nome, sovraccarico))
     return esito_fallito;
-  }
   std::optional<float> derivato;
   if (!sovraccarico && !insieme.strati.empty())
     derivato = sovraccarico = sovraccarico_implicito(insieme.strati[0]);

@@ -4,13 +4,11 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 
 namespace {
 
 // Four pages: every page of the buffer is fresh memory the first time it is
-// written, which costs more than the few more writes a smaller block makes
-// (22 for the heaviest session's 347 KB, against 6 with 64 KiB).
+// written, which costs more than the few more writes a smaller block makes.
 constexpr std::size_t dimensione_blocco = 16384;
 
 // Waits until fd takes more text; false when poll itself fails.
@@ -72,8 +70,8 @@ bool chiudi(uscita& u) {
   return u.errore == 0;
 }
 
-void segnala_errore(std::string_view cosa, int numero) {
+void errore(std::string_view messaggio) {
   std::string riga = "spinta: ";
-  riga.append(cosa).append(": ").append(std::strerror(numero)).append("\n");
+  riga.append(messaggio).append("\n");
   [[maybe_unused]] const ssize_t n = ::write(STDERR_FILENO, riga.data(), riga.size());
 }

@@ -19,6 +19,12 @@
 // the height of the retained soil and the resultant. strati: the layers from
 // the top down, layer 1 first, without the surcharge slot.
 
+struct statica_muro;
+
+// The wall's least thickness as drawn, in pixels, left of its back face;
+// wider where the tension drawn over it needs the room.
+constexpr double spessore_muro = 24;
+
 // All text is in one sans-serif font at one size, in pixels.
 constexpr const char* famiglia_carattere = "DejaVu Sans, Verdana, Arial, sans-serif";
 constexpr double dimensione_carattere = 12;
@@ -100,6 +106,10 @@ struct impaginazione {
   std::vector<int> falde;  // the boundaries marked as the top of a run of submerged layers
 };
 
+// The depth of boundary j of m, numbered as in impaginazione: 0 for the top
+// of the wall, i for the bottom of layer i.
+double profondita_confine(const statica_muro& m, int j);
+
 // y of a depth and x of a pressure in the picture.
 double y_di(const impaginazione& p, double profondita);
 double x_di(const impaginazione& p, double pressione);
@@ -123,12 +133,5 @@ struct esito_diagramma {
 // the program, file and date in its footer, or the reason for refusing a
 // set without layers or with a non-finite thickness, sa1 or sa2.
 esito_diagramma diagramma_svg(std::span<const terreno> strati, const identificazione& chi);
-
-// The water pressure at the top and at the bottom of each layer, 0 outside
-// the runs of submerged layers.
-struct acqua_disegnata {
-  double tetto = 0, fondo = 0;
-};
-std::vector<acqua_disegnata> acqua_del_diagramma(std::span<const terreno> strati);
 
 #endif  // SPINTA_RELAZIONE_DIAGRAMMA_H_

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/parti.h"
+#include "model/ricalcolo.h"
 #include "model/statica.h"
 #include "relazione/diagramma.h"
 #include "relazione/testo.h"
@@ -38,8 +40,7 @@ constexpr double larghezza_grafico = 420;
 double altezza_grafico(std::size_t numero_strati) {
   return std::clamp(3.0 * static_cast<double>(numero_strati), 760.0, 1500.0);
 }
-constexpr double spessore_muro = 24;  // the wall's body when no tension is drawn over it
-constexpr double spazio = 12;         // between columns
+constexpr double spazio = 12;  // between columns
 constexpr double lato_simbolo = 12;
 constexpr double tacca = 6;  // the length of a depth tick
 constexpr double y_titolo = 24, y_dati = 42, y_unita = 60, y_didascalie = 84, y_tacche = 102;
@@ -119,10 +120,6 @@ std::string spinta(double v) { return in_decimali(v, 2); }
 
 bool stampa_zero(const std::string& testo) { return testo == "0.00" || testo == "-0.00"; }
 
-double profondita_confine(const statica_muro& m, int j) {
-  return j == 0 ? 0.0 : m.strati[j - 1].fondo;
-}
-
 bool sotto_falda(std::span<const terreno> strati, int i) { return strati[i].sotto_falda != 0; }
 
 // The texts whose widths set the columns, before any is placed.
@@ -149,13 +146,13 @@ std::string testo_risultante(const statica_muro& m) {
 
 // The water pressure at boundary j: at the bottom of the layer above, or at
 // the top of the one below (0 there, unless a run is entered mid-layer).
-double acqua_al_confine(const std::vector<acqua_disegnata>& acqua, int j) {
+double acqua_al_confine(const std::vector<acqua_strato>& acqua, int j) {
   const int n = static_cast<int>(acqua.size());
   return std::max(j > 0 ? acqua[j - 1].fondo : 0.0, j < n ? acqua[j].tetto : 0.0);
 }
 
 testi_diagramma testi_di(std::span<const terreno> strati, const statica_muro& m,
-                         const std::vector<acqua_disegnata>& acqua,
+                         const std::vector<acqua_strato>& acqua,
                          std::optional<double> sovraccarico) {
   testi_diagramma t;
   const int n = static_cast<int>(strati.size());
@@ -502,7 +499,7 @@ struct legenda_voce {
 
 // What the figure shows, in a row below the picture.
 std::vector<legenda_voce> voci_legenda(std::span<const terreno> strati, const statica_muro& m,
-                                       const std::vector<acqua_disegnata>& acqua,
+                                       const std::vector<acqua_strato>& acqua,
                                        const impaginazione& d) {
   bool efficace = false, in_acqua = false, trazione = false;
   for (std::size_t i = 0; i < strati.size(); ++i) {
@@ -550,12 +547,12 @@ std::vector<int> confini_da_tracciare(const impaginazione& d, const statica_muro
   return tracciati;
 }
 
-// The surcharge the figure draws: the one the stored results imply, when it
+// The surcharge the figure draws: the one every document shows, when it
 // prints as more than 0.
 std::optional<double> sovraccarico_disegnato(std::span<const terreno> strati) {
-  const std::optional<double> q = sovraccarico_derivato(strati);
-  if (!q || !(*q > 0) || stampa_zero(pressione(*q))) return std::nullopt;
-  return q;
+  const std::optional<float> q = sovraccarico_ricavato(strati);
+  if (!q || !(*q > 0) || stampa_zero(pressione(double{*q}))) return std::nullopt;
+  return double{*q};
 }
 
 }  // namespace
@@ -566,6 +563,10 @@ bool si_sovrappongono(const riquadro& a, const riquadro& b) {
   constexpr double e = 1e-6;
   return a.x < b.x + b.larghezza - e && b.x < a.x + a.larghezza - e &&
          a.y < b.y + b.altezza - e && b.y < a.y + a.altezza - e;
+}
+
+double profondita_confine(const statica_muro& m, int j) {
+  return j == 0 ? 0.0 : m.strati[j - 1].fondo;
 }
 
 double larghezza_stimata(std::string_view testo, bool grassetto) {
@@ -586,21 +587,9 @@ double x_di(const impaginazione& p, double pressione) {
   return p.x_muro + pressione * p.pixel_per_pressione;
 }
 
-std::vector<acqua_disegnata> acqua_del_diagramma(std::span<const terreno> strati) {
-  std::vector<acqua_disegnata> acqua;
-  double u = 0;  // at the bottom of the layer above while it is submerged
-  for (const terreno& s : strati) {
-    if (s.sotto_falda == 0) u = 0;
-    const double tetto = u;
-    if (s.sotto_falda != 0) u += 10.0 * double{s.potenza};
-    acqua.push_back({tetto, s.sotto_falda != 0 ? u : 0.0});
-  }
-  return acqua;
-}
-
 impaginazione impagina_diagramma(std::span<const terreno> strati, const identificazione& chi) {
   const statica_muro m = calcola_statica(strati);
-  const std::vector<acqua_disegnata> acqua = acqua_del_diagramma(strati);
+  const std::vector<acqua_strato> acqua = acqua_negli_strati(strati);
   impaginazione d;
   d.sovraccarico = sovraccarico_disegnato(strati);
   const testi_diagramma t = testi_di(strati, m, acqua, d.sovraccarico);

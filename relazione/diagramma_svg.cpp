@@ -2,8 +2,9 @@
 
 #include <cmath>
 
-#include "relazione/diagramma.h"
+#include "model/parti.h"
 #include "model/statica.h"
+#include "relazione/diagramma.h"
 #include "relazione/testo.h"
 
 namespace {
@@ -74,7 +75,7 @@ struct lineare {
 // beyond it. Where the counted part starts is the thrust's own crack, so
 // the area drawn as counted is the layer's thrust.
 std::string pressioni_strato(const impaginazione& d, const terreno& s, const statica_strato& st,
-                             const acqua_disegnata& u, std::size_t numero) {
+                             const acqua_strato& u, std::size_t numero) {
   const lineare acqua{st.tetto, st.fondo, u.tetto, u.fondo};
   const double x0 = d.x_muro, yt = y_di(d, st.tetto), yb = y_di(d, st.fondo);
   std::string svg;
@@ -103,7 +104,7 @@ std::string pressioni_strato(const impaginazione& d, const terreno& s, const sta
 
 std::string pressioni(const impaginazione& d, std::span<const terreno> strati,
                       const statica_muro& m) {
-  const std::vector<acqua_disegnata> acqua = acqua_del_diagramma(strati);
+  const std::vector<acqua_strato> acqua = acqua_negli_strati(strati);
   std::string s;
   for (std::size_t i = 0; i < strati.size(); ++i)
     s += pressioni_strato(d, strati[i], m.strati[i], acqua[i], i + 1);
@@ -122,10 +123,6 @@ std::string muro(const impaginazione& d, const statica_muro& m) {
 
 std::string faccia_muro(const impaginazione& d, const statica_muro& m) {
   return linea(d.x_muro, y_di(d, 0), d.x_muro, y_di(d, m.altezza_muro), tratto("#000000", 1.5));
-}
-
-double profondita_confine(const statica_muro& m, int j) {
-  return j == 0 ? 0.0 : m.strati[j - 1].fondo;
 }
 
 std::string confini(const impaginazione& d, const statica_muro& m) {
