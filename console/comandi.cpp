@@ -20,7 +20,8 @@ constexpr const char* testo_aiuto =
     "     spinta relazione [--titolo TESTO] FILE.dat\n"
     "                                               la relazione di calcolo\n"
     "     spinta relazione --csv FILE.dat           la tabella della relazione in CSV\n"
-    "     spinta diagramma FILE.dat [-o OUT.svg]    il diagramma delle pressioni in SVG\n"
+    "     spinta diagramma FILE.dat [--titolo TESTO] [-o OUT.svg]\n"
+    "                                               il diagramma delle pressioni in SVG\n"
     "     spinta ricalcola FILE.dat [--sovraccarico Q] [-o OUT.dat]\n"
     "                                               ricalcola i risultati dai dati degli strati\n"
     "     spinta --help | -h                        questo aiuto\n"
@@ -36,22 +37,24 @@ int relazione(int argc, char* argv[]) {
                                   {}};
   const auto a = leggi_argomenti(argc, argv, lunghe, ":");
   if (!a) return esito_uso;
-  if (a->csv && a->titolo) return errore_uso("--titolo non vale con --csv");
+  if (a->csv && !a->titolo.empty()) return errore_uso("--titolo non vale con --csv");
   const auto insieme = leggi_insieme(a->file[0]);
   if (!insieme.letto || !documento_ammesso(insieme.strati, a->file[0])) return esito_fallito;
   if (a->csv) return emetti(tabella_csv(insieme.strati));
   const std::string file = mostrabile(nome_mostrato(a->file[0]));
-  return emetti(
-      testo_relazione(insieme.strati, identifica(mostrabile(a->titolo.value_or("")), file)));
+  return emetti(testo_relazione(insieme.strati, identifica(mostrabile(a->titolo), file)));
 }
 
 int diagramma(int argc, char* argv[]) {
-  static const option lunghe[] = {{"output", required_argument, nullptr, 'o'}, {}};
+  static const option lunghe[] = {{"output", required_argument, nullptr, 'o'},
+                                  {"titolo", required_argument, nullptr, opzione_titolo},
+                                  {}};
   const auto a = leggi_argomenti(argc, argv, lunghe, ":o:");
   if (!a) return esito_uso;
   const auto insieme = leggi_insieme(a->file[0]);
   if (!insieme.letto || !documento_ammesso(insieme.strati, a->file[0])) return esito_fallito;
-  const esito_diagramma d = diagramma_svg(insieme.strati, nome_mostrato(a->file[0]));
+  const esito_diagramma d =
+      diagramma_svg(insieme.strati, identifica(a->titolo, nome_mostrato(a->file[0])));
   if (!d.errore.empty()) {
     errore("impossibile disegnare il diagramma di " + nome_mostrato(a->file[0]) + ": " + d.errore);
     return esito_fallito;

@@ -46,7 +46,7 @@ struct argomenti {
   bool csv = false;
   std::optional<std::string> uscita;        // -o
   std::optional<std::string> sovraccarico;  // --sovraccarico
-  std::optional<std::string> titolo;        // --titolo, as given
+  std::string titolo;                       // --titolo; empty when not given
   std::vector<std::string> file;            // exactly one
 };
 
