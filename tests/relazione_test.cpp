@@ -222,22 +222,38 @@ TEST(Csv, OneHeaderForEverySetAndTheLinesAfterTheLayers) {
   }
 }
 
+struct campo_atteso {
+  std::size_t riga;  // of the lines after the header
+  const char* colonna;
+  const char* testo;
+};
+
+void controlla_campi(const std::string& csv, std::initializer_list<campo_atteso> attesi) {
+  const auto righe = campi_csv(csv);
+  for (const campo_atteso& a : attesi) {
+    ASSERT_LT(a.riga, righe.size());
+    EXPECT_EQ(righe[a.riga].at(a.colonna), a.testo) << "line " << a.riga << ", " << a.colonna;
+  }
+}
+
 TEST(Csv, StoredValuesAsFloatsComputedOnesAsDoubles) {
-  const auto righe = campi_csv(tabella_csv(tre_strati()));
-  // 36.87f is 36.869998931884766 as a double, and no shorter text gives that
-  // double; as a float it reads back from 36.87
-  EXPECT_EQ(righe[0].at("phi[deg]"), "36.87");
-  EXPECT_EQ(righe[2].at("sotto_falda"), "1");
-  // layer 3: u 0 at its top and 20 at its bottom; sigma_a - u = 48 - 20
-  EXPECT_EQ(righe[2].at("u_bottom[kPa]"), "20");
-  EXPECT_EQ(righe[2].at("sigma_a_eff_bottom[kPa]"), "28");
-  // layer 3 acts 8 - (6 + 2 * 119 / 213) above the base, in binary64
-  EXPECT_EQ(righe[2].at("altezza[m]"), "0.882629107981221");
-  // the crack of layer 2, 1 below its top: 3 below the ground
-  EXPECT_EQ(righe[1].at("z0[m]"), "1");
-  EXPECT_EQ(righe[1].at("z0_dal_piano[m]"), "3");
-  EXPECT_EQ(righe[0].at("z0[m]"), "");
-  EXPECT_EQ(righe[3].at("spinta[kN/m]"), "97");
+  controlla_campi(tabella_csv(tre_strati()),
+                  {
+                      // 36.87f is 36.869998931884766 as a double, and no shorter
+                      // text gives that double; as a float it reads back from 36.87
+                      {0, "phi[deg]", "36.87"},
+                      {2, "sotto_falda", "1"},
+                      // layer 3: u 0 at its top and 20 at its bottom; 48 - 20
+                      {2, "u_bottom[kPa]", "20"},
+                      {2, "sigma_a_eff_bottom[kPa]", "28"},
+                      // layer 3 acts 8 - (6 + 2 * 119 / 213) above the base, in binary64
+                      {2, "altezza[m]", "0.882629107981221"},
+                      // the crack of layer 2, 1 below its top: 3 below the ground
+                      {1, "z0[m]", "1"},
+                      {1, "z0_dal_piano[m]", "3"},
+                      {0, "z0[m]", ""},
+                      {3, "spinta[kN/m]", "97"},
+                  });
 }
 
 TEST(Csv, NonFiniteValuesSpelledAsInTheThrustReport) {
@@ -245,15 +261,17 @@ TEST(Csv, NonFiniteValuesSpelledAsInTheThrustReport) {
   const float inf = std::numeric_limits<float>::infinity();
   const std::vector<terreno> strati{memorizzato(1, 18, 0, 30, 0.5f, 18, nan, 1, 0),
                                     memorizzato(1, -inf, 0, 30, 0.5f, -inf, 2, 4, 0)};
-  const auto righe = campi_csv(tabella_csv(strati));
-  EXPECT_EQ(righe[0].at("sigma_a_top[kPa]"), "NaN");
-  EXPECT_EQ(righe[0].at("spinta[kN/m]"), "NaN");
-  EXPECT_EQ(righe[1].at("gamma[kN/m3]"), "-Infinity");
-  // layer 2: (2 + 4) / 2 acting 1 - (1 + (2 + 8) / 18) above the base
-  EXPECT_EQ(righe[1].at("spinta[kN/m]"), "3");
-  EXPECT_EQ(righe[1].at("altezza[m]"), "0.4444444444444444");
-  EXPECT_EQ(righe[2].at("spinta[kN/m]"), "NaN");
-  EXPECT_EQ(righe[2].at("altezza[m]"), "");
+  controlla_campi(tabella_csv(strati),
+                  {
+                      {0, "sigma_a_top[kPa]", "NaN"},
+                      {0, "spinta[kN/m]", "NaN"},
+                      {1, "gamma[kN/m3]", "-Infinity"},
+                      // layer 2: (2 + 4) / 2 acting 1 - (1 + (2 + 8) / 18) above the base
+                      {1, "spinta[kN/m]", "3"},
+                      {1, "altezza[m]", "0.4444444444444444"},
+                      {2, "spinta[kN/m]", "NaN"},
+                      {2, "altezza[m]", ""},
+                  });
 }
 
 TEST(Relazione, HeightsUndefinedWhereTheThrustPrintsAsZero) {
