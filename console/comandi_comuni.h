@@ -35,6 +35,7 @@ int consegna(std::string_view testo, const std::optional<std::string>& destinazi
 std::string nome_mostrato(const std::string& nome);
 
 struct insieme_letto {
+  std::string testo;            // the file as it was read
   std::vector<terreno> strati;  // layer 1 first
   bool letto = false;
 };
@@ -46,13 +47,15 @@ insieme_letto leggi_insieme(const std::string& nome);
 // What the command line gave a command.
 struct argomenti {
   bool csv = false;
+  bool xlsx = false;
+  std::optional<std::string> titolo;        // --titolo
   std::optional<std::string> uscita;        // -o
   std::optional<std::string> sovraccarico;  // --sovraccarico
   std::vector<std::string> file;            // exactly one
 };
 
 // The values of the long options that have no short form.
-enum : int { opzione_csv = 1000, opzione_sovraccarico };
+enum : int { opzione_csv = 1000, opzione_sovraccarico, opzione_xlsx, opzione_titolo };
 
 // Parses the options after the command's name (argv[0]) with getopt_long,
 // brevi and lunghe naming the options the command takes ('o' for -o). A
