@@ -30,11 +30,6 @@ file_letto leggi_sorgente(const std::string& nome) {
 
 }  // namespace
 
-void errore(const std::string& messaggio) {
-  const std::string riga = "spinta: " + messaggio + "\n";
-  [[maybe_unused]] const ssize_t n = ::write(STDERR_FILENO, riga.data(), riga.size());
-}
-
 int errore_uso(const std::string& messaggio) {
   errore(messaggio + " (spinta --help per l'uso)");
   return esito_uso;

@@ -1,17 +1,17 @@
 #include "console/ricalcola.h"
 
-#include <charconv>
 #include <optional>
 #include <span>
 #include <string>
 
 #include "console/comandi_comuni.h"
 #include "files/formato.h"
+#include "model/ricalcolo.h"
+#include "model/spinta.h"
 #include "numeri/cifre.h"
 #include "numeri/generale.h"
 #include "numeri/parole.h"
-#include "model/ricalcolo.h"
-#include "model/spinta.h"
+#include "numeri/piu_breve.h"
 
 namespace {
 
@@ -21,22 +21,10 @@ std::string sei_decimali(float v) {
   return std::string(cifre, in_cifre_fisse(v, cifre));
 }
 
-// The shortest decimal that reads back as v.
-std::string piu_breve(float v) {
-  char cifre[64];
-  return std::string(cifre, std::to_chars(cifre, cifre + sizeof cifre, v).ptr);
-}
-
 // A figure as the thrust report writes it.
 std::string notazione_spinta(double v) {
   char cifre[massimo_notazione_generale];
   return std::string(cifre, in_notazione_generale(v, cifre));
-}
-
-double spinta_totale(std::span<const terreno> strati) {
-  double totale = 0;
-  for (const terreno& s : strati) totale += contributo_strato(s).spinta;
-  return totale;
 }
 
 // The line for layer numero when any of its results reads differently in

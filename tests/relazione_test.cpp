@@ -8,6 +8,7 @@
 #include <sstream>
 #include <vector>
 
+#include "model/ricalcolo.h"
 #include "model/statica.h"
 #include "relazione/testo.h"
 #include "tests/processo.h"
@@ -137,9 +138,14 @@ TEST(Statica, ResultantUndefinedUnlessTheTotalIsPositiveAndFinite) {
   }
 }
 
-TEST(Statica, SurchargeDerivedFromTheTopLayer) {
-  EXPECT_EQ(sovraccarico_derivato(tre_strati()), 4.0);  // 28 - 12 * 2
-  EXPECT_FALSE(sovraccarico_derivato({}).has_value());
+// The report's surcharge is the one ricalcola derives, rounded to float once.
+TEST(Statica, SurchargeImpliedByTheTopLayer) {
+  EXPECT_EQ(sovraccarico_implicito(tre_strati()[0]), 4.0f);  // 28 - 12 * 2
+  // 21 typed over 5.99 of unit weight 20.1 stores sv = 141.399002f; in double
+  // 141.3990020751953 - 20.1f * 5.99f = 21.00000439071664, which rounds to the
+  // float 21.000003814697266, not to 21.
+  const terreno primo = memorizzato(5.99f, 20.1f, 0, 30, 0.333f, 141.399002f, 0, 0, 0);
+  EXPECT_EQ(sovraccarico_implicito(primo), 21.000003814697266f);
 }
 
 // The expected texts are kept beside the layer file muro.dat that holds the
