@@ -4,7 +4,8 @@
 #include <array>
 #include <optional>
 
-#include "model/statica.h"
+#include "model/parti.h"
+#include "model/ricalcolo.h"
 #include "relazione/testo.h"
 
 namespace {
@@ -67,8 +68,8 @@ void intestazione_dati(compositore& c, const identificazione& id, std::span<cons
     c.testo(riga++, 1, *valore);
   }
   c.testo(riga, 0, "Sovraccarico q (kPa)", aspetto::intestazione);
-  if (const auto q = sovraccarico_derivato(strati)) {
-    c.numero(riga, 1, *q, aspetto::pressione);
+  if (!strati.empty()) {
+    c.numero(riga, 1, sovraccarico_implicito(strati.front()), aspetto::pressione);
     c.testo(riga, 2, "derivato: σv dello strato 1 meno γ × spessore dello strato 1");
   } else {
     c.testo(riga, 1, "non determinabile senza strati");
@@ -78,7 +79,7 @@ void intestazione_dati(compositore& c, const identificazione& id, std::span<cons
 constexpr int riga_dati = 7;  // the head of the inputs table
 
 foglio foglio_dati(const identificazione& id, std::span<const terreno> strati,
-                   const statica_muro& m) {
+                   const parti_spinta& p) {
   foglio f{"Dati", {}, riga_dati + 1, 1, {}};
   compositore c{f};
   intestazione_dati(c, id, strati);
@@ -89,8 +90,8 @@ foglio foglio_dati(const identificazione& id, std::span<const terreno> strati,
     const terreno& s = strati[i];
     const int r = riga_dati + 1 + static_cast<int>(i);
     c.numero(r, 0, static_cast<double>(i + 1), aspetto::intero);
-    c.numero(r, 1, m.strati[i].tetto, aspetto::profondita);
-    c.numero(r, 2, m.strati[i].fondo, aspetto::profondita);
+    c.numero(r, 1, p.strati[i].statica.tetto, aspetto::profondita);
+    c.numero(r, 2, p.strati[i].statica.fondo, aspetto::profondita);
     c.numero(r, 3, s.potenza, aspetto::profondita);
     c.numero(r, 4, s.gamma, aspetto::pressione);
     c.numero(r, 5, s.coesione, aspetto::pressione);
@@ -102,7 +103,10 @@ foglio foglio_dati(const identificazione& id, std::span<const terreno> strati,
 
 // The sheet "Strati": its columns, in order.
 
-enum class colonna { strato, spessore, tetto, fondo, ka, sa1, sa2, z0, spinta, y, momento };
+enum class colonna {
+  strato, spessore, tetto, fondo, sv_tetto, sv_fondo, u_tetto, u_fondo, sve_tetto, sve_fondo,
+  ka, sa1, sa2, z0, spinta, spinta_terreno, spinta_acqua, y, momento
+};
 
 struct colonna_strati {
   colonna nome;
@@ -114,11 +118,19 @@ constexpr colonna_strati colonne_strati[] = {
     {colonna::spessore, "spessore (m)"},
     {colonna::tetto, "tetto (m)"},
     {colonna::fondo, "fondo (m)"},
+    {colonna::sv_tetto, "σv al tetto (kPa)"},
+    {colonna::sv_fondo, "σv al fondo (kPa)"},
+    {colonna::u_tetto, "u al tetto (kPa)"},
+    {colonna::u_fondo, "u al fondo (kPa)"},
+    {colonna::sve_tetto, "σ'v al tetto (kPa)"},
+    {colonna::sve_fondo, "σ'v al fondo (kPa)"},
     {colonna::ka, "ka"},
     {colonna::sa1, "σa al tetto (kPa)"},
     {colonna::sa2, "σa al fondo (kPa)"},
     {colonna::z0, "z0 (m)"},
     {colonna::spinta, "spinta (kN/m)"},
+    {colonna::spinta_terreno, "di cui terreno (kN/m)"},
+    {colonna::spinta_acqua, "di cui acqua (kN/m)"},
     {colonna::y, "y sulla base (m)"},
     {colonna::momento, "momento (kN·m/m)"},
 };
@@ -155,19 +167,28 @@ formule_strato formule(int r) {
   };
 }
 
-void riga_strato(compositore& c, int r, int numero, const terreno& s, const statica_strato& st) {
+void riga_strato(compositore& c, int r, int numero, const terreno& s, const parte_strato& p) {
   const auto in = [&](colonna nome) { return indice(nome); };
   const formule_strato f = formule(r);
+  const statica_strato& st = p.statica;
   c.numero(r, in(colonna::strato), numero, aspetto::intero);
   c.numero(r, in(colonna::spessore), s.potenza, aspetto::profondita);
   c.numero(r, in(colonna::tetto), st.tetto, aspetto::profondita);
   c.numero(r, in(colonna::fondo), st.fondo, aspetto::profondita);
+  c.numero(r, in(colonna::sv_tetto), p.tetto.sigma_v, aspetto::pressione);
+  c.numero(r, in(colonna::sv_fondo), p.fondo.sigma_v, aspetto::pressione);
+  c.numero(r, in(colonna::u_tetto), p.tetto.u, aspetto::pressione);
+  c.numero(r, in(colonna::u_fondo), p.fondo.u, aspetto::pressione);
+  c.numero(r, in(colonna::sve_tetto), p.tetto.sigma_v_efficace, aspetto::pressione);
+  c.numero(r, in(colonna::sve_fondo), p.fondo.sigma_v_efficace, aspetto::pressione);
   c.numero(r, in(colonna::ka), s.ka, aspetto::coefficiente);
   c.numero(r, in(colonna::sa1), s.sa1, aspetto::pressione);
   c.numero(r, in(colonna::sa2), s.sa2, aspetto::pressione);
   c.formula(r, in(colonna::z0), f.z0, st.parte.fessura ? st.parte.z0 : 0,
             aspetto::profondita_o_trattino);
   c.formula(r, in(colonna::spinta), f.spinta, st.parte.spinta, aspetto::pressione);
+  c.numero(r, in(colonna::spinta_terreno), p.efficace.spinta, aspetto::pressione);
+  c.numero(r, in(colonna::spinta_acqua), p.acqua.spinta, aspetto::pressione);
   c.formula(r, in(colonna::y), f.y, st.altezza.value_or(0), aspetto::profondita_o_trattino);
   c.formula(r, in(colonna::momento), f.momento, st.momento, aspetto::pressione_o_trattino);
 }
@@ -192,34 +213,35 @@ void formula_o_zero(compositore& c, int r, int k, std::string formula, int strat
     c.formula(r, k, std::move(formula), valore, a);
 }
 
-totali_strati totali(compositore& c, int strati, const statica_muro& m) {
+totali_strati totali(compositore& c, int strati, const forza& totale) {
   const int r = prima_riga_strato + strati;
   const int ks = indice(colonna::spinta), km = indice(colonna::momento), ky = indice(colonna::y);
   c.testo(r, 0, "totale", aspetto::intestazione);
-  formula_o_zero(c, r, ks, somma(colonna::spinta, strati), strati, m.spinta_totale,
+  formula_o_zero(c, r, ks, somma(colonna::spinta, strati), strati, totale.spinta,
                  aspetto::pressione);
-  formula_o_zero(c, r, km, somma(colonna::momento, strati), strati, m.momento, aspetto::pressione);
+  formula_o_zero(c, r, km, somma(colonna::momento, strati), strati, totale.momento,
+                 aspetto::pressione);
   c.testo(r + 1, 0, "altezza della risultante sulla base (m)", aspetto::intestazione);
   const std::string s = nome_cella(r, ks), mo = nome_cella(r, km);
   c.formula(r + 1, ky, "=IF(" + s + ">0," + mo + "/" + s + ",\"non definita\")",
-            m.altezza_risultante.value_or(0), aspetto::altezza_risultante);
+            totale.altezza.value_or(0), aspetto::altezza_risultante);
   return {"Strati!" + s, "Strati!" + mo, "Strati!" + nome_cella(r + 1, ky)};
 }
 
-foglio foglio_strati(std::span<const terreno> strati, const statica_muro& m,
+foglio foglio_strati(std::span<const terreno> strati, const parti_spinta& p,
                      totali_strati& dove) {
   foglio f{"Strati", {}, riga_teste + 1, 1, {}};
   compositore c{f};
   const int n = static_cast<int>(strati.size());
   c.testo(riga_altezza, 0, "altezza del terreno sostenuto (m)", aspetto::intestazione);
-  formula_o_zero(c, riga_altezza, 1, somma(colonna::spessore, n), n, m.altezza_muro,
+  formula_o_zero(c, riga_altezza, 1, somma(colonna::spessore, n), n, p.altezza_muro,
                  aspetto::profondita);
   for (const colonna_strati& k : colonne_strati)
     c.testo(riga_teste, indice(k.nome), k.testa, aspetto::intestazione);
   for (int i = 0; i < n; ++i)
     riga_strato(c, prima_riga_strato + i, i + 1, strati[static_cast<std::size_t>(i)],
-                m.strati[static_cast<std::size_t>(i)]);
-  dove = totali(c, n, m);
+                p.strati[static_cast<std::size_t>(i)]);
+  dove = totali(c, n, p.totale);
   f = finito(std::move(f));
   f.larghezze[0] = 10;  // the labels of the totals run over into the empty cells
   return f;
@@ -227,16 +249,30 @@ foglio foglio_strati(std::span<const terreno> strati, const statica_muro& m,
 
 // The sheet "Spinta".
 
-foglio foglio_spinta(const statica_muro& m, const totali_strati& dove) {
+// A part of the thrust, as values: the sheet does not hold the computations
+// again under no surcharge that they come from.
+void riga_parte(compositore& c, int r, const char* nome, const forza& f) {
+  c.testo(r, 0, nome, aspetto::intestazione);
+  c.numero(r, 1, f.spinta, aspetto::pressione);
+  if (f.altezza)
+    c.numero(r, 2, *f.altezza, aspetto::profondita);
+  else
+    c.testo(r, 2, "non definita");
+  c.numero(r, 3, f.momento, aspetto::pressione);
+}
+
+foglio foglio_spinta(const parti_spinta& p, const totali_strati& dove) {
   foglio f{"Spinta", {}, 1, 1, {}};
   compositore c{f};
   const char* teste[] = {"", "spinta (kN/m)", "altezza sulla base (m)", "momento (kN·m/m)"};
   for (int k = 1; k < 4; ++k) c.testo(0, k, teste[k], aspetto::intestazione);
   c.testo(1, 0, "spinta totale S", aspetto::intestazione);
-  c.formula(1, 1, "=" + dove.spinta, m.spinta_totale, aspetto::pressione);
-  c.formula(1, 2, "=" + dove.altezza, m.altezza_risultante.value_or(0),
-            aspetto::altezza_risultante);
-  c.formula(1, 3, "=" + dove.momento, m.momento, aspetto::pressione);
+  c.formula(1, 1, "=" + dove.spinta, p.totale.spinta, aspetto::pressione);
+  c.formula(1, 2, "=" + dove.altezza, p.totale.altezza.value_or(0), aspetto::altezza_risultante);
+  c.formula(1, 3, "=" + dove.momento, p.totale.momento, aspetto::pressione);
+  riga_parte(c, 2, "di cui terreno S_terreno", p.terreno);
+  riga_parte(c, 3, "di cui sovraccarico S_sovraccarico", p.sovraccarico);
+  riga_parte(c, 4, "di cui acqua S_acqua", p.acqua);
   return finito(std::move(f));
 }
 
@@ -263,12 +299,13 @@ int decimali(aspetto a) {
 }
 
 cartella componi_cartella(const identificazione& id, std::span<const terreno> strati) {
-  const statica_muro m = calcola_statica(strati);
+  const float q = strati.empty() ? 0.0f : sovraccarico_implicito(strati.front());
+  const parti_spinta p = calcola_parti(strati, q);
   totali_strati dove;
   cartella c;
   c.titolo = id.titolo.empty() ? std::string(titolo_relazione) + " - " + id.file : id.titolo;
-  c.fogli.push_back(foglio_dati(id, strati, m));
-  c.fogli.push_back(foglio_strati(strati, m, dove));
-  c.fogli.push_back(foglio_spinta(m, dove));
+  c.fogli.push_back(foglio_dati(id, strati, p));
+  c.fogli.push_back(foglio_strati(strati, p, dove));
+  c.fogli.push_back(foglio_spinta(p, dove));
   return c;
 }

@@ -55,13 +55,19 @@ struct cartella {
 // The workbook of the layers strati (layer 1 first, with their stored
 // results, already checked), headed by id:
 //   "Dati"    the heading, the surcharge and the layers' inputs;
-//   "Strati"  a row per layer with its results; the crack depth, the
-//             thrust, its height above the base and its moment are formulas
-//             over the row's cells and the height of the soil, with the
-//             thrust report's rule; then SUM totals and the resultant's
-//             height, "non definita" when the total is not positive;
+//   "Strati"  a row per layer with its depths, the stresses at its top and
+//             bottom, ka, the pressures, the crack depth, the thrust and its
+//             soil and water parts, its height above the base and its
+//             moment; the crack depth, the thrust, the height and the moment
+//             are formulas over the row's cells and the height of the soil,
+//             with the thrust report's rule; then SUM totals and the
+//             resultant's height, "non definita" when the total is not
+//             positive;
 //   "Spinta"  the total thrust, its height and moment, as formulas over
-//             "Strati".
+//             "Strati", and its parts of the soil, of the surcharge and of
+//             the water as values (they come from computations again under
+//             no surcharge, which the sheet does not hold).
+// The surcharge is the one layer 1 implies (sovraccarico_implicito).
 // Every formula carries its result as the program computes it. Formulas are
 // in the spreadsheet's own English syntax, commas between arguments.
 cartella componi_cartella(const identificazione& id, std::span<const terreno> strati);
