@@ -10,6 +10,7 @@
 #include "console/foglio_esterno.h"
 #include "console/identificazione.h"
 #include "console/ricalcola.h"
+#include "console/verifica_insieme.h"
 #include "relazione/diagramma.h"
 #include "relazione/relazione.h"
 
@@ -64,7 +65,7 @@ int relazione(int argc, char* argv[]) {
     return errore_uso("--titolo vale soltanto con --xlsx");
   }
   const auto insieme = leggi_insieme(a->file[0]);
-  if (!insieme.letto) return esito_fallito;
+  if (!insieme.letto || !documento_ammesso(insieme.strati, a->file[0])) return esito_fallito;
   if (a->xlsx) return relazione_xlsx(opzioni_foglio(*a), insieme.testo, *a->uscita);
   if (a->csv) return emetti(tabella_csv(insieme.strati));
   return emetti(testo_relazione(insieme.strati, nome_mostrato(a->file[0])));
@@ -75,7 +76,7 @@ int diagramma(int argc, char* argv[]) {
   const auto a = leggi_argomenti(argc, argv, lunghe, ":o:");
   if (!a) return esito_uso;
   const auto insieme = leggi_insieme(a->file[0]);
-  if (!insieme.letto) return esito_fallito;
+  if (!insieme.letto || !documento_ammesso(insieme.strati, a->file[0])) return esito_fallito;
   const esito_diagramma d = diagramma_svg(insieme.strati, nome_mostrato(a->file[0]));
   if (!d.errore.empty()) {
     errore("impossibile disegnare il diagramma di " + nome_mostrato(a->file[0]) + ": " + d.errore);

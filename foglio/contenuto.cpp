@@ -68,8 +68,8 @@ void intestazione_dati(compositore& c, const identificazione& id, std::span<cons
     c.testo(riga++, 1, *valore);
   }
   c.testo(riga, 0, "Sovraccarico q (kPa)", aspetto::intestazione);
-  if (!strati.empty()) {
-    c.numero(riga, 1, sovraccarico_implicito(strati.front()), aspetto::pressione);
+  if (const auto q = sovraccarico_ricavato(strati)) {
+    c.numero(riga, 1, *q, aspetto::pressione);
     c.testo(riga, 2, "derivato: σv dello strato 1 meno γ × spessore dello strato 1");
   } else {
     c.testo(riga, 1, "non determinabile senza strati");
@@ -299,7 +299,7 @@ int decimali(aspetto a) {
 }
 
 cartella componi_cartella(const identificazione& id, std::span<const terreno> strati) {
-  const float q = strati.empty() ? 0.0f : sovraccarico_implicito(strati.front());
+  const float q = sovraccarico_ricavato(strati).value_or(0.0f);
   const parti_spinta p = calcola_parti(strati, q);
   totali_strati dove;
   cartella c;

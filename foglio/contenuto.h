@@ -67,7 +67,7 @@ struct cartella {
 //             "Strati", and its parts of the soil, of the surcharge and of
 //             the water as values (they come from computations again under
 //             no surcharge, which the sheet does not hold).
-// The surcharge is the one layer 1 implies (sovraccarico_implicito).
+// The surcharge is the one every document shows (sovraccarico_ricavato).
 // Every formula carries its result as the program computes it. Formulas are
 // in the spreadsheet's own English syntax, commas between arguments.
 cartella componi_cartella(const identificazione& id, std::span<const terreno> strati);
