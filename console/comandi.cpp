@@ -43,9 +43,14 @@ std::optional<std::string> uso_errato_xlsx(const argomenti& a) {
 // console/foglio_esterno.h).
 std::vector<std::string> opzioni_foglio(const argomenti& a) {
   const identificazione id = identifica(a.titolo.value_or(""), nome_mostrato(a.file[0]));
-  std::vector<std::string> opzioni = {"--programma", id.programma, "--data", id.data,
-                                      "--creato", std::to_string(id.istante), "--file", id.file};
-  if (!id.titolo.empty()) opzioni.insert(opzioni.end(), {"--titolo", id.titolo});
+  std::vector<std::string> opzioni;
+  for (const auto& [nome, valore] :
+       {std::pair<const char*, std::string>{"--programma", id.programma},
+        {"--data", id.data},
+        {"--creato", std::to_string(id.istante)},
+        {"--file", id.file},
+        {"--titolo", id.titolo}})
+    if (!valore.empty()) opzioni.insert(opzioni.end(), {nome, valore});
   return opzioni;
 }
 

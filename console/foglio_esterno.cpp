@@ -121,7 +121,8 @@ int su_uscita_standard(const std::string& programma, const std::vector<std::stri
            std::strerror(errno));
     return esito_fallito;
   }
-  const auto motivo = esegui_scrittore(programma, argomenti_scrittore(opzioni, percorso), testo_file);
+  const auto motivo =
+      esegui_scrittore(programma, argomenti_scrittore(opzioni, percorso), testo_file);
   std::ifstream scritto(percorso, std::ios::binary);
   const std::string cartella{std::istreambuf_iterator<char>(scritto), {}};
   so.unlink(percorso.c_str());
@@ -138,8 +139,8 @@ int su_uscita_standard(const std::string& programma, const std::vector<std::stri
 foglio_cercato cerca_foglio(const std::string& eseguibile) {
   const std::string cartella = cartella_di(eseguibile);
   foglio_cercato c;
-  for (const std::string& p : {cartella + "spinta-foglio",
-                               cartella + SPINTA_DA_BIN_A_LIBEXEC "/spinta-foglio"}) {
+  for (const std::string& p :
+       {cartella + "spinta-foglio", cartella + SPINTA_DA_BIN_A_LIBEXEC "/spinta-foglio"}) {
     c.cercati.push_back(p);
     if (!c.trovato && ::access(p.c_str(), X_OK) == 0) c.trovato = p;
   }
@@ -189,7 +190,8 @@ int relazione_xlsx(const std::vector<std::string>& opzioni, std::string_view tes
                    const std::string& uscita) {
   char eseguibile[PATH_MAX];
   const ssize_t n = ::readlink("/proc/self/exe", eseguibile, sizeof eseguibile - 1);
-  const foglio_cercato c = cerca_foglio(n > 0 ? std::string(eseguibile, static_cast<std::size_t>(n)) : "");
+  const foglio_cercato c =
+      cerca_foglio(n > 0 ? std::string(eseguibile, static_cast<std::size_t>(n)) : "");
   if (c.trovato) return salva_cartella(*c.trovato, opzioni, testo_file, uscita);
   std::string cercati;
   for (const std::string& p : c.cercati) cercati += (cercati.empty() ? "" : ", ") + p;

@@ -37,9 +37,8 @@ std::vector<double> larghezze(const foglio& f) {
   std::vector<double> l;
   for (const cella& c : f.celle) {
     if (c.stile == aspetto::titolo) continue;
-    const std::string mostrato = c.genere == genere_cella::testo
-                                     ? c.testo
-                                     : in_decimali(c.numero, decimali(c.stile));
+    const std::string mostrato =
+        c.genere == genere_cella::testo ? c.testo : in_decimali(c.numero, decimali(c.stile));
     const auto colonna = static_cast<std::size_t>(c.colonna);
     if (l.size() <= colonna) l.resize(colonna + 1, 0);
     const double minima = c.stile == aspetto::altezza_risultante ? 12 : 0;  // "non definita"
@@ -83,7 +82,7 @@ foglio foglio_dati(const identificazione& id, std::span<const terreno> strati,
   foglio f{"Dati", {}, riga_dati + 1, 1, {}};
   compositore c{f};
   intestazione_dati(c, id, strati);
-  const char* teste[] = {"strato",  "tetto (m)", "fondo (m)", "spessore (m)",
+  const char* teste[] = {"strato",    "tetto (m)", "fondo (m)", "spessore (m)",
                          "γ (kN/m³)", "c (kPa)",   "φ (°)",     "sotto falda (0/1)"};
   for (int k = 0; k < 8; ++k) c.testo(riga_dati, k, teste[k], aspetto::intestazione);
   for (std::size_t i = 0; i < strati.size(); ++i) {
@@ -104,8 +103,25 @@ foglio foglio_dati(const identificazione& id, std::span<const terreno> strati,
 // The sheet "Strati": its columns, in order.
 
 enum class colonna {
-  strato, spessore, tetto, fondo, sv_tetto, sv_fondo, u_tetto, u_fondo, sve_tetto, sve_fondo,
-  ka, sa1, sa2, z0, spinta, spinta_terreno, spinta_acqua, y, momento
+  strato,
+  spessore,
+  tetto,
+  fondo,
+  sv_tetto,
+  sv_fondo,
+  u_tetto,
+  u_fondo,
+  sve_tetto,
+  sve_fondo,
+  ka,
+  sa1,
+  sa2,
+  z0,
+  spinta,
+  spinta_terreno,
+  spinta_acqua,
+  y,
+  momento
 };
 
 struct colonna_strati {
@@ -228,8 +244,7 @@ totali_strati totali(compositore& c, int strati, const forza& totale) {
   return {"Strati!" + s, "Strati!" + mo, "Strati!" + nome_cella(r + 1, ky)};
 }
 
-foglio foglio_strati(std::span<const terreno> strati, const parti_spinta& p,
-                     totali_strati& dove) {
+foglio foglio_strati(std::span<const terreno> strati, const parti_spinta& p, totali_strati& dove) {
   foglio f{"Strati", {}, riga_teste + 1, 1, {}};
   compositore c{f};
   const int n = static_cast<int>(strati.size());

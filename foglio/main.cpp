@@ -46,13 +46,26 @@ std::optional<richiesta> leggi_richiesta(int argc, char* argv[]) {
   for (int c; (c = ::getopt_long(argc, argv, "", lunghe, nullptr)) != -1;) {
     const std::string valore = optarg != nullptr ? optarg : "";
     switch (c) {
-      case uscita: r.uscita = valore; break;
-      case programma: r.id.programma = valore; break;
-      case data: r.id.data = valore; break;
-      case creato: r.id.istante = static_cast<std::time_t>(std::strtoll(valore.c_str(), nullptr, 10)); break;
-      case file: r.id.file = valore; break;
-      case titolo: r.id.titolo = valore; break;
-      default: return std::nullopt;
+      case uscita:
+        r.uscita = valore;
+        break;
+      case programma:
+        r.id.programma = valore;
+        break;
+      case data:
+        r.id.data = valore;
+        break;
+      case creato:
+        r.id.istante = static_cast<std::time_t>(std::strtoll(valore.c_str(), nullptr, 10));
+        break;
+      case file:
+        r.id.file = valore;
+        break;
+      case titolo:
+        r.id.titolo = valore;
+        break;
+      default:
+        return std::nullopt;
     }
   }
   if (optind != argc || r.uscita.empty()) return std::nullopt;
@@ -63,15 +76,16 @@ std::optional<richiesta> leggi_richiesta(int argc, char* argv[]) {
 
 int main(int argc, char* argv[]) {
   const auto r = leggi_richiesta(argc, argv);
-  if (!r) return fallisce("argomenti non validi: spinta-foglio si usa tramite spinta relazione --xlsx",
-                          esito_uso);
+  if (!r)
+    return fallisce("argomenti non validi: spinta-foglio si usa tramite spinta relazione --xlsx",
+                    esito_uso);
   const file_letto ingresso = leggi_descrittore(STDIN_FILENO);
   if (!ingresso.errore.riuscito())
     return fallisce("impossibile leggere lo standard input: " + descrizione(ingresso.errore));
   const strati_letti letti = leggi_file_strati(ingresso.testo);
   if (!letti.errore.riuscito()) return fallisce("lo standard input non è un file di strati valido");
-  if (const auto motivo = scrivi_cartella(componi_cartella(r->id, letti.strati), r->uscita,
-                                          r->id.istante))
+  if (const auto motivo =
+          scrivi_cartella(componi_cartella(r->id, letti.strati), r->uscita, r->id.istante))
     return fallisce(*motivo);
   return 0;
 }

@@ -9,9 +9,16 @@ namespace {
 // The number formats of the looks, in the order of aspetto; a third section
 // is what a 0 shows.
 constexpr std::array<const char*, 10> formati = {
-    nullptr,  nullptr,           nullptr,       "0",
-    "0.00",   "0.000",           "0.0000",      "0.000;-0.000;\"-\"",
-    "0.00;-0.00;\"-\"", "0.000;-0.000;\"non definita\"",
+    nullptr,
+    nullptr,
+    nullptr,
+    "0",
+    "0.00",
+    "0.000",
+    "0.0000",
+    "0.000;-0.000;\"-\"",
+    "0.00;-0.00;\"-\"",
+    "0.000;-0.000;\"non definita\"",
 };
 
 // One format per look, made once for the workbook.

@@ -185,9 +185,7 @@ std::string errori_di(const std::function<void()>& f) {
 // "--uscita PATH ..." and the layer file on standard input.
 class Scrittore : public ::testing::Test {
  protected:
-  void SetUp() override {
-    scrivi_tutto(file("muro.xlsx"), "vecchio");
-  }
+  void SetUp() override { scrivi_tutto(file("muro.xlsx"), "vecchio"); }
   fs::path file(const char* nome) const { return cartella_.percorso() / nome; }
   std::string scrittore(const std::string& corpo) const {
     const fs::path p = cartella_.percorso() / "scrittore.sh";
@@ -227,13 +225,13 @@ TEST_F(Scrittore, ItsFailureIsReportedInItsOwnWords) {
   const struct {
     std::string corpo, errori;
   } casi[] = {
-      {"echo x > \"$2\"; echo 'spinta-foglio: libxlsxwriter: disco pieno' >&2; echo altro >&2; exit 1",
+      {"echo x > \"$2\"; echo 'spinta-foglio: libxlsxwriter: disco pieno' >&2; echo altro >&2; "
+       "exit 1",
        "spinta: impossibile salvare il file " + destinazione + ": libxlsxwriter: disco pieno\n"},
-      {"echo x > \"$2\"; exit 3",
-       "spinta: impossibile salvare il file " + destinazione + ": spinta-foglio uscito con lo stato 3\n"},
-      {"echo x > \"$2\"; kill -9 $$",
-       "spinta: impossibile salvare il file " + destinazione +
-           ": spinta-foglio terminato dal segnale 9 (Killed)\n"},
+      {"echo x > \"$2\"; exit 3", "spinta: impossibile salvare il file " + destinazione +
+                                      ": spinta-foglio uscito con lo stato 3\n"},
+      {"echo x > \"$2\"; kill -9 $$", "spinta: impossibile salvare il file " + destinazione +
+                                          ": spinta-foglio terminato dal segnale 9 (Killed)\n"},
   };
   for (const auto& c : casi) {
     std::string errori;
@@ -260,7 +258,8 @@ TEST_F(Scrittore, AFailingStepOfTheSaveKeepsTheOldFile) {
     so.guasta(c.c, c.numero);
     std::string errori;
     EXPECT_EQ(salva("echo nuovo > \"$2\"", errori, so), 1);
-    EXPECT_EQ(errori, "spinta: impossibile salvare il file " + destinazione + ": " + c.motivo + "\n");
+    EXPECT_EQ(errori,
+              "spinta: impossibile salvare il file " + destinazione + ": " + c.motivo + "\n");
     nulla_cambiato();
   }
 }

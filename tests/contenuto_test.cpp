@@ -11,13 +11,15 @@
 namespace {
 
 const cella* trova(const foglio& f, int riga, int colonna) {
-  const auto c = std::find_if(f.celle.begin(), f.celle.end(),
-                              [&](const cella& x) { return x.riga == riga && x.colonna == colonna; });
+  const auto c = std::find_if(f.celle.begin(), f.celle.end(), [&](const cella& x) {
+    return x.riga == riga && x.colonna == colonna;
+  });
   return c == f.celle.end() ? nullptr : &*c;
 }
 
 const foglio& di(const cartella& c, const char* nome) {
-  return *std::find_if(c.fogli.begin(), c.fogli.end(), [&](const foglio& f) { return f.nome == nome; });
+  return *std::find_if(c.fogli.begin(), c.fogli.end(),
+                       [&](const foglio& f) { return f.nome == nome; });
 }
 
 // A SUM over no layers would run back over the head row and its own cell.
