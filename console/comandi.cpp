@@ -22,7 +22,8 @@ constexpr const char* testo_aiuto =
     "     spinta relazione --csv FILE.dat           la tabella della relazione in CSV\n"
     "     spinta relazione --xlsx FILE.dat -o OUT.xlsx [--titolo T]\n"
     "                                               la relazione come cartella di lavoro\n"
-    "     spinta diagramma FILE.dat [-o OUT.svg]    il diagramma delle pressioni in SVG\n"
+    "     spinta diagramma FILE.dat [--titolo TESTO] [-o OUT.svg]\n"
+    "                                               il diagramma delle pressioni in SVG\n"
     "     spinta ricalcola FILE.dat [--sovraccarico Q] [-o OUT.dat]\n"
     "                                               ricalcola i risultati dai dati degli strati\n"
     "     spinta --help | -h                        questo aiuto\n"
@@ -42,7 +43,7 @@ std::optional<std::string> uso_errato_xlsx(const argomenti& a) {
 // The options of the workbook writer, in the form it takes (see
 // console/foglio_esterno.h).
 std::vector<std::string> opzioni_foglio(const argomenti& a) {
-  const identificazione id = identifica(a.titolo.value_or(""), nome_mostrato(a.file[0]));
+  const identificazione id = identifica(a.titolo, nome_mostrato(a.file[0]));
   std::vector<std::string> opzioni;
   for (const auto& [nome, valore] :
        {std::pair<const char*, std::string>{"--programma", id.programma},
@@ -66,7 +67,7 @@ int relazione(int argc, char* argv[]) {
     if (const auto uso = uso_errato_xlsx(*a)) return errore_uso(*uso);
   } else if (a->uscita) {
     return errore_uso("opzione sconosciuta: -o");  // the report and the CSV go to standard output
-  } else if (a->titolo) {
+  } else if (!a->titolo.empty()) {
     return errore_uso("--titolo vale soltanto con --xlsx");
   }
   const auto insieme = leggi_insieme(a->file[0]);
@@ -77,12 +78,15 @@ int relazione(int argc, char* argv[]) {
 }
 
 int diagramma(int argc, char* argv[]) {
-  static const option lunghe[] = {{"output", required_argument, nullptr, 'o'}, {}};
+  static const option lunghe[] = {{"output", required_argument, nullptr, 'o'},
+                                  {"titolo", required_argument, nullptr, opzione_titolo},
+                                  {}};
   const auto a = leggi_argomenti(argc, argv, lunghe, ":o:");
   if (!a) return esito_uso;
   const auto insieme = leggi_insieme(a->file[0]);
   if (!insieme.letto || !documento_ammesso(insieme.strati, a->file[0])) return esito_fallito;
-  const esito_diagramma d = diagramma_svg(insieme.strati, nome_mostrato(a->file[0]));
+  const esito_diagramma d =
+      diagramma_svg(insieme.strati, identifica(a->titolo, nome_mostrato(a->file[0])));
   if (!d.errore.empty()) {
     errore("impossibile disegnare il diagramma di " + nome_mostrato(a->file[0]) + ": " + d.errore);
     return esito_fallito;

@@ -79,11 +79,11 @@ std::optional<argomenti> leggi_argomenti(int argc, char* argv[], const option* l
       case opzione_xlsx:
         a.xlsx = true;
         break;
-      case opzione_titolo:
-        a.titolo = optarg;
-        break;
       case opzione_sovraccarico:
         a.sovraccarico = optarg;
+        break;
+      case opzione_titolo:
+        a.titolo = optarg;
         break;
       case 'o':
         a.uscita = optarg;

@@ -46,14 +46,14 @@ insieme_letto leggi_insieme(const std::string& nome);
 struct argomenti {
   bool csv = false;
   bool xlsx = false;
-  std::optional<std::string> titolo;        // --titolo
   std::optional<std::string> uscita;        // -o
   std::optional<std::string> sovraccarico;  // --sovraccarico
+  std::string titolo;                       // --titolo; empty when not given
   std::vector<std::string> file;            // exactly one
 };
 
 // The values of the long options that have no short form.
-enum : int { opzione_csv = 1000, opzione_sovraccarico, opzione_xlsx, opzione_titolo };
+enum : int { opzione_csv = 1000, opzione_sovraccarico, opzione_titolo, opzione_xlsx };
 
 // Parses the options after the command's name (argv[0]) with getopt_long,
 // brevi and lunghe naming the options the command takes ('o' for -o). A
