@@ -1,11 +1,13 @@
 #include "console/comandi.h"
 
 #include <getopt.h>
+#include <unistd.h>
 
 #include <string>
 #include <string_view>
 
 #include "console/comandi_comuni.h"
+#include "console/foglio_esterno.h"
 #include "console/identificazione.h"
 #include "console/ricalcola.h"
 #include "console/verifica_insieme.h"
@@ -20,6 +22,8 @@ constexpr const char* testo_aiuto =
     "     spinta relazione [--titolo TESTO] FILE.dat\n"
     "                                               la relazione di calcolo\n"
     "     spinta relazione --csv FILE.dat           la tabella della relazione in CSV\n"
+    "     spinta relazione --xlsx FILE.dat -o OUT.xlsx [--titolo T]\n"
+    "                                               la relazione come cartella di lavoro\n"
     "     spinta diagramma FILE.dat [--titolo TESTO] [-o OUT.svg]\n"
     "                                               il diagramma delle pressioni in SVG\n"
     "     spinta ricalcola FILE.dat [--sovraccarico Q] [-o OUT.dat]\n"
@@ -29,17 +33,50 @@ constexpr const char* testo_aiuto =
     "FILE.dat è un file di strati salvato con la scelta 4; - legge lo standard input.\n"
     "Stato di uscita: 0 riuscito, 1 errore di file o di scrittura, 2 uso errato.\n";
 
+// A workbook goes to a file; on a terminal it would be a screen of bytes.
+std::optional<std::string> uso_errato_xlsx(const argomenti& a) {
+  if (a.csv) return "--xlsx e --csv insieme: una sola forma, prego";
+  if (!a.uscita) return "--xlsx vuole -o OUT.xlsx (o -o - per lo standard output)";
+  if (*a.uscita == "-" && ::isatty(STDOUT_FILENO))
+    return "-o -: lo standard output è un terminale, non si scrive lì una cartella di lavoro";
+  return std::nullopt;
+}
+
+// The options of the workbook writer, in the form it takes (see
+// console/foglio_esterno.h).
+std::vector<std::string> opzioni_foglio(const argomenti& a) {
+  const identificazione id = identifica(a.titolo, nome_mostrato(a.file[0]));
+  std::vector<std::string> opzioni;
+  for (const auto& [nome, valore] :
+       {std::pair<const char*, std::string>{"--programma", id.programma},
+        {"--data", id.data},
+        {"--creato", std::to_string(id.istante)},
+        {"--file", id.file},
+        {"--titolo", id.titolo}})
+    if (!valore.empty()) opzioni.insert(opzioni.end(), {nome, valore});
+  return opzioni;
+}
+
 // The CSV has no heading, and its header line is the same for every set, so
 // a title has nowhere to go: asking for one is a usage error.
 int relazione(int argc, char* argv[]) {
   static const option lunghe[] = {{"csv", no_argument, nullptr, opzione_csv},
+                                  {"xlsx", no_argument, nullptr, opzione_xlsx},
                                   {"titolo", required_argument, nullptr, opzione_titolo},
+                                  {"output", required_argument, nullptr, 'o'},
                                   {}};
-  const auto a = leggi_argomenti(argc, argv, lunghe, ":");
+  const auto a = leggi_argomenti(argc, argv, lunghe, ":o:");
   if (!a) return esito_uso;
-  if (a->csv && !a->titolo.empty()) return errore_uso("--titolo non vale con --csv");
+  if (a->xlsx) {
+    if (const auto uso = uso_errato_xlsx(*a)) return errore_uso(*uso);
+  } else if (a->uscita) {
+    return errore_uso("opzione sconosciuta: -o");  // the report and the CSV go to standard output
+  } else if (a->csv && !a->titolo.empty()) {
+    return errore_uso("--titolo non vale con --csv");
+  }
   const auto insieme = leggi_insieme(a->file[0]);
   if (!insieme.letto || !documento_ammesso(insieme.strati, a->file[0])) return esito_fallito;
+  if (a->xlsx) return relazione_xlsx(opzioni_foglio(*a), insieme.testo, *a->uscita);
   if (a->csv) return emetti(tabella_csv(insieme.strati));
   const std::string file = mostrabile(nome_mostrato(a->file[0]));
   return emetti(testo_relazione(insieme.strati, identifica(mostrabile(a->titolo), file)));

@@ -2,7 +2,8 @@
 #define SPINTA_CONSOLE_COMANDI_H_
 
 // The commands that run without the menu, named by the first argument:
-//   spinta relazione [--csv] FILE     the calculation report, or its table as CSV
+//   spinta relazione [--csv] FILE [-o OUT]   the calculation report, or its table as CSV
+//   spinta relazione --xlsx FILE -o OUT [--titolo T]   the report as a workbook
 //   spinta diagramma FILE [-o OUT]    the pressure diagram as SVG
 //   spinta ricalcola FILE [--sovraccarico Q] [-o OUT]
 //   spinta --help | -h, spinta --version

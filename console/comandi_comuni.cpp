@@ -63,7 +63,7 @@ insieme_letto leggi_insieme(const std::string& nome) {
     errore(mostrato + " non è un file di strati valido: " + motivo_in_parole(letti.errore));
     return {};
   }
-  return {std::move(letti.strati), true};
+  return {std::move(file.testo), std::move(letti.strati), true};
 }
 
 std::optional<argomenti> leggi_argomenti(int argc, char* argv[], const option* lunghe,
@@ -75,6 +75,9 @@ std::optional<argomenti> leggi_argomenti(int argc, char* argv[], const option* l
     switch (c) {
       case opzione_csv:
         a.csv = true;
+        break;
+      case opzione_xlsx:
+        a.xlsx = true;
         break;
       case opzione_sovraccarico:
         a.sovraccarico = optarg;

@@ -33,6 +33,7 @@ int consegna(std::string_view testo, const std::optional<std::string>& destinazi
 std::string nome_mostrato(const std::string& nome);
 
 struct insieme_letto {
+  std::string testo;            // the file as it was read
   std::vector<terreno> strati;  // layer 1 first
   bool letto = false;
 };
@@ -44,6 +45,7 @@ insieme_letto leggi_insieme(const std::string& nome);
 // What the command line gave a command.
 struct argomenti {
   bool csv = false;
+  bool xlsx = false;
   std::optional<std::string> uscita;        // -o
   std::optional<std::string> sovraccarico;  // --sovraccarico
   std::string titolo;                       // --titolo; empty when not given
@@ -51,7 +53,7 @@ struct argomenti {
 };
 
 // The values of the long options that have no short form.
-enum : int { opzione_csv = 1000, opzione_sovraccarico, opzione_titolo };
+enum : int { opzione_csv = 1000, opzione_sovraccarico, opzione_titolo, opzione_xlsx };
 
 // Parses the options after the command's name (argv[0]) with getopt_long,
 // brevi and lunghe naming the options the command takes ('o' for -o). A

@@ -123,11 +123,12 @@ errore_disco scrivi_tutto(sistema& so, int fd, std::string_view testo) {
 
 // Owner first: a change of owner may clear the set-user-ID bits that fchmod
 // then sets.
-errore_disco riempi_temporaneo(sistema& so, int fd, const destinazione& d, std::string_view testo) {
+errore_disco riempi_temporaneo(sistema& so, int fd, const std::string& temporaneo,
+                               const destinazione& d, const riempimento_temporaneo& riempi) {
   if (d.esiste && ::geteuid() == 0 && so.fchown(fd, d.st.st_uid, d.st.st_gid) != 0)
     return fallito(passo_disco::proprietario);
   if (so.fchmod(fd, permessi_nuovi(d)) != 0) return fallito(passo_disco::permessi);
-  if (const auto e = scrivi_tutto(so, fd, testo); !e.riuscito()) return e;
+  if (const auto e = riempi(fd, temporaneo); !e.riuscito()) return e;
   if (so.fsync(fd) != 0) return fallito(passo_disco::sincronizzazione);
   return {};
 }
@@ -145,8 +146,8 @@ errore_disco rinomina_e_sincronizza(sistema& so, int cartella, const std::string
 
 // Fills the temporary file, closes it and renames it over the target.
 errore_disco completa(sistema& so, int fd, const std::string& temporaneo, const destinazione& d,
-                      std::string_view testo) {
-  errore_disco e = riempi_temporaneo(so, fd, d, testo);
+                      const riempimento_temporaneo& riempi) {
+  errore_disco e = riempi_temporaneo(so, fd, temporaneo, d, riempi);
   // close is checked even after a failure: it may be where a full disk shows
   if (so.close(fd) != 0 && e.riuscito()) e = fallito(passo_disco::chiusura);
   if (!e.riuscito()) return e;
@@ -157,8 +158,9 @@ errore_disco completa(sistema& so, int fd, const std::string& temporaneo, const 
   return e;
 }
 
-errore_disco salva_con_segnali_trattenuti(const std::string& nome, std::string_view testo,
-                                          sistema& so, se_esiste regola) {
+errore_disco salva_con_segnali_trattenuti(const std::string& nome,
+                                          const riempimento_temporaneo& riempi, sistema& so,
+                                          se_esiste regola) {
   destinazione d;
   if (const auto e = risolvi(so, nome, d); !e.riuscito()) return e;
   if (d.esiste) {
@@ -169,7 +171,7 @@ errore_disco salva_con_segnali_trattenuti(const std::string& nome, std::string_v
   temporaneo += ".spinta-XXXXXX";
   const int fd = so.mkstemp(temporaneo.data());
   if (fd < 0) return fallito(passo_disco::crea_temporaneo);
-  const errore_disco e = completa(so, fd, temporaneo, d, testo);
+  const errore_disco e = completa(so, fd, temporaneo, d, riempi);
   if (!e.riuscito() && e.passo != passo_disco::sincronizzazione_cartella)
     so.unlink(temporaneo.c_str());
   return e;
@@ -221,14 +223,21 @@ errore_disco leggi_tutto(sistema& so, int fd, off_t dimensione, std::string& tes
 
 std::string descrizione(const errore_disco& errore) {
   if (errore.passo == passo_disco::non_regolare) return "non è un file regolare";
+  if (errore.passo == passo_disco::riempimento) return "il contenuto non è stato scritto";
   return std::strerror(errore.numero);
 }
 
 errore_disco salva_file(const std::string& nome, std::string_view testo, sistema& so,
                         se_esiste regola) {
+  return salva_riempito(
+      nome, [&](int fd, const std::string&) { return scrivi_tutto(so, fd, testo); }, so, regola);
+}
+
+errore_disco salva_riempito(const std::string& nome, const riempimento_temporaneo& riempi,
+                            sistema& so, se_esiste regola) {
   if (contiene_nul(nome)) return {passo_disco::nome_non_valido, EINVAL};
   const sigset_t prima = trattieni_segnali();
-  const errore_disco e = salva_con_segnali_trattenuti(nome, testo, so, regola);
+  const errore_disco e = salva_con_segnali_trattenuti(nome, riempi, so, regola);
   sigprocmask(SIG_SETMASK, &prima, nullptr);  // a signal held back is delivered here
   return e;
 }

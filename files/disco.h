@@ -2,6 +2,7 @@
 #define SPINTA_FILES_DISCO_H_
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,8 @@ enum class passo_disco {
   apertura,                   // opening the file to load
   lettura,                    // reading it
   troppo_grande,              // it is longer than dimensione_massima_file (EFBIG)
+  riempimento,                // the one who fills the temporary file of salva_riempito
+                              // failed; the reason is theirs to give
 };
 
 // What went wrong: the step, and the errno of its call (0 when the step is
@@ -75,6 +78,20 @@ enum class se_esiste {
 // and may or may not survive a crash.
 errore_disco salva_file(const std::string& nome, std::string_view testo,
                         sistema& so = sistema_reale(), se_esiste regola = se_esiste::sostituisci);
+
+// Fills the temporary file of a save, open for writing as fd at the path
+// percorso (another program may write it by name); returns riuscito() or the
+// failure, passo_disco::riempimento when the step is not a call of sistema.
+using riempimento_temporaneo = std::function<errore_disco(int fd, const std::string& percorso)>;
+
+// As salva_file, with the temporary file filled by riempi instead of a text:
+// the same checks of the target, the same temporary file beside it, then
+// riempi, then the same flush, close, rename and flush of the directory. A
+// failure of riempi is returned as it is, after the temporary file has been
+// closed and removed.
+errore_disco salva_riempito(const std::string& nome, const riempimento_temporaneo& riempi,
+                            sistema& so = sistema_reale(),
+                            se_esiste regola = se_esiste::sostituisci);
 
 // The longest file that a load takes: a 499-layer file is about 51 KB.
 inline constexpr std::size_t dimensione_massima_file = std::size_t{1} << 20;
