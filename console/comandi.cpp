@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/bersaglio.h"
 #include "console/comandi_comuni.h"
 #include "console/ricalcola.h"
 #include "relazione/diagramma.h"
@@ -14,24 +15,32 @@ namespace {
 
 constexpr const char* testo_aiuto =
     "uso: spinta                                    il programma interattivo, con il menu\n"
-    "     spinta relazione FILE.dat                 la relazione di calcolo\n"
-    "     spinta relazione --csv FILE.dat           la tabella della relazione in CSV\n"
+    "     spinta relazione FILE.dat [-o OUT.txt]    la relazione di calcolo\n"
+    "     spinta relazione --csv FILE.dat [-o OUT.csv]\n"
+    "                                               la tabella della relazione in CSV\n"
     "     spinta diagramma FILE.dat [-o OUT.svg]    il diagramma delle pressioni in SVG\n"
     "     spinta ricalcola FILE.dat [--sovraccarico Q] [-o OUT.dat]\n"
-    "                                               ricalcola i risultati dai dati degli strati\n"
+    "                                               ricalcola i risultati dai dati degli strati;\n"
+    "                                               senza -o non scrive nessun file, e con\n"
+    "                                               -o FILE.dat (lo stesso file) lo sostituisce\n"
     "     spinta --help | -h                        questo aiuto\n"
     "     spinta --version                          la versione\n"
     "FILE.dat è un file di strati salvato con la scelta 4; - legge lo standard input.\n"
+    "-o - scrive sullo standard output. Un documento non sovrascrive mai un file di\n"
+    "strati, e ricalcola -o soltanto un file di strati.\n"
     "Stato di uscita: 0 riuscito, 1 errore di file o di scrittura, 2 uso errato.\n";
 
 int relazione(int argc, char* argv[]) {
-  static const option lunghe[] = {{"csv", no_argument, nullptr, opzione_csv}, {}};
-  const auto a = leggi_argomenti(argc, argv, lunghe, ":");
+  static const option lunghe[] = {{"csv", no_argument, nullptr, opzione_csv},
+                                  {"output", required_argument, nullptr, 'o'},
+                                  {}};
+  const auto a = leggi_argomenti(argc, argv, lunghe, ":o:");
   if (!a) return esito_uso;
   const auto insieme = leggi_insieme(a->file[0]);
   if (!insieme.letto) return esito_fallito;
-  if (a->csv) return emetti(tabella_csv(insieme.strati));
-  return emetti(testo_relazione(insieme.strati, nome_mostrato(a->file[0])));
+  if (!uscita_ammessa(a->file[0], a->uscita, genere_uscita::documento)) return esito_fallito;
+  if (a->csv) return consegna(tabella_csv(insieme.strati), a->uscita);
+  return consegna(testo_relazione(insieme.strati, nome_mostrato(a->file[0])), a->uscita);
 }
 
 int diagramma(int argc, char* argv[]) {
@@ -40,6 +49,7 @@ int diagramma(int argc, char* argv[]) {
   if (!a) return esito_uso;
   const auto insieme = leggi_insieme(a->file[0]);
   if (!insieme.letto) return esito_fallito;
+  if (!uscita_ammessa(a->file[0], a->uscita, genere_uscita::documento)) return esito_fallito;
   const esito_diagramma d = diagramma_svg(insieme.strati, nome_mostrato(a->file[0]));
   if (!d.errore.empty()) {
     errore("impossibile disegnare il diagramma di " + nome_mostrato(a->file[0]) + ": " + d.errore);

@@ -26,11 +26,12 @@ std::optional<parola_letta> chiedi_nome_file(ingresso& in, const char* prompt) {
 
 // A name too long to be kept is never tried: what was kept of it is not the
 // name the user typed.
-errore_disco salva(const parola_letta& nome, const tabella_strati& strati, int numero_strati) {
+errore_disco salva(const parola_letta& nome, const tabella_strati& strati, int numero_strati,
+                   sistema& so) {
   if (nome.troppo_lunga) return {passo_disco::nome_non_valido, ENAMETOOLONG};
   // With no layers, an existing file is much more likely a slip than a wish.
   const se_esiste regola = numero_strati > 0 ? se_esiste::sostituisci : se_esiste::rifiuta;
-  return salva_file(nome.testo, testo_file_strati(strati, numero_strati), sistema_reale(), regola);
+  return salva_file(nome.testo, testo_file_strati(strati, numero_strati), so, regola);
 }
 
 file_letto leggi(const parola_letta& nome) {
@@ -59,13 +60,16 @@ std::optional<std::vector<terreno>> strati_del_file(const parola_letta& nome) {
 
 }  // namespace
 
-bool salva_su_file(ingresso& in, const tabella_strati& strati, int numero_strati) {
+bool salva_su_file(ingresso& in, const tabella_strati& strati, int numero_strati, sistema& so) {
   const auto nome = chiedi_nome_file(in, "\nnome file (.dat) ");
   if (!nome) return false;
-  const errore_disco e = salva(*nome, strati, numero_strati);
+  const errore_disco e = salva(*nome, strati, numero_strati, so);
   if (e.passo == passo_disco::esiste)
     mostra(" ERRORE: NESSUNO STRATO DA SALVARE: IL FILE " + nome->testo +
            " NON E' STATO CAMBIATO \n");
+  else if (e.passo == passo_disco::sincronizzazione_cartella)  // the file is in place
+    mostra(" ERRORE: IL FILE " + nome->testo +
+           " E' STATO SCRITTO MA LA CARTELLA NON E' STATA SINCRONIZZATA \n");
   else if (!e.riuscito())
     mostra(" ERRORE: IMPOSSIBILE SALVARE IL FILE " + nome->testo + " \n");
   return true;

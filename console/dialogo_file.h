@@ -2,6 +2,7 @@
 #define SPINTA_CONSOLE_DIALOGO_FILE_H_
 
 #include "console/ingresso.h"
+#include "files/sistema.h"
 #include "model/terreno.h"
 
 // Lists the ".dat" files of the working directory, asks for a name and saves
@@ -9,9 +10,11 @@
 // there; a failure is reported and leaves any old file intact. With no
 // layers, an existing file is left as it is and that is reported, so that a
 // slip cannot empty a layer file. A name longer than the answer reader keeps
-// is reported without being tried. False when the input ended before the
-// name.
-bool salva_su_file(ingresso& in, const tabella_strati& strati, int numero_strati);
+// is reported without being tried. A file that was replaced but whose
+// directory could not be flushed is reported as that. so is the system the
+// save goes through. False when the input ended before the name.
+bool salva_su_file(ingresso& in, const tabella_strati& strati, int numero_strati,
+                   sistema& so = sistema_reale());
 
 // Lists the ".dat" files, asks for a name and loads that layer file into
 // layers 1 to k, setting numero_strati to k (at most massimo_strati). A file

@@ -95,7 +95,8 @@ struct esito_diagramma {
   std::string errore;  // why it was refused; empty on success
 };
 
-// The self-contained SVG of strati, nome_file in its heading, or the reason
+// The self-contained SVG of strati, nome_file in its heading and title with
+// its control characters as "?" (see mostrabile), or the reason
 // for refusing a set without layers or with a non-finite thickness, sa1 or
 // sa2.
 esito_diagramma diagramma_svg(std::span<const terreno> strati, std::string_view nome_file);

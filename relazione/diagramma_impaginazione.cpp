@@ -231,7 +231,7 @@ std::vector<tacca> tacche(const impaginazione& d, intervallo p) {
 std::vector<std::string> righe_intestazione(std::span<const terreno> strati,
                                             std::string_view nome_file, const statica_muro& m) {
   return {"Diagramma delle pressioni attive sul muro (metodo di Rankine)",
-          "File: " + std::string(nome_file) + " · " + std::to_string(strati.size()) +
+          "File: " + mostrabile(nome_file) + " · " + std::to_string(strati.size()) +
               (strati.size() == 1 ? " strato" : " strati") + " · altezza del muro " +
               cifre(m.altezza_muro),
           "Profondità in m, pressioni in kPa, spinta in kN/m: vale ogni sistema coerente in cui "

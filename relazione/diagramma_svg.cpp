@@ -175,7 +175,7 @@ esito_diagramma diagramma_svg(std::span<const terreno> strati, std::string_view 
     return {"", std::move(motivo)};
   const impaginazione d = impagina_diagramma(strati, nome_file);
   const statica_muro m = calcola_statica(strati);
-  const std::string titolo = "Diagramma delle pressioni attive: " + std::string(nome_file);
+  const std::string titolo = "Diagramma delle pressioni attive: " + mostrabile(nome_file);
   std::string svg = testa(d, titolo) + muro(d, m) + pressioni(d, strati, m) + confini(d, m) +
                     assi(d, m) + simboli(d) + risultante(d, m);
   for (const etichetta& e : d.etichette) svg += testo(e);

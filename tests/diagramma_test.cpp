@@ -153,7 +153,8 @@ TEST(Diagramma, SelfContainedWithTheTextEscaped) {
   EXPECT_EQ(svg.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg ", 0), 0u);
   for (const char* vietato : {"<script", "href", "url(", "@import", "<image", "<b>", "\xff"})
     EXPECT_EQ(svg.find(vietato), std::string::npos) << vietato;
-  EXPECT_NE(svg.find("a&lt;b&gt;&amp;&quot;c\xEF\xBF\xBD.dat"), std::string::npos);
+  // a byte that is not UTF-8 is shown as "?" before the XML escaping
+  EXPECT_NE(svg.find("a&lt;b&gt;&amp;&quot;c?.dat"), std::string::npos);
   EXPECT_NE(svg.find(std::string("font-family=\"") + famiglia_carattere + "\" font-size=\"12"),
             std::string::npos);
 }

@@ -4,7 +4,11 @@
 #include <unistd.h>
 
 #include "console/uscita.h"
+#include "files/formato.h"
 #include "tests/processo.h"
+#include "tests/sistema_guasto.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -92,6 +96,35 @@ TEST(CaricaDaFile, AFileOverOneMebibyteIsNotALayerFile) {
       termina_con(sullo_schermo([&] { carica(file, strati, numero_strati); }), "\n nome file "));
   EXPECT_EQ(numero_strati, 1);
   EXPECT_EQ(strati[1].potenza, 1);
+}
+
+// After the rename the file is the new one: a failed flush of the directory
+// says so, and a failure before it says that nothing was saved.
+TEST(SalvaSuFile, AFailedDirectoryFlushSaysTheFileWasWritten) {
+  cartella_temporanea cartella;
+  const auto file = (cartella.percorso() / "x.dat").string();
+  tabella_strati strati{};
+  strati[1].potenza = 2;
+  const struct {
+    int fsync;  // which fsync fails: 1 the file's, 2 the directory's
+    std::string messaggio;
+    std::string contenuto;
+  } casi[] = {
+      {2, " ERRORE: IL FILE " + file + " E' STATO SCRITTO MA LA CARTELLA NON E' STATA SINCRONIZZATA \n",
+       testo_file_strati(strati, 1)},
+      {1, " ERRORE: IMPOSSIBILE SALVARE IL FILE " + file + " \n", "old"},
+  };
+  for (const auto& c : casi) {
+    scrivi_tutto(file, "old");
+    sistema_guasto so;
+    so.guasta(chiamata::fsync, EIO, c.fsync);
+    ingresso in = ingresso_da_testo(file + "\n");
+    const std::string schermo = sullo_schermo([&] { salva_su_file(in, strati, 1, so); });
+    EXPECT_TRUE(termina_con(schermo, "\nnome file (.dat) " + c.messaggio)) << schermo;
+    EXPECT_EQ(leggi_tutto(file), c.contenuto);
+    EXPECT_EQ(std::distance(fs::directory_iterator(cartella.percorso()), fs::directory_iterator()),
+              1);
+  }
 }
 
 TEST(CaricaDaFile, EndOfInputBeforeTheName) {

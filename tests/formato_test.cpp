@@ -129,6 +129,20 @@ TEST(FormatoFile, HandWrittenFiles) {
        non_valido, non_numerico, 5},
       {"water-table flag not whole", "STRATO \n1\n2\n3\n4\n5\n6\n7\n8\n1.5\nEND\n", non_valido,
        non_numerico, 10},
+      // 2^31 - 1 = 2147483647 is the largest flag a 32-bit int holds
+      {"flag 2147483647", "STRATO \n1\n2\n3\n4\n5\n6\n7\n8\n2147483647\nEND\n", 1},
+      {"flag 2147483648", "STRATO \n1\n2\n3\n4\n5\n6\n7\n8\n2147483648\nEND\n", non_valido,
+       fuori_intervallo, 10},
+      {"flag of eleven digits", "STRATO \n1\n2\n3\n4\n5\n6\n7\n8\n99999999999\nEND\n",
+       non_valido, fuori_intervallo, 10},
+      {"flag below -2^31", "STRATO \n1\n2\n3\n4\n5\n6\n7\n8\n-2147483649\nEND\n", non_valido,
+       fuori_intervallo, 10},
+      {"flag that is a sign", "STRATO \n1\n2\n3\n4\n5\n6\n7\n8\n-\nEND\n", non_valido,
+       non_numerico, 10},
+      // dropped, the carriage returns join every line into one header
+      {"carriage returns alone end the lines", blocco("STRATO ", "\r") + "END\r", non_valido,
+       solo_ritorni, 0},
+      {"an end line alone ended by a carriage return", "END\r", 0},
       {"second block cut short", blocco() + "STRATO \n1\n2\n", non_valido, troncato, 14},
       {"only an end line", "END\r\n", 0},
   };
