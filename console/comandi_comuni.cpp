@@ -51,9 +51,10 @@ int emetti(std::string_view testo) {
   return esito_riuscito;
 }
 
-int consegna(std::string_view testo, const std::optional<std::string>& destinazione) {
+int consegna(std::string_view testo, const std::optional<std::string>& destinazione,
+             sistema& so) {
   if (!destinazione || *destinazione == "-") return emetti(testo);
-  const errore_disco e = salva_file(*destinazione, testo);
+  const errore_disco e = salva_file(*destinazione, testo, so);
   if (e.riuscito()) return esito_riuscito;
   const std::string nome = mostrabile(*destinazione);
   if (e.passo == passo_disco::sincronizzazione_cartella)  // the file is in place all the same

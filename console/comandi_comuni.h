@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "files/sistema.h"
 #include "model/terreno.h"
 
 // What the commands without the menu share: their exit statuses, their
@@ -30,8 +31,9 @@ int emetti(std::string_view testo);
 // Writes testo to standard output (no destinazione, or "-"), or saves it as
 // the file destinazione, all or nothing, as choice 4 saves; a failure is
 // reported, and a save whose directory could not be flushed after the file
-// was replaced is reported as that.
-int consegna(std::string_view testo, const std::optional<std::string>& destinazione);
+// was replaced is reported as that. so is the system the save goes through.
+int consegna(std::string_view testo, const std::optional<std::string>& destinazione,
+             sistema& so = sistema_reale());
 
 // How a file is named to the user, on standard error and in documents: "-"
 // is standard input, and control characters show as "?" (see mostrabile).

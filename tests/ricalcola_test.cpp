@@ -217,6 +217,9 @@ TEST_F(RicalcolaSicuro, TheFileIsSavedOnlyAfterTheReportWentOut) {
       {{"falda.dat", "-o", "-"}, "/dev/full", 1, "", resoconto_ + pieno + "\n", vecchio_},
       {{"falda.dat", "-o", "-"}, nullptr, 0, nuovo_, resoconto_, vecchio_},
       {{"falda.dat", "-o", "falda.dat"}, nullptr, 0, resoconto_, "", nuovo_},
+      // the report went out, the save then failed: it says so, after the report
+      {{"falda.dat", "-o", "manca/b.dat"}, nullptr, 1, resoconto_,
+       "spinta: impossibile salvare il file manca/b.dat: No such file or directory\n", vecchio_},
   };
   for (const auto& c : casi) {
     scrivi_tutto(file("falda.dat"), vecchio_);
