@@ -19,8 +19,6 @@ std::string motivo_in_parole(const errore_formato& e) {
       return riga + "valore non numerico";
     case motivo_formato::fuori_intervallo:
       return riga + "numero fuori intervallo";
-    case motivo_formato::solo_ritorni:
-      return "righe terminate solo da CR";
     case motivo_formato::troppi_strati:
       return riga + "più di " + std::to_string(massimo_strati) + " strati";
     case motivo_formato::nessuno:
@@ -83,7 +81,11 @@ insieme_letto leggi_insieme(const std::string& nome) {
   }
   strati_letti letti = leggi_file_strati(file.testo);
   if (!letti.errore.riuscito()) {
-    errore(mostrato + " non è un file di strati valido: " + motivo_in_parole(letti.errore));
+    // Dropped, the carriage returns of old Mac line ends leave one line, and
+    // whatever fault that line shows is not the one to mend.
+    const std::string motivo = righe_solo_cr(file.testo) ? "righe terminate solo da CR"
+                                                         : motivo_in_parole(letti.errore);
+    errore(mostrato + " non è un file di strati valido: " + motivo);
     return {};
   }
   return {std::move(letti.strati), true};

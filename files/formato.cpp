@@ -159,8 +159,10 @@ strati_letti leggi_strati(std::string_view testo) {
 strati_letti leggi_file_strati(std::string_view grezzo) {
   grezzo = grezzo.substr(0, grezzo.find('\x1a'));
   if (ritorni_a_fine_riga(grezzo)) return leggi_strati(grezzo);
-  strati_letti letti = leggi_strati(senza_ritorni(grezzo));
-  if (!letti.errore.riuscito() && grezzo.find('\n') == std::string_view::npos)
-    letti.errore = {motivo_formato::solo_ritorni, 0};
-  return letti;
+  return leggi_strati(senza_ritorni(grezzo));
+}
+
+bool righe_solo_cr(std::string_view testo) {
+  testo = testo.substr(0, testo.find('\x1a'));
+  return testo.find('\r') != std::string_view::npos && testo.find('\n') == std::string_view::npos;
 }

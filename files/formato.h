@@ -26,8 +26,6 @@ enum class motivo_formato {
   non_numerico,      // a value is not a number in full
   fuori_intervallo,  // the water-table flag is a whole number outside 32 bits
   troppi_strati,     // more than massimo_strati layers
-  solo_ritorni,      // a refused text whose lines end with a carriage return
-                     // alone: no line feed at all (riga 0)
 };
 
 struct errore_formato {
@@ -51,9 +49,12 @@ struct strati_letti {
 // Ctrl-Z ends the text; white space before a header or the end line is
 // skipped; any line other than exactly "END" is a header; nothing after the
 // first end line is read. All or nothing: on a fault no layer is returned.
-// A text refused for any reason that holds carriage returns but no line
-// feed is refused as solo_ritorni: dropped, its carriage returns leave one
-// line, which is the fault the user has to mend.
 strati_letti leggi_file_strati(std::string_view testo);
+
+// Whether the lines of testo, up to any Ctrl-Z, end with a carriage return
+// alone: it holds carriage returns and no line feed. Dropped, its carriage
+// returns leave one line; when such a text is refused, that is the fault to
+// mend, whatever the refusal says.
+bool righe_solo_cr(std::string_view testo);
 
 #endif  // SPINTA_FILES_FORMATO_H_
