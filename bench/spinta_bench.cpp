@@ -12,9 +12,9 @@
 #include "console/elenco.h"
 #include "files/disco.h"
 #include "files/formato.h"
+#include "model/pressione.h"
 #include "numeri/cifre.h"
 #include "numeri/generale.h"
-#include "model/pressione.h"
 
 namespace {
 

@@ -5,6 +5,8 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstring>
+#include <string>
 
 #include "console/uscita.h"
 
@@ -34,6 +36,6 @@ void ignora_limite_file() { std::signal(SIGXFSZ, SIG_IGN); }
 int concludi(int stato) {
   uscita& standard = uscita_standard();
   if (chiudi(standard)) return stato;
-  segnala_errore("errore di scrittura", standard.errore);
+  errore(std::string("errore di scrittura: ") + std::strerror(standard.errore));
   return 1;
 }

@@ -8,6 +8,7 @@
 #include "console/bersaglio.h"
 #include "console/comandi_comuni.h"
 #include "console/ricalcola.h"
+#include "console/verifica_insieme.h"
 #include "relazione/diagramma.h"
 #include "relazione/relazione.h"
 
@@ -37,7 +38,7 @@ int relazione(int argc, char* argv[]) {
   const auto a = leggi_argomenti(argc, argv, lunghe, ":o:");
   if (!a) return esito_uso;
   const auto insieme = leggi_insieme(a->file[0]);
-  if (!insieme.letto) return esito_fallito;
+  if (!insieme.letto || !documento_ammesso(insieme.strati, a->file[0])) return esito_fallito;
   if (!uscita_ammessa(a->file[0], a->uscita, genere_uscita::documento)) return esito_fallito;
   if (a->csv) return consegna(tabella_csv(insieme.strati), a->uscita);
   return consegna(testo_relazione(insieme.strati, nome_mostrato(a->file[0])), a->uscita);
@@ -48,7 +49,7 @@ int diagramma(int argc, char* argv[]) {
   const auto a = leggi_argomenti(argc, argv, lunghe, ":o:");
   if (!a) return esito_uso;
   const auto insieme = leggi_insieme(a->file[0]);
-  if (!insieme.letto) return esito_fallito;
+  if (!insieme.letto || !documento_ammesso(insieme.strati, a->file[0])) return esito_fallito;
   if (!uscita_ammessa(a->file[0], a->uscita, genere_uscita::documento)) return esito_fallito;
   const esito_diagramma d = diagramma_svg(insieme.strati, nome_mostrato(a->file[0]));
   if (!d.errore.empty()) {

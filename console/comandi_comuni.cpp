@@ -6,6 +6,7 @@
 #include "files/disco.h"
 #include "files/formato.h"
 #include "numeri/opzione.h"
+#include "numeri/piu_breve.h"
 #include "relazione/testo.h"
 
 namespace {
@@ -33,11 +34,6 @@ file_letto leggi_sorgente(const std::string& nome) {
 }
 
 }  // namespace
-
-void errore(const std::string& messaggio) {
-  const std::string riga = "spinta: " + messaggio + "\n";
-  [[maybe_unused]] const ssize_t n = ::write(STDERR_FILENO, riga.data(), riga.size());
-}
 
 int errore_uso(const std::string& messaggio) {
   errore(messaggio + " (spinta --help per l'uso)");

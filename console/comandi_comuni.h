@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "files/sistema.h"
+#include "console/uscita.h"
 #include "model/terreno.h"
 
 // What the commands without the menu share: their exit statuses, their
@@ -17,9 +18,6 @@
 inline constexpr int esito_riuscito = 0;
 inline constexpr int esito_fallito = 1;  // a file or output failure
 inline constexpr int esito_uso = 2;      // a usage error
-
-// Writes "spinta: " messaggio as one line on standard error.
-void errore(const std::string& messaggio);
 
 // Reports a usage error with the hint to the help; returns esito_uso.
 int errore_uso(const std::string& messaggio);

@@ -7,35 +7,33 @@
 #include <utility>
 #include <vector>
 
-#include "console/uscita.h"
 #include "files/disco.h"
 #include "files/elenco_dat.h"
 #include "files/formato.h"
 
 namespace {
 
-void mostra(std::string_view testo) { scrivi(uscita_standard(), testo); }
-
 // The opening that saving and loading share: the ".dat" files of the working
 // directory, the prompt, the typed name. Empty at end of input.
-std::optional<parola_letta> chiedi_nome_file(ingresso& in, const char* prompt) {
-  mostra(elenco_cartella("."));
-  mostra(prompt);
+std::optional<parola_letta> chiedi_nome_file(ingresso& in, uscita& out, sistema& so,
+                                             const char* prompt) {
+  scrivi(out, elenco_cartella(".", so));
+  scrivi(out, prompt);
   return prossima_parola(in);
 }
 
 // A name too long to be kept is never tried: what was kept of it is not the
 // name the user typed.
-errore_disco salva(const parola_letta& nome, const tabella_strati& strati, int numero_strati,
-                   sistema& so) {
+errore_disco salva(sistema& so, const parola_letta& nome, const tabella_strati& strati,
+                   int numero_strati) {
   if (nome.troppo_lunga) return {passo_disco::nome_non_valido, ENAMETOOLONG};
   // With no layers, an existing file is much more likely a slip than a wish.
   const se_esiste regola = numero_strati > 0 ? se_esiste::sostituisci : se_esiste::rifiuta;
   return salva_file(nome.testo, testo_file_strati(strati, numero_strati), so, regola);
 }
 
-file_letto leggi(const parola_letta& nome) {
-  if (!nome.troppo_lunga) return leggi_file(nome.testo);
+file_letto file_del_nome(sistema& so, const parola_letta& nome) {
+  if (!nome.troppo_lunga) return leggi_file(nome.testo, so);
   file_letto letto;
   letto.errore = {passo_disco::nome_non_valido, ENAMETOOLONG};
   return letto;
@@ -43,16 +41,17 @@ file_letto leggi(const parola_letta& nome) {
 
 // The layers of the file nome; when there are none, shows why. A file too
 // long for a layer file is not one, whatever it holds.
-std::optional<std::vector<terreno>> strati_del_file(const parola_letta& nome) {
-  const file_letto file = leggi(nome);
+std::optional<std::vector<terreno>> strati_del_file(uscita& out, sistema& so,
+                                                    const parola_letta& nome) {
+  const file_letto file = file_del_nome(so, nome);
   if (!file.errore.riuscito() && file.errore.passo != passo_disco::troppo_grande) {
-    mostra(" ERRORE: IMPOSSIBILE APRIRE IL FILE " + nome.testo + " \n");
+    scrivi(out, " ERRORE: IMPOSSIBILE APRIRE IL FILE " + nome.testo + " \n");
     return std::nullopt;
   }
   strati_letti letti;
   if (file.errore.riuscito()) letti = leggi_file_strati(file.testo);
   if (!file.errore.riuscito() || !letti.errore.riuscito()) {
-    mostra(" ERRORE: IL FILE " + nome.testo + " NON E' UN FILE DI STRATI VALIDO \n");
+    scrivi(out, " ERRORE: IL FILE " + nome.testo + " NON E' UN FILE DI STRATI VALIDO \n");
     return std::nullopt;
   }
   return std::move(letti.strati);
@@ -60,25 +59,27 @@ std::optional<std::vector<terreno>> strati_del_file(const parola_letta& nome) {
 
 }  // namespace
 
-bool salva_su_file(ingresso& in, const tabella_strati& strati, int numero_strati, sistema& so) {
-  const auto nome = chiedi_nome_file(in, "\nnome file (.dat) ");
+bool salva_su_file(ingresso& in, uscita& out, sistema& so, const tabella_strati& strati,
+                   int numero_strati) {
+  const auto nome = chiedi_nome_file(in, out, so, "\nnome file (.dat) ");
   if (!nome) return false;
-  const errore_disco e = salva(*nome, strati, numero_strati, so);
+  const errore_disco e = salva(so, *nome, strati, numero_strati);
   if (e.passo == passo_disco::esiste)
-    mostra(" ERRORE: NESSUNO STRATO DA SALVARE: IL FILE " + nome->testo +
-           " NON E' STATO CAMBIATO \n");
+    scrivi(out, " ERRORE: NESSUNO STRATO DA SALVARE: IL FILE " + nome->testo +
+                    " NON E' STATO CAMBIATO \n");
   else if (e.passo == passo_disco::sincronizzazione_cartella)  // the file is in place
-    mostra(" ERRORE: IL FILE " + nome->testo +
-           " E' STATO SCRITTO MA LA CARTELLA NON E' STATA SINCRONIZZATA \n");
+    scrivi(out, " ERRORE: IL FILE " + nome->testo +
+                    " E' STATO SCRITTO MA LA CARTELLA NON E' STATA SINCRONIZZATA \n");
   else if (!e.riuscito())
-    mostra(" ERRORE: IMPOSSIBILE SALVARE IL FILE " + nome->testo + " \n");
+    scrivi(out, " ERRORE: IMPOSSIBILE SALVARE IL FILE " + nome->testo + " \n");
   return true;
 }
 
-bool carica_da_file(ingresso& in, tabella_strati& strati, int& numero_strati) {
-  const auto nome = chiedi_nome_file(in, "\n nome file ");
+bool carica_da_file(ingresso& in, uscita& out, sistema& so, tabella_strati& strati,
+                    int& numero_strati) {
+  const auto nome = chiedi_nome_file(in, out, so, "\n nome file ");
   if (!nome) return false;
-  const auto letti = strati_del_file(*nome);
+  const auto letti = strati_del_file(out, so, *nome);
   if (!letti) return true;
   std::copy(letti->begin(), letti->end(), strati.begin() + 1);
   numero_strati = static_cast<int>(letti->size());

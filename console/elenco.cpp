@@ -1,5 +1,7 @@
 #include "console/elenco.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstring>
 #include <string_view>
@@ -10,6 +12,20 @@ namespace {
 
 constexpr std::string_view intestazione = "\n   STRATO   ";
 constexpr std::size_t cifre_intero = 11;  // as "-2147483648"
+
+// The labels of stampa's nine lines, every one as wide as the first.
+constexpr std::array<std::string_view, 9> etichette = {
+    " potenza         ", " gamma           ", " coesione        ",
+    " attrito interno ", " ka              ", " sv              ",
+    " sa1             ", " sa2             ", " sotto falda     "};
+constexpr std::size_t larghezza_etichetta = etichette[0].size();
+static_assert(std::all_of(etichette.begin(), etichette.end(),
+                          [](std::string_view e) { return e.size() == larghezza_etichetta; }));
+
+// The most that stampa writes: eight values and the water-table flag, each
+// after its label and on its line.
+constexpr std::size_t massimo_stampa =
+    8 * (larghezza_etichetta + massimo_cifre_fisse + 1) + larghezza_etichetta + cifre_intero + 1;
 
 // The longest listing of one layer: its heading, then stampa's nine lines.
 constexpr std::size_t massimo_per_strato = intestazione.size() + cifre_intero + 1 + massimo_stampa;
@@ -31,24 +47,16 @@ char* riga(char* fine, std::string_view etichetta, float valore) {
   return fine;
 }
 
-}  // namespace
-
+// Writes the nine value lines of one layer at fine, at most massimo_stampa
+// chars; returns the end of what it wrote.
 char* stampa(char* fine, terreno t) {
-  fine = riga(fine, " potenza         ", t.potenza);
-  fine = riga(fine, " gamma           ", t.gamma);
-  fine = riga(fine, " coesione        ", t.coesione);
-  fine = riga(fine, " attrito interno ", t.attrito);
-  fine = riga(fine, " ka              ", t.ka);
-  fine = riga(fine, " sv              ", t.sv);
-  fine = riga(fine, " sa1             ", t.sa1);
-  fine = riga(fine, " sa2             ", t.sa2);
-  fine = copia(fine, " sotto falda     ");
+  const float valori[] = {t.potenza, t.gamma, t.coesione, t.attrito, t.ka, t.sv, t.sa1, t.sa2};
+  for (std::size_t k = 0; k < std::size(valori); ++k) fine = riga(fine, etichette[k], valori[k]);
+  fine = copia(fine, etichette[8]);
   fine = intero(fine, t.sotto_falda);
   *fine++ = '\n';
   return fine;
 }
-
-namespace {
 
 // Writes layer numero's listing at fine, at most massimo_per_strato chars.
 char* strato(char* fine, int numero, const terreno& t) {

@@ -7,8 +7,6 @@
 #include <cerrno>
 #include <utility>
 
-#include "console/uscita.h"
-
 namespace {
 
 constexpr std::size_t dimensione_blocco = 65536;
@@ -32,7 +30,7 @@ bool attendi_ingresso(int fd) {
 // The block is allocated once and never cleared: clearing it would touch all
 // of its sixteen fresh pages, for an input that is often a few bytes.
 bool riempi(ingresso& in) {
-  svuota(uscita_standard());
+  if (in.schermo) svuota(*in.schermo);
   if (!in.blocco) in.blocco = std::make_unique_for_overwrite<char[]>(dimensione_blocco);
   in.pos = in.fine = 0;
   for (;;) {
@@ -153,13 +151,13 @@ risposta<std::int32_t> leggi_intero(ingresso& in) { return leggi_numero(in, inte
 
 risposta<float> leggi_decimale(ingresso& in) { return leggi_numero(in, decimale_da_parola); }
 
-std::optional<float> chiedi_decimale(ingresso& in, const char* prompt) {
+std::optional<float> chiedi_decimale(ingresso& in, uscita& out, const char* prompt) {
   for (;;) {
-    scrivi(uscita_standard(), prompt);
+    scrivi(out, prompt);
     const auto r = leggi_decimale(in);
     if (r.fine_ingresso) return std::nullopt;
     if (r.valore) return r.valore;
     scarta_riga(in);
-    scrivi(uscita_standard(), errore_numero);
+    scrivi(out, errore_numero);
   }
 }

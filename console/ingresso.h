@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "console/uscita.h"
 #include "numeri/parole.h"
 
 // Where the answers come from. Like read(2): fills at most n bytes at dati
@@ -17,15 +18,16 @@
 using sorgente_ingresso = std::function<ssize_t(char* dati, std::size_t n)>;
 
 // The user's answers, read as words from one file descriptor (standard
-// input) or from a source. Standard output is written out before every read
-// that may wait, so a prompt is always on the screen before the program
-// waits for its answer. When a read reports EAGAIN (a non-blocking
+// input) or from a source. The screen, when there is one, is written out
+// before every read that may wait, so a prompt is always on the screen
+// before the program waits for its answer. When a read reports EAGAIN (a non-blocking
 // descriptor with nothing in it yet), the reader waits for input on fd with
 // poll and reads again; any other failure ends the input and is kept in
 // errore.
 struct ingresso {
   int fd = 0;
   sorgente_ingresso sorgente;  // when empty, read(2) on fd
+  uscita* schermo = nullptr;   // where the prompts go; none for a reader without one
   std::unique_ptr<char[]> blocco;  // what the reads fill, allocated at the first
   std::string testo;               // the whole input of a reader over a text
   std::size_t pos = 0;         // the next byte to take, in blocco or in testo
@@ -67,9 +69,9 @@ struct risposta {
 risposta<std::int32_t> leggi_intero(ingresso& in);
 risposta<float> leggi_decimale(ingresso& in);
 
-// Prints prompt and reads a decimal number, asking again after a refused
-// word. Empty at end of input.
-std::optional<float> chiedi_decimale(ingresso& in, const char* prompt);
+// Prints prompt on out and reads a decimal number, asking again after a
+// refused word. Empty at end of input.
+std::optional<float> chiedi_decimale(ingresso& in, uscita& out, const char* prompt);
 
 // The message printed before a refused number is asked again.
 inline constexpr const char* errore_numero =

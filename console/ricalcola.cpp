@@ -2,7 +2,6 @@
 
 #include <unistd.h>
 
-#include <charconv>
 #include <cstring>
 #include <optional>
 #include <span>
@@ -11,12 +10,14 @@
 #include "console/bersaglio.h"
 #include "console/comandi_comuni.h"
 #include "console/uscita.h"
+#include "console/verifica_insieme.h"
 #include "files/formato.h"
+#include "model/ricalcolo.h"
+#include "model/spinta.h"
 #include "numeri/cifre.h"
 #include "numeri/generale.h"
 #include "numeri/parole.h"
-#include "model/ricalcolo.h"
-#include "model/spinta.h"
+#include "numeri/piu_breve.h"
 
 namespace {
 
@@ -26,22 +27,10 @@ std::string sei_decimali(float v) {
   return std::string(cifre, in_cifre_fisse(v, cifre));
 }
 
-// The shortest decimal that reads back as v.
-std::string piu_breve(float v) {
-  char cifre[64];
-  return std::string(cifre, std::to_chars(cifre, cifre + sizeof cifre, v).ptr);
-}
-
 // A figure as the thrust report writes it.
 std::string notazione_spinta(double v) {
   char cifre[massimo_notazione_generale];
   return std::string(cifre, in_notazione_generale(v, cifre));
-}
-
-double spinta_totale(std::span<const terreno> strati) {
-  double totale = 0;
-  for (const terreno& s : strati) totale += contributo_strato(s).spinta;
-  return totale;
 }
 
 // The line for layer numero when any of its results reads differently in
@@ -127,13 +116,8 @@ int comando_ricalcola(int argc, char* argv[]) {
   }
   const std::string& nome = a->file[0];
   const auto insieme = leggi_insieme(nome);
-  if (!insieme.letto) return esito_fallito;
-  if (const auto n = strato_con_falda_non_valida(insieme.strati)) {
-    errore("il file " + nome_mostrato(nome) + ", strato " + std::to_string(*n) +
-           ": sotto falda vale " + std::to_string(insieme.strati[std::size_t(*n - 1)].sotto_falda) +
-           ", deve essere 0 o 1; nessun file scritto");
+  if (!insieme.letto || !ricalcolo_ammesso(insieme.strati, nome, sovraccarico))
     return esito_fallito;
-  }
   if (!uscita_ammessa(nome, a->uscita, genere_uscita::file_di_strati)) return esito_fallito;
   std::optional<float> derivato;
   if (!sovraccarico && !insieme.strati.empty())

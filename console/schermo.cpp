@@ -2,8 +2,6 @@
 
 #include <unistd.h>
 
-#include "console/uscita.h"
-
-void ScreenClear() {
-  if (::isatty(STDOUT_FILENO)) scrivi(uscita_standard(), "\x1b[2J");
+void ScreenClear(uscita& out) {
+  if (::isatty(out.fd)) scrivi(out, "\x1b[2J");
 }

@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 
 namespace {
 
@@ -72,8 +71,8 @@ bool chiudi(uscita& u) {
   return u.errore == 0;
 }
 
-void segnala_errore(std::string_view cosa, int numero) {
+void errore(std::string_view messaggio) {
   std::string riga = "spinta: ";
-  riga.append(cosa).append(": ").append(std::strerror(numero)).append("\n");
+  riga.append(messaggio).append("\n");
   [[maybe_unused]] const ssize_t n = ::write(STDERR_FILENO, riga.data(), riga.size());
 }

@@ -33,9 +33,8 @@ bool svuota(uscita& u);
 // has failed; u.errore then holds the errno of the first failure.
 bool chiudi(uscita& u);
 
-// Writes the line "spinta: " cosa ": " and the reason as strerror gives it
-// for numero to standard error, in one write. Its own failure is ignored:
-// there is nowhere left to report it.
-void segnala_errore(std::string_view cosa, int numero);
+// Writes the line "spinta: " messaggio to standard error, in one write. Its
+// own failure is ignored: there is nowhere left to report it.
+void errore(std::string_view messaggio);
 
 #endif  // SPINTA_CONSOLE_USCITA_H_

@@ -273,7 +273,8 @@ errore_disco leggi_tutto(sistema& so, int fd, off_t dimensione, std::string& tes
     if (n < 0 && errno == EINTR) continue;
     if (n < 0 && errno == EAGAIN) {  // a non-blocking pipe with nothing yet
       pollfd attesa{fd, POLLIN, 0};
-      ::poll(&attesa, 1, -1);
+      // a poll that fails for good would otherwise spin on EAGAIN
+      if (::poll(&attesa, 1, -1) < 0 && errno != EINTR) return fallito(passo_disco::lettura);
       continue;
     }
     if (n < 0) return fallito(passo_disco::lettura);

@@ -32,33 +32,34 @@ std::string mostrabile(std::string nome) {
 
 // A link counts as what it points to, and a file system that does not give
 // the type in the entry is asked for it.
-bool file_regolare(DIR* cartella, const dirent& voce) {
+bool file_regolare(sistema& so, DIR* cartella, const dirent& voce) {
   if (voce.d_type == DT_REG) return true;
   if (voce.d_type != DT_LNK && voce.d_type != DT_UNKNOWN) return false;
   struct stat st;
-  return ::fstatat(::dirfd(cartella), voce.d_name, &st, 0) == 0 && S_ISREG(st.st_mode);
+  return so.fstatat(::dirfd(cartella), voce.d_name, &st, 0) == 0 && S_ISREG(st.st_mode);
 }
 
 struct chiudi_cartella {
-  void operator()(DIR* d) const { ::closedir(d); }
+  sistema* so;
+  void operator()(DIR* d) const { so->closedir(d); }
 };
 
 }  // namespace
 
-std::optional<std::vector<std::string>> nomi_file_dat(const std::string& cartella) {
-  const std::unique_ptr<DIR, chiudi_cartella> d(::opendir(cartella.c_str()));
+std::optional<std::vector<std::string>> nomi_file_dat(const std::string& cartella, sistema& so) {
+  const std::unique_ptr<DIR, chiudi_cartella> d(so.opendir(cartella.c_str()), {&so});
   if (!d) return std::nullopt;
   std::vector<std::string> nomi;
   int errore = 0;
   for (;;) {
     errno = 0;
-    const dirent* voce = ::readdir(d.get());
+    const dirent* voce = so.readdir(d.get());
     if (!voce) {
       errore = errno;  // 0 at the end of the directory
       break;
     }
     std::string nome = voce->d_name;
-    if (finisce_in_dat(nome) && file_regolare(d.get(), *voce)) nomi.push_back(std::move(nome));
+    if (finisce_in_dat(nome) && file_regolare(so, d.get(), *voce)) nomi.push_back(std::move(nome));
   }
   if (errore != 0) return std::nullopt;
   std::sort(nomi.begin(), nomi.end());
@@ -82,7 +83,7 @@ std::string elenco_largo(const std::vector<std::string>& nomi) {
   return elenco;
 }
 
-std::string elenco_cartella(const std::string& cartella) {
-  const auto nomi = nomi_file_dat(cartella);
+std::string elenco_cartella(const std::string& cartella, sistema& so) {
+  const auto nomi = nomi_file_dat(cartella, so);
   return nomi ? elenco_largo(*nomi) : " ERRORE: IMPOSSIBILE LEGGERE LA CARTELLA \n";
 }

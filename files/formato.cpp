@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstring>
 
 #include "numeri/cifre.h"
 #include "numeri/parole.h"
@@ -60,11 +59,10 @@ void writefile(std::string& testo, terreno t) {
   testo.append(blocco, righe(blocco, t));
 }
 
-// Each layer is written into one block and appended to the text. The text
-// is reserved once for layers whose values all lie below 10^7, and grows
-// only past that: a text that grows by steps copies itself into fresh
-// memory at each, and the reserve for the longest values would be four
-// times the usual text.
+// The text is reserved once for layers whose values all lie below 10^7, and
+// grows only past that: a text that grows by steps copies itself into fresh
+// memory at each, and the reserve for the longest values would be four times
+// the usual text.
 std::string testo_file_strati(const tabella_strati& strati, int numero_strati) {
   constexpr std::size_t valore_consueto = 15;  // as "-1234567.123456"
   constexpr std::size_t strato_consueto =
@@ -73,13 +71,14 @@ std::string testo_file_strati(const tabella_strati& strati, int numero_strati) {
   testo.reserve(static_cast<std::size_t>(std::max(numero_strati, 0)) * strato_consueto +
                 fine_testo.size());
   for (int i = 1; i <= numero_strati; ++i) {
-    char blocco[riga_strato.size() + massimo_righe];
-    std::memcpy(blocco, riga_strato.data(), riga_strato.size());
-    testo.append(blocco, righe(blocco + riga_strato.size(), strati[i]));
+    testo += riga_strato;
+    writefile(testo, strati[i]);
   }
   testo += fine_testo;
   return testo;
 }
+
+namespace {
 
 std::optional<terreno> readfile(std::string_view& resto) {
   terreno t;
@@ -102,8 +101,6 @@ std::optional<terreno> readfile(std::string_view& resto) {
   resto = dopo;
   return t;
 }
-
-namespace {
 
 // The line, counted from 1, on which the front of resto stands in testo.
 int riga_di(std::string_view testo, std::string_view resto) {

@@ -35,11 +35,6 @@ struct errore_formato {
   bool riuscito() const { return motivo == motivo_formato::nessuno; }
 };
 
-// Reads the nine values of one layer from the front of resto, each a whole
-// word after any white space, and consumes them. Empty when a value is
-// missing or is not a number in full; resto then starts at the word at fault.
-std::optional<terreno> readfile(std::string_view& resto);
-
 struct strati_letti {
   std::vector<terreno> strati;  // when errore.riuscito(), at most massimo_strati
   errore_formato errore;

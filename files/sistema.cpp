@@ -30,6 +30,12 @@ class sistema_posix final : public sistema {
   int close(int fd) override { return ::close(fd); }
   int rename(const char* da, const char* a) override { return ::rename(da, a); }
   int unlink(const char* nome) override { return ::unlink(nome); }
+  DIR* opendir(const char* nome) override { return ::opendir(nome); }
+  dirent* readdir(DIR* cartella) override { return ::readdir(cartella); }
+  int fstatat(int cartella, const char* nome, struct stat* st, int flag) override {
+    return ::fstatat(cartella, nome, st, flag);
+  }
+  int closedir(DIR* cartella) override { return ::closedir(cartella); }
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #ifndef SPINTA_FILES_SISTEMA_H_
 #define SPINTA_FILES_SISTEMA_H_
 
+#include <dirent.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 
@@ -26,6 +27,11 @@ class sistema {
   virtual int close(int fd) = 0;
   virtual int rename(const char* da, const char* a) = 0;
   virtual int unlink(const char* nome) = 0;
+  // readdir's end of the directory is nullptr with errno left as it was.
+  virtual DIR* opendir(const char* nome) = 0;
+  virtual dirent* readdir(DIR* cartella) = 0;
+  virtual int fstatat(int cartella, const char* nome, struct stat* st, int flag) = 0;
+  virtual int closedir(DIR* cartella) = 0;
 };
 
 // The operating system itself.

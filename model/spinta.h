@@ -1,7 +1,7 @@
 #ifndef SPINTA_MODEL_SPINTA_H_
 #define SPINTA_MODEL_SPINTA_H_
 
-#include <string>
+#include <span>
 
 #include "model/terreno.h"
 
@@ -20,12 +20,14 @@ struct contributo {
 // stored floats.
 contributo contributo_strato(const terreno& s);
 
-// Appends to testo the thrust of each of layers 1 to numero_strati, then the
-// total, each number in the notation of in_notazione_generale and each layer
-// number as a plain integer. numero_strati is at most massimo_strati; 0 or
-// less means no layers, and the report is the total 0 alone. A cracked
-// layer's line is preceded by a "Z0: " line with its z0. Reads the stored
-// results only; recomputes nothing.
-void spinta_muro(std::string& testo, const tabella_strati& strati, int numero_strati);
+// The total thrust on the wall: the layers' thrusts summed in double from the
+// top down, starting from 0 (0 without layers). strati: the layers from the
+// top down, without the surcharge slot. Reads the stored results only.
+double spinta_totale(std::span<const terreno> strati);
+
+// The same rule for a layer potenza thick whose pressure goes linearly from
+// sa1 at its top to sa2 at its bottom, given in double: for pressures that
+// are computed and never stored, such as the seismic ones.
+contributo contributo_pressioni(double potenza, double sa1, double sa2);
 
 #endif  // SPINTA_MODEL_SPINTA_H_

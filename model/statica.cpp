@@ -40,9 +40,3 @@ statica_muro calcola_statica(std::span<const terreno> strati) {
     m.altezza_risultante = m.momento / m.spinta_totale;
   return m;
 }
-
-std::optional<double> sovraccarico_derivato(std::span<const terreno> strati) {
-  if (strati.empty()) return std::nullopt;
-  const terreno& primo = strati.front();
-  return double{primo.sv} - double{primo.gamma} * double{primo.potenza};
-}

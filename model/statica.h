@@ -39,8 +39,4 @@ struct statica_muro {
 // a cracked layer the triangle's below the crack, z0 + 2/3 (potenza - z0).
 statica_muro calcola_statica(std::span<const terreno> strati);
 
-// The surcharge the stored results imply: sv of layer 1 minus its unit weight
-// times its thickness. Empty without layers.
-std::optional<double> sovraccarico_derivato(std::span<const terreno> strati);
-
 #endif  // SPINTA_MODEL_STATICA_H_

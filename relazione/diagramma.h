@@ -14,6 +14,11 @@
 // water table, the values at the boundaries and the resultant. strati: the
 // layers from the top down, layer 1 first, without the surcharge slot.
 
+struct statica_muro;
+
+// The wall's thickness as drawn, in pixels, left of its face.
+constexpr double spessore_muro = 24;
+
 // All text is in one sans-serif font at one size, in pixels.
 constexpr const char* famiglia_carattere = "DejaVu Sans, Verdana, Arial, sans-serif";
 constexpr double dimensione_carattere = 12;
@@ -77,6 +82,10 @@ struct impaginazione {
   std::vector<int> confini_tracciati;
   std::vector<int> falde;  // the boundaries marked as the top of a run of submerged layers
 };
+
+// The depth of boundary j of m, numbered as in impaginazione: 0 for the top
+// of the wall, i for the bottom of layer i.
+double profondita_confine(const statica_muro& m, int j);
 
 // y of a depth and x of a pressure in the picture.
 double y_di(const impaginazione& p, double profondita);

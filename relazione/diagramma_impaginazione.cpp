@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "relazione/diagramma.h"
 #include "model/statica.h"
+#include "relazione/diagramma.h"
 #include "relazione/testo.h"
 
 namespace {
@@ -37,7 +37,6 @@ constexpr double larghezza_grafico = 420;
 double altezza_grafico(std::size_t numero_strati) {
   return std::clamp(3.0 * static_cast<double>(numero_strati), 600.0, 1500.0);
 }
-constexpr double spessore_muro = 24;
 constexpr double spazio = 12;  // between columns
 constexpr double lato_simbolo = 12;
 constexpr double y_titolo = 24, y_dati = 42, y_unita = 60, y_didascalie = 84, y_tacche = 102;
@@ -90,10 +89,6 @@ struct posatore {
 };
 
 std::string cifre(double v) { return in_cifre(v, 4); }
-
-double profondita_confine(const statica_muro& m, int j) {
-  return j == 0 ? 0.0 : m.strati[j - 1].fondo;
-}
 
 // The texts whose widths set the columns, before any is placed.
 struct testi_diagramma {
@@ -363,6 +358,10 @@ std::vector<int> confini_da_tracciare(const impaginazione& d, const statica_muro
 bool si_sovrappongono(const riquadro& a, const riquadro& b) {
   return a.x < b.x + b.larghezza && b.x < a.x + a.larghezza && a.y < b.y + b.altezza &&
          b.y < a.y + a.altezza;
+}
+
+double profondita_confine(const statica_muro& m, int j) {
+  return j == 0 ? 0.0 : m.strati[j - 1].fondo;
 }
 
 double larghezza_stimata(std::string_view testo, bool grassetto) {

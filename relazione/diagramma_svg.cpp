@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "relazione/diagramma.h"
 #include "model/statica.h"
+#include "relazione/diagramma.h"
 #include "relazione/testo.h"
 
 namespace {
@@ -76,12 +76,8 @@ std::string pressioni(const impaginazione& d, std::span<const terreno> strati,
 
 std::string muro(const impaginazione& d, const statica_muro& m) {
   const double y1 = y_di(d, 0), y2 = y_di(d, m.altezza_muro);
-  const riquadro r{d.x_muro - 24, std::min(y1, y2), 24, std::abs(y2 - y1)};
+  const riquadro r{d.x_muro - spessore_muro, std::min(y1, y2), spessore_muro, std::abs(y2 - y1)};
   return rettangolo(r, "fill=\"#c8c8c8\" stroke=\"#000000\" stroke-width=\"1\"");
-}
-
-double profondita_confine(const statica_muro& m, int j) {
-  return j == 0 ? 0.0 : m.strati[j - 1].fondo;
 }
 
 std::string confini(const impaginazione& d, const statica_muro& m) {

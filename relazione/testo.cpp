@@ -77,8 +77,6 @@ std::string in_decimali(double valore, int decimali) {
   return con_to_chars(valore, std::chars_format::fixed, decimali);
 }
 
-std::string piu_breve(double valore) { return con_to_chars(valore); }
-
 std::string in_cifre(double valore, int cifre) {
   return con_to_chars(valore, std::chars_format::general, cifre);
 }

@@ -12,9 +12,6 @@
 // Fixed notation with the given number of decimals.
 std::string in_decimali(double valore, int decimali);
 
-// The shortest decimal form that reads back as the same double.
-std::string piu_breve(double valore);
-
 // General notation with at most cifre significant digits, trailing zeros
 // dropped: compact labels for the diagram.
 std::string in_cifre(double valore, int cifre);

@@ -24,7 +24,7 @@ std::string su_errori(F fa) {
   ::dup2(vero, STDERR_FILENO);
   ::close(vero);
   ::lseek(memoria, 0, SEEK_SET);
-  std::string testo = leggi_descrittore(memoria);
+  std::string testo = testo_fino_alla_fine(memoria);
   ::close(memoria);
   return testo;
 }

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <filesystem>
+
 #include "console/uscita.h"
 #include "files/formato.h"
 #include "tests/processo.h"
@@ -12,22 +15,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// What fa shows on the screen: standard output goes to an in-memory file
-// meanwhile.
-template <typename F>
-std::string sullo_schermo(F fa) {
-  uscita& schermo = uscita_standard();
-  svuota(schermo);
-  const int vero = schermo.fd;
-  schermo.fd = file_in_memoria("");
-  fa();
-  svuota(schermo);
-  ::lseek(schermo.fd, 0, SEEK_SET);
-  std::string testo = leggi_descrittore(schermo.fd);
-  ::close(schermo.fd);
-  schermo.fd = vero;
-  return testo;
-}
+// A screen of the test's own: an in-memory file.
+struct schermo_prova {
+  uscita out;
+  schermo_prova() { out.fd = file_in_memoria(""); }
+  ~schermo_prova() { ::close(out.fd); }
+  // Everything written to it so far.
+  std::string testo() {
+    svuota(out);
+    ::lseek(out.fd, 0, SEEK_SET);
+    return testo_fino_alla_fine(out.fd);
+  }
+};
 
 bool termina_con(const std::string& testo, const std::string& fine) {
   return testo.size() >= fine.size() &&
@@ -35,9 +34,10 @@ bool termina_con(const std::string& testo, const std::string& fine) {
 }
 
 // The load action with the file name as its only answer.
-bool carica(const std::string& nome, tabella_strati& strati, int& numero_strati) {
+bool carica(const std::string& nome, tabella_strati& strati, int& numero_strati,
+            uscita& out, sistema& so = sistema_reale()) {
   ingresso in = ingresso_da_testo(nome + "\n");
-  return carica_da_file(in, strati, numero_strati);
+  return carica_da_file(in, out, so, strati, numero_strati);
 }
 
 TEST(CaricaDaFile, ReplacesLayersOnlyAndKeepsTheSurcharge) {
@@ -49,7 +49,8 @@ TEST(CaricaDaFile, ReplacesLayersOnlyAndKeepsTheSurcharge) {
   strati[0].sv = 12.5f;
   strati[3].potenza = 33;
   int numero_strati = 3;
-  EXPECT_TRUE(carica(file, strati, numero_strati));
+  schermo_prova schermo;
+  EXPECT_TRUE(carica(file, strati, numero_strati, schermo.out));
   EXPECT_EQ(numero_strati, 2);
   EXPECT_EQ(strati[0].sv, 12.5f);
   EXPECT_EQ(strati[1].potenza, 1);
@@ -66,8 +67,9 @@ TEST(CaricaDaFile, FailedLoadChangesNothing) {
   strati[0].sv = -4;
   strati[1].potenza = 7;
   int numero_strati = 1;
+  schermo_prova schermo;
   for (const auto& nome : {file, (cartella.percorso() / "manca.dat").string()}) {
-    EXPECT_TRUE(carica(nome, strati, numero_strati));
+    EXPECT_TRUE(carica(nome, strati, numero_strati, schermo.out));
     EXPECT_EQ(numero_strati, 1);
     EXPECT_EQ(strati[0].sv, -4);
     EXPECT_EQ(strati[1].potenza, 7);
@@ -85,15 +87,18 @@ TEST(CaricaDaFile, AFileOverOneMebibyteIsNotALayerFile) {
   strati[1].potenza = 7;
   int numero_strati = 3;
   scrivi_tutto(file, uno + std::string(mib + 1 - uno.size(), '\n'));
-  const std::string schermo = sullo_schermo([&] { carica(file, strati, numero_strati); });
+  schermo_prova primo;
+  carica(file, strati, numero_strati, primo.out);
+  const std::string schermo = primo.testo();
   EXPECT_TRUE(termina_con(
       schermo, "\n nome file  ERRORE: IL FILE " + file + " NON E' UN FILE DI STRATI VALIDO \n"))
       << schermo;
   EXPECT_EQ(numero_strati, 3);
   EXPECT_EQ(strati[1].potenza, 7);
   scrivi_tutto(file, uno + std::string(mib - uno.size(), '\n'));
-  EXPECT_TRUE(
-      termina_con(sullo_schermo([&] { carica(file, strati, numero_strati); }), "\n nome file "));
+  schermo_prova secondo;
+  carica(file, strati, numero_strati, secondo.out);
+  EXPECT_TRUE(termina_con(secondo.testo(), "\n nome file "));
   EXPECT_EQ(numero_strati, 1);
   EXPECT_EQ(strati[1].potenza, 1);
 }
@@ -119,8 +124,10 @@ TEST(SalvaSuFile, AFailedDirectoryFlushSaysTheFileWasWritten) {
     sistema_guasto so;
     so.guasta(chiamata::fsync, EIO, c.fsync);
     ingresso in = ingresso_da_testo(file + "\n");
-    const std::string schermo = sullo_schermo([&] { salva_su_file(in, strati, 1, so); });
-    EXPECT_TRUE(termina_con(schermo, "\nnome file (.dat) " + c.messaggio)) << schermo;
+    schermo_prova schermo;
+    EXPECT_TRUE(salva_su_file(in, schermo.out, so, strati, 1));
+    const std::string testo = schermo.testo();
+    EXPECT_TRUE(termina_con(testo, "\nnome file (.dat) " + c.messaggio)) << testo;
     EXPECT_EQ(leggi_tutto(file), c.contenuto);
     EXPECT_EQ(std::distance(fs::directory_iterator(cartella.percorso()), fs::directory_iterator()),
               1);
@@ -130,8 +137,46 @@ TEST(SalvaSuFile, AFailedDirectoryFlushSaysTheFileWasWritten) {
 TEST(CaricaDaFile, EndOfInputBeforeTheName) {
   tabella_strati strati{};
   int numero_strati = 5;
-  EXPECT_FALSE(carica("", strati, numero_strati));
+  schermo_prova schermo;
+  EXPECT_FALSE(carica("", strati, numero_strati, schermo.out));
   EXPECT_EQ(numero_strati, 5);
+}
+
+// The listing and the load go through the sistema they are given: a failed
+// read of the directory's entries is shown and the load still goes on.
+TEST(CaricaDaFile, UsesTheSistemaItIsGiven) {
+  cartella_temporanea cartella;
+  const auto file = (cartella.percorso() / "uno.dat").string();
+  scrivi_tutto(file, "STRATO \n1\n2\n3\n4\n5\n6\n7\n8\n0\nEND\n");
+  tabella_strati strati{};
+  int numero_strati = 0;
+  sistema_guasto so;
+  so.guasta(chiamata::readdir, EIO);
+  schermo_prova schermo;
+  EXPECT_TRUE(carica(file, strati, numero_strati, schermo.out, so));
+  EXPECT_EQ(schermo.testo(), " ERRORE: IMPOSSIBILE LEGGERE LA CARTELLA \n\n nome file ");
+  EXPECT_EQ(numero_strati, 1);
+  EXPECT_EQ(so.quante(chiamata::opendir), 1);
+  EXPECT_EQ(so.quante(chiamata::closedir), 1);
+  EXPECT_EQ(so.quante(chiamata::open), 1);  // the layer file, through so too
+}
+
+// The save's screen text goes to the output it is given, and the file through
+// its sistema.
+TEST(SalvaSuFile, UsesTheSistemaItIsGiven) {
+  cartella_temporanea cartella;
+  const auto file = (cartella.percorso() / "nuovo.dat").string();
+  tabella_strati strati{};
+  strati[1].potenza = 2;
+  sistema_guasto so;
+  so.guasta(chiamata::rename, EXDEV);
+  schermo_prova schermo;
+  ingresso in = ingresso_da_testo(file + "\n");
+  EXPECT_TRUE(salva_su_file(in, schermo.out, so, strati, 1));
+  EXPECT_TRUE(termina_con(schermo.testo(),
+                          "\nnome file (.dat)  ERRORE: IMPOSSIBILE SALVARE IL FILE " + file + " \n"));
+  EXPECT_EQ(so.quante(chiamata::opendir), 1);
+  EXPECT_FALSE(std::filesystem::exists(file));
 }
 
 }  // namespace

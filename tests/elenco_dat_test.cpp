@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <fstream>
 
 #include "tests/processo.h"
+#include "tests/sistema_guasto.h"
 
 namespace fs = std::filesystem;
 
@@ -33,6 +35,34 @@ TEST(NomiFileDat, ADirectoryThatCannotBeReadIsReported) {
   }
   fs::create_directory(cartella.percorso() / "vuota");
   EXPECT_EQ(elenco_cartella((cartella.percorso() / "vuota").string()), " nessun file .dat\n");
+}
+
+// A directory that opens but whose entries cannot be read, at the first
+// entry or after some: no listing, the error instead, and the directory
+// closed all the same. A failed stat of an entry of unknown type only
+// leaves that entry out.
+TEST(NomiFileDat, AFailedReadOfTheEntriesIsReported) {
+  cartella_temporanea cartella;
+  for (const char* nome : {"a.dat", "b.dat", "c.dat"})
+    std::ofstream(cartella.percorso() / nome) << "END\n";
+  for (int n : {1, 3}) {
+    sistema_guasto so, schermo;
+    so.guasta(chiamata::readdir, EIO, n);
+    EXPECT_EQ(nomi_file_dat(cartella.percorso().string(), so), std::nullopt) << n;
+    EXPECT_EQ(so.quante(chiamata::closedir), 1) << n;
+    schermo.guasta(chiamata::readdir, EIO, n);
+    EXPECT_EQ(elenco_cartella(cartella.percorso().string(), schermo),
+              " ERRORE: IMPOSSIBILE LEGGERE LA CARTELLA \n") << n;
+  }
+  sistema_guasto so;
+  so.guasta(chiamata::opendir, EACCES);
+  EXPECT_EQ(nomi_file_dat(cartella.percorso().string(), so), std::nullopt);
+  EXPECT_EQ(so.quante(chiamata::closedir), 0);
+  fs::create_symlink("a.dat", cartella.percorso() / "link.dat");
+  sistema_guasto stat_guasto;
+  stat_guasto.guasta(chiamata::fstatat, EIO);
+  EXPECT_EQ(nomi_file_dat(cartella.percorso().string(), stat_guasto),
+            (std::vector<std::string>{"a.dat", "b.dat", "c.dat"}));
 }
 
 TEST(ElencoLargo, ColumnsOfLongestNamePlusTwo) {

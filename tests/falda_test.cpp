@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "console/spinta_muro.h"
 #include "model/pressione.h"
-#include "model/spinta.h"
 #include "tests/strati_prova.h"
 
 namespace {

@@ -37,7 +37,7 @@ struct tubo {
   std::string tutto() {
     ::close(fd[1]);
     fd[1] = -1;
-    return leggi_descrittore(fd[0]);
+    return testo_fino_alla_fine(fd[0]);
   }
 };
 
@@ -209,7 +209,7 @@ TEST(IngressoStandard, NonBlockingAndEmptyIsWaitedOn) {
   std::signal(SIGPIPE, SIG_IGN);  // the program may have gone
   EXPECT_EQ(::write(tastiera[1], "7\n6\n", 4), 4);
   ::close(tastiera[1]);
-  visto += leggi_descrittore(schermo.fd[0]);
+  visto += testo_fino_alla_fine(schermo.fd[0]);
   EXPECT_EQ(visto, menu + " ERRORE: SCEGLI UN'OPZIONE DA 1 A 6 \n" + menu);
   EXPECT_EQ(errori.tutto(), "");
   EXPECT_EQ(stato_finale(pid), 0);

@@ -71,7 +71,7 @@ pid_t avvia_spinta(const std::array<int, 3>& descrittori, const std::filesystem:
   return avvia({descrittori, {}}, cartella);
 }
 
-std::string leggi_descrittore(int fd) {
+std::string testo_fino_alla_fine(int fd) {
   std::string testo;
   char blocco[65536];
   ssize_t n;
@@ -106,11 +106,11 @@ esito_processo esegui_comando_spinta(const std::vector<std::string>& argomenti,
   ::close(tubo[1]);
   if (uscita) ::close(out);
   esito_processo esito;
-  esito.uscita = leggi_descrittore(tubo[0]);
+  esito.uscita = testo_fino_alla_fine(tubo[0]);
   ::close(tubo[0]);
   esito.stato = stato_finale(pid);
   ::lseek(err, 0, SEEK_SET);
-  esito.errori = leggi_descrittore(err);
+  esito.errori = testo_fino_alla_fine(err);
   ::close(err);
   return esito;
 }

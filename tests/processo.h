@@ -31,7 +31,7 @@ inline constexpr int chiuso = -1;
 pid_t avvia_spinta(const std::array<int, 3>& descrittori, const std::filesystem::path& cartella);
 
 // Everything that can still be read from fd, to its end.
-std::string leggi_descrittore(int fd);
+std::string testo_fino_alla_fine(int fd);
 
 // Waits for the process to end: its exit status, or -1 when it did not exit
 // normally.

@@ -76,3 +76,20 @@ int sistema_guasto::close(int fd) {
 int sistema_guasto::rename(const char* da, const char* a) {
   return passa(chiamata::rename) ? sistema_reale().rename(da, a) : -1;
 }
+DIR* sistema_guasto::opendir(const char* nome) {
+  return passa(chiamata::opendir) ? sistema_reale().opendir(nome) : nullptr;
+}
+dirent* sistema_guasto::readdir(DIR* cartella) {
+  return passa(chiamata::readdir) ? sistema_reale().readdir(cartella) : nullptr;
+}
+int sistema_guasto::fstatat(int cartella, const char* nome, struct stat* st, int flag) {
+  return passa(chiamata::fstatat) ? sistema_reale().fstatat(cartella, nome, st, flag) : -1;
+}
+int sistema_guasto::closedir(DIR* cartella) {
+  // As close: the directory is released even when the call fails.
+  if (passa(chiamata::closedir)) return sistema_reale().closedir(cartella);
+  const int numero = errno;
+  sistema_reale().closedir(cartella);
+  errno = numero;
+  return -1;
+}

@@ -22,6 +22,10 @@ enum class chiamata {
   fsync,
   close,
   rename,
+  opendir,
+  readdir,
+  fstatat,
+  closedir,
 };
 
 // The real system, except where a test asks otherwise: the first call of one
@@ -56,9 +60,13 @@ class sistema_guasto : public sistema {
   int close(int fd) override;
   int rename(const char* da, const char* a) override;
   int unlink(const char* nome) override { return sistema_reale().unlink(nome); }
+  DIR* opendir(const char* nome) override;
+  dirent* readdir(DIR* cartella) override;
+  int fstatat(int cartella, const char* nome, struct stat* st, int flag) override;
+  int closedir(DIR* cartella) override;
 
  private:
-  static constexpr int tipi = static_cast<int>(chiamata::rename) + 1;
+  static constexpr int tipi = static_cast<int>(chiamata::closedir) + 1;
   // Counts the call; false when it must fail (errno is then set).
   bool passa(chiamata c);
 

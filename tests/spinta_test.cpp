@@ -1,12 +1,14 @@
-#include "model/spinta.h"
+#include "console/spinta_muro.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "model/spinta.h"
 #include "tests/strati_prova.h"
 
 // Expected figures were worked out apart from this program from the stored
@@ -86,6 +88,20 @@ TEST(SpintaMuro, LayerNumberRunsIntoTheValue) {
   strati[11] = con_pressioni(1, 3, 11);  // (3 + 11) * 1 / 2 = 7
   const std::string r = report(caricata(strati), 12);
   EXPECT_NE(r.find("\nspinta 127\n7\n"), std::string::npos) << r;
+}
+
+}  // namespace
+
+namespace {
+
+// By hand: a trapezoid (1 + 3) 2 / 2 = 4; a crack at 1 * 1 / (1 + 1) = 0.5
+// below the top, then 1 (1 - 0.5) / 2 = 0.25; a layer all in tension, 0.
+TEST(SpintaTotale, SumsTheLayersThrusts) {
+  EXPECT_EQ(spinta_totale({}), 0.0);
+  const std::vector<terreno> strati = {con_pressioni(2, 1, 3), con_pressioni(1, -1, 1),
+                                       con_pressioni(3, -2, -1)};
+  EXPECT_EQ(spinta_totale(strati), 4.25);
+  EXPECT_EQ(spinta_totale(std::span(strati).first(1)), 4.0);
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 
 namespace {
@@ -22,21 +21,11 @@ TEST(TestoRelazione, NumbersInEachForm) {
       {in_decimali(-inf, 2), "-Infinity"},
       {in_decimali(nan, 2), "NaN"},
       {in_decimali(std::copysign(nan, -1.0), 2), "-NaN"},
-      {piu_breve(double{0.1f}), "0.10000000149011612"},
-      {piu_breve(0.1), "0.1"},
-      {piu_breve(18), "18"},
-      {piu_breve(1e-7), "1e-07"},
-      {piu_breve(-inf), "-Infinity"},
       {in_cifre(5.99264717, 4), "5.993"},
       {in_cifre(1234567, 4), "1.235e+06"},
       {in_cifre(nan, 4), "NaN"},
   };
   for (const auto& c : casi) EXPECT_EQ(c.testo, c.atteso);
-}
-
-TEST(TestoRelazione, ShortestFormReadsBackAsTheSameDouble) {
-  for (double v : {1.0 / 3, 2.0 / 3 * 1e300, 5e-324, double{36.87f}, -123.456, 1e22})
-    EXPECT_EQ(std::strtod(piu_breve(v).c_str(), nullptr), v) << piu_breve(v);
 }
 
 TEST(TestoRelazione, CharactersNotBytes) {

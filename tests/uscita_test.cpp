@@ -25,7 +25,7 @@ TEST(Uscita, EveryTextArrivesInOrder) {
   EXPECT_TRUE(chiudi(u));
   EXPECT_EQ(u.errore, 0);
   ::lseek(file, 0, SEEK_SET);
-  EXPECT_EQ(leggi_descrittore(file), atteso);
+  EXPECT_EQ(testo_fino_alla_fine(file), atteso);
   ::close(file);
 }
 

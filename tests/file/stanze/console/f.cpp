@@ -1,0 +1,3 @@
+#include "relazione/d.h"
+#include "files/e.h"
+#include "tests/x.h"

@@ -1,0 +1,2 @@
+#include "model/terreno.h"
+#include "console/uscita.h"

@@ -1,0 +1,3 @@
+#include "numeri/b.h"
+#include "files/e.h"
+#include "tests/x.h"
