@@ -32,9 +32,8 @@ constexpr const char* testo_aiuto =
     "Stato di uscita: 0 riuscito, 1 errore di file o di scrittura, 2 uso errato.\n";
 
 int relazione(int argc, char* argv[]) {
-  static const option lunghe[] = {{"csv", no_argument, nullptr, opzione_csv},
-                                  {"output", required_argument, nullptr, 'o'},
-                                  {}};
+  static const option lunghe[] = {
+      {"csv", no_argument, nullptr, opzione_csv}, {"output", required_argument, nullptr, 'o'}, {}};
   const auto a = leggi_argomenti(argc, argv, lunghe, ":o:");
   if (!a) return esito_uso;
   const auto insieme = leggi_insieme(a->file[0]);

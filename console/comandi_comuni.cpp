@@ -45,15 +45,14 @@ int emetti(std::string_view testo) {
   return esito_riuscito;
 }
 
-int consegna(std::string_view testo, const std::optional<std::string>& destinazione,
-             sistema& so) {
+int consegna(std::string_view testo, const std::optional<std::string>& destinazione, sistema& so) {
   if (!destinazione || *destinazione == "-") return emetti(testo);
   const errore_disco e = salva_file(*destinazione, testo, so);
   if (e.riuscito()) return esito_riuscito;
   const std::string nome = mostrabile(*destinazione);
   if (e.passo == passo_disco::sincronizzazione_cartella)  // the file is in place all the same
-    errore("il file " + nome + " è stato scritto, ma la cartella non è stata sincronizzata: " +
-           descrizione(e));
+    errore("il file " + nome +
+           " è stato scritto, ma la cartella non è stata sincronizzata: " + descrizione(e));
   else
     errore("impossibile salvare il file " + nome + ": " + descrizione(e));
   return esito_fallito;
@@ -79,8 +78,8 @@ insieme_letto leggi_insieme(const std::string& nome) {
   if (!letti.errore.riuscito()) {
     // Dropped, the carriage returns of old Mac line ends leave one line, and
     // whatever fault that line shows is not the one to mend.
-    const std::string motivo = righe_solo_cr(file.testo) ? "righe terminate solo da CR"
-                                                         : motivo_in_parole(letti.errore);
+    const std::string motivo =
+        righe_solo_cr(file.testo) ? "righe terminate solo da CR" : motivo_in_parole(letti.errore);
     errore(mostrato + " non è un file di strati valido: " + motivo);
     return {};
   }

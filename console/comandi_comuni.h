@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "files/sistema.h"
 #include "console/uscita.h"
+#include "files/sistema.h"
 #include "model/terreno.h"
 
 // What the commands without the menu share: their exit statuses, their

@@ -72,7 +72,8 @@ std::string resoconto(std::span<const terreno> prima, const tabella_strati& dopo
   const std::span<const terreno> nuovi(dopo.data() + 1, prima.size());
   testo += "spinta totale: prima " + notazione_spinta(spinta_totale(prima)) + ", dopo " +
            notazione_spinta(spinta_totale(nuovi)) + "\n";
-  if (senza_file && !cambiati.empty()) testo += "nessun file scritto: usa -o FILE.dat per salvare\n";
+  if (senza_file && !cambiati.empty())
+    testo += "nessun file scritto: usa -o FILE.dat per salvare\n";
   return testo;
 }
 

@@ -86,7 +86,7 @@ errore_disco salva_file(const std::string& nome, std::string_view testo,
 inline constexpr std::size_t dimensione_massima_file = std::size_t{1} << 20;
 
 struct file_letto {
-  std::string testo;   // the whole content, when errore.riuscito()
+  std::string testo;  // the whole content, when errore.riuscito()
   errore_disco errore;
 };
 

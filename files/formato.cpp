@@ -117,9 +117,8 @@ motivo_formato motivo_del_valore(std::string_view& resto) {
   std::string_view dopo = resto;
   std::string_view parola = prendi_parola(dopo);
   if (parola.front() == '+' || parola.front() == '-') parola.remove_prefix(1);
-  const bool intera = !parola.empty() && std::all_of(parola.begin(), parola.end(), [](char c) {
-    return c >= '0' && c <= '9';
-  });
+  const bool intera = !parola.empty() && std::all_of(parola.begin(), parola.end(),
+                                                     [](char c) { return c >= '0' && c <= '9'; });
   return intera ? motivo_formato::fuori_intervallo : motivo_formato::non_numerico;
 }
 

@@ -21,8 +21,8 @@ std::string testo_file_strati(const tabella_strati& strati, int numero_strati);
 
 // Why a text is not a layer file.
 enum class motivo_formato {
-  nessuno,        // it is one
-  troncato,       // the text ends before the end line
+  nessuno,           // it is one
+  troncato,          // the text ends before the end line
   non_numerico,      // a value is not a number in full
   fuori_intervallo,  // the water-table flag is a whole number outside 32 bits
   troppi_strati,     // more than massimo_strati layers

@@ -169,7 +169,9 @@ TEST_F(Comandi, ErrorsAndTheirStatus) {
        1,
        "spinta: il file falda.dat non è un file di strati valido: riga 10, numero fuori "
        "intervallo\n"},
-      {{"ricalcola", "grande.dat"}, 1, "spinta: il file grande.dat supera 1 MiB: non è un file di strati\n"},
+      {{"ricalcola", "grande.dat"},
+       1,
+       "spinta: il file grande.dat supera 1 MiB: non è un file di strati\n"},
   };
   for (const auto& c : casi) {
     const auto esito = esegui(c.argomenti);
@@ -203,7 +205,8 @@ TEST_F(Comandi, OptionValuesAreFiniteDecimalNumbers) {
       {"1e999", 2, "spinta: valore non numerico di --sovraccarico: 1e999" + uso},
       {"nan", 2, "spinta: valore non numerico di --sovraccarico: nan" + uso},
       {"-inf", 2, "spinta: valore non numerico di --sovraccarico: -inf" + uso},
-      {cento_mila_zeri, 2, "spinta: valore non numerico di --sovraccarico: " + cento_mila_zeri + uso},
+      {cento_mila_zeri, 2,
+       "spinta: valore non numerico di --sovraccarico: " + cento_mila_zeri + uso},
       {"0x10", 2, "spinta: valore non numerico di --sovraccarico: 0x10" + uso},
       {".", 2, "spinta: valore non numerico di --sovraccarico: ." + uso},
       {"\x1b[2J", 2, "spinta: valore non numerico di --sovraccarico: ?[2J" + uso},
@@ -263,15 +266,13 @@ TEST_F(Comandi, ADocumentNeverGoesOverALayerFile) {
       EXPECT_EQ(esito.uscita, "") << caso;
       for (const char* nome : {"muro.dat", "link.dat", "fisso.dat"})
         EXPECT_EQ(leggi_tutto(file(nome)), muro) << caso << " " << nome;
-      EXPECT_EQ(leggi_tutto(file("altro.dat")),
-                "STRATO \n1\n2\n3\n4\n5\n6\n7\n8\n0\nEND\n")
+      EXPECT_EQ(leggi_tutto(file("altro.dat")), "STRATO \n1\n2\n3\n4\n5\n6\n7\n8\n0\nEND\n")
           << caso;
       if (c.stato == 0) {
         EXPECT_NE(leggi_tutto(file("nota.txt")), "appunti\n") << caso;
       }
-      EXPECT_EQ(std::distance(fs::directory_iterator(cartella_.percorso()),
-                              fs::directory_iterator()),
-                5)
+      EXPECT_EQ(
+          std::distance(fs::directory_iterator(cartella_.percorso()), fs::directory_iterator()), 5)
           << caso;
     }
   }
@@ -317,9 +318,9 @@ TEST_F(Comandi, FileNamesShowTheirControlsAsQuestionMarks) {
       << relazione.uscita;
   const auto diagramma = esegui({"diagramma", nome});
   EXPECT_EQ(diagramma.stato, 0) << diagramma.errori;
-  EXPECT_NE(diagramma.uscita.find("<title>Diagramma delle pressioni attive: " + mostrato +
-                                  "</title>"),
-            std::string::npos);
+  EXPECT_NE(
+      diagramma.uscita.find("<title>Diagramma delle pressioni attive: " + mostrato + "</title>"),
+      std::string::npos);
   for (const auto& esito : {relazione, diagramma})
     EXPECT_EQ(esito.uscita.find_first_of("\x1b\x9b"), std::string::npos);
   const struct {

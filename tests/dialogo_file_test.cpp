@@ -34,8 +34,8 @@ bool termina_con(const std::string& testo, const std::string& fine) {
 }
 
 // The load action with the file name as its only answer.
-bool carica(const std::string& nome, tabella_strati& strati, int& numero_strati,
-            uscita& out, sistema& so = sistema_reale()) {
+bool carica(const std::string& nome, tabella_strati& strati, int& numero_strati, uscita& out,
+            sistema& so = sistema_reale()) {
   ingresso in = ingresso_da_testo(nome + "\n");
   return carica_da_file(in, out, so, strati, numero_strati);
 }
@@ -115,7 +115,9 @@ TEST(SalvaSuFile, AFailedDirectoryFlushSaysTheFileWasWritten) {
     std::string messaggio;
     std::string contenuto;
   } casi[] = {
-      {2, " ERRORE: IL FILE " + file + " E' STATO SCRITTO MA LA CARTELLA NON E' STATA SINCRONIZZATA \n",
+      {2,
+       " ERRORE: IL FILE " + file +
+           " E' STATO SCRITTO MA LA CARTELLA NON E' STATA SINCRONIZZATA \n",
        testo_file_strati(strati, 1)},
       {1, " ERRORE: IMPOSSIBILE SALVARE IL FILE " + file + " \n", "old"},
   };
@@ -173,8 +175,8 @@ TEST(SalvaSuFile, UsesTheSistemaItIsGiven) {
   schermo_prova schermo;
   ingresso in = ingresso_da_testo(file + "\n");
   EXPECT_TRUE(salva_su_file(in, schermo.out, so, strati, 1));
-  EXPECT_TRUE(termina_con(schermo.testo(),
-                          "\nnome file (.dat)  ERRORE: IMPOSSIBILE SALVARE IL FILE " + file + " \n"));
+  EXPECT_TRUE(termina_con(
+      schermo.testo(), "\nnome file (.dat)  ERRORE: IMPOSSIBILE SALVARE IL FILE " + file + " \n"));
   EXPECT_EQ(so.quante(chiamata::opendir), 1);
   EXPECT_FALSE(std::filesystem::exists(file));
 }

@@ -266,7 +266,7 @@ TEST_F(Salvataggio, FailuresLeaveTheOldFileAndNoTemporary) {
     int numero;
   } casi[] = {
       {"manca/x.dat", passo_disco::crea_temporaneo, ENOENT},
-      {"sub.dat", passo_disco::non_regolare, 0},      // a directory
+      {"sub.dat", passo_disco::non_regolare, 0},            // a directory
       {"a.dat/x.dat", passo_disco::destinazione, ENOTDIR},  // through a file
   };
   for (const auto& c : casi) {
@@ -594,12 +594,12 @@ TEST_F(Salvataggio, EverySignalButTheFaultsIsHeldDuringASave) {
   scrivi_tutto(file("b.dat"), "old");
   ASSERT_TRUE(salva_file(file("b.dat"), "END\r\n", ultimo).riuscito());
   ASSERT_EQ(maschere.size(), 2u);
-  const int trattenuti[] = {SIGHUP,  SIGINT,  SIGQUIT,  SIGPIPE, SIGALRM,  SIGTERM,
-                            SIGUSR1, SIGUSR2, SIGPROF,  SIGVTALRM, SIGIO, SIGPWR,
-                            SIGSTKFLT, SIGRTMIN, SIGRTMAX};
-  const int liberi[] = {SIGKILL, SIGSTOP,  SIGSEGV, SIGBUS,  SIGFPE,  SIGILL,
-                        SIGTRAP, SIGABRT,  SIGSYS,  SIGCHLD, SIGURG,  SIGWINCH,
-                        SIGCONT, SIGTSTP,  SIGTTIN, SIGTTOU, SIGXFSZ};
+  const int trattenuti[] = {SIGHUP,  SIGINT,  SIGQUIT,   SIGPIPE,  SIGALRM,
+                            SIGTERM, SIGUSR1, SIGUSR2,   SIGPROF,  SIGVTALRM,
+                            SIGIO,   SIGPWR,  SIGSTKFLT, SIGRTMIN, SIGRTMAX};
+  const int liberi[] = {SIGKILL, SIGSTOP, SIGSEGV, SIGBUS,  SIGFPE, SIGILL,
+                        SIGTRAP, SIGABRT, SIGSYS,  SIGCHLD, SIGURG, SIGWINCH,
+                        SIGCONT, SIGTSTP, SIGTTIN, SIGTTOU, SIGXFSZ};
   for (const sigset_t& m : maschere) {
     for (const int s : trattenuti) EXPECT_EQ(sigismember(&m, s), 1) << s;
     for (const int s : liberi) EXPECT_EQ(sigismember(&m, s), 0) << s;

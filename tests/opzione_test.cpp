@@ -21,11 +21,15 @@ TEST(NumeroDiOpzione, DecimalWordsAndTheirValue) {
     std::string parola;
     float valore;
   } casi[] = {
-      {"5", 5},           {"5.", 5},          {".5", 0.5f},         {"5.25", 5.25f},
-      {"+5", 5},          {"-5", -5},         {"0", 0},             {"-0", -0.0f},
-      {"1e2", 100},       {"1E2", 100},       {"2.5e+1", 25},       {".5e-1", 0.05f},
-      {"5.e0", 5},        {"0.1", 0.1f},      {"007", 7},           {"3.4028235e38", 3.4028235e38f},
-      {"1e-46", 0},       {"1.4e-45", 1.4e-45f},
+      {"5", 5},       {"5.", 5},
+      {".5", 0.5f},   {"5.25", 5.25f},
+      {"+5", 5},      {"-5", -5},
+      {"0", 0},       {"-0", -0.0f},
+      {"1e2", 100},   {"1E2", 100},
+      {"2.5e+1", 25}, {".5e-1", 0.05f},
+      {"5.e0", 5},    {"0.1", 0.1f},
+      {"007", 7},     {"3.4028235e38", 3.4028235e38f},
+      {"1e-46", 0},   {"1.4e-45", 1.4e-45f},
   };
   for (const auto& c : casi) {
     const auto v = numero_di_opzione(c.parola);
@@ -40,15 +44,20 @@ TEST(NumeroDiOpzione, DecimalWordsAndTheirValue) {
 // number of an option.
 TEST(NumeroDiOpzione, NotTheGrammarOrNotFiniteIsNothing) {
   const std::string cento_mila_zeri = "1" + std::string(100000, '0');
-  for (const std::string& parola :
-       {std::string(""), std::string("."), std::string("+"), std::string("-."),
-        std::string("e5"), std::string(".e5"), std::string("5e"), std::string("5e+"),
-        std::string("5.5.5"), std::string("1e2.5"), std::string("0x10"), std::string("0X1p4"),
-        std::string("inf"), std::string("-inf"), std::string("infinity"), std::string("nan"),
-        std::string("NAN"), std::string("1e999"), std::string("-1e39"),
-        std::string("3.4028236e38"), cento_mila_zeri, std::string(" 5"), std::string("5 "),
-        std::string("5,5"), std::string("dieci"), std::string("5f"), std::string("++5"),
-        std::string(std::string("5\0", 2))})
+  for (const std::string& parola : {std::string(""),         std::string("."),
+                                    std::string("+"),        std::string("-."),
+                                    std::string("e5"),       std::string(".e5"),
+                                    std::string("5e"),       std::string("5e+"),
+                                    std::string("5.5.5"),    std::string("1e2.5"),
+                                    std::string("0x10"),     std::string("0X1p4"),
+                                    std::string("inf"),      std::string("-inf"),
+                                    std::string("infinity"), std::string("nan"),
+                                    std::string("NAN"),      std::string("1e999"),
+                                    std::string("-1e39"),    std::string("3.4028236e38"),
+                                    cento_mila_zeri,         std::string(" 5"),
+                                    std::string("5 "),       std::string("5,5"),
+                                    std::string("dieci"),    std::string("5f"),
+                                    std::string("++5"),      std::string(std::string("5\0", 2))})
     EXPECT_FALSE(numero_di_opzione(parola).has_value()) << parola.substr(0, 20);
 }
 

@@ -191,7 +191,8 @@ TEST_F(RicalcolaSicuro, WithoutOutputNothingIsWritten) {
   EXPECT_EQ(da_file.stato, 0) << da_file.errori;
   EXPECT_EQ(da_file.uscita, resoconto_ + nessun_file);
   EXPECT_EQ(da_file.errori, "");
-  const auto da_ingresso = esegui_comando_spinta({"ricalcola", "-"}, cartella_.percorso(), vecchio_);
+  const auto da_ingresso =
+      esegui_comando_spinta({"ricalcola", "-"}, cartella_.percorso(), vecchio_);
   EXPECT_EQ(da_ingresso.stato, 0) << da_ingresso.errori;
   EXPECT_EQ(da_ingresso.uscita, resoconto_ + nessun_file);
   EXPECT_EQ(leggi_tutto(file("falda.dat")), vecchio_);
@@ -209,15 +210,23 @@ TEST_F(RicalcolaSicuro, TheFileIsSavedOnlyAfterTheReportWentOut) {
     int stato;
     std::string su_uscita, errori, file;
   } casi[] = {
-      {{"falda.dat", "-o", "falda.dat"}, "/dev/full", 1, "",
-       pieno + ": falda.dat non è stato salvato\n", vecchio_},
+      {{"falda.dat", "-o", "falda.dat"},
+       "/dev/full",
+       1,
+       "",
+       pieno + ": falda.dat non è stato salvato\n",
+       vecchio_},
       {{"falda.dat"}, "/dev/full", 1, "", pieno + "\n", vecchio_},
       {{"falda.dat", "-o", "-"}, "/dev/full", 1, "", resoconto_ + pieno + "\n", vecchio_},
       {{"falda.dat", "-o", "-"}, nullptr, 0, nuovo_, resoconto_, vecchio_},
       {{"falda.dat", "-o", "falda.dat"}, nullptr, 0, resoconto_, "", nuovo_},
       // the report went out, the save then failed: it says so, after the report
-      {{"falda.dat", "-o", "manca/b.dat"}, nullptr, 1, resoconto_,
-       "spinta: impossibile salvare il file manca/b.dat: No such file or directory\n", vecchio_},
+      {{"falda.dat", "-o", "manca/b.dat"},
+       nullptr,
+       1,
+       resoconto_,
+       "spinta: impossibile salvare il file manca/b.dat: No such file or directory\n",
+       vecchio_},
   };
   for (const auto& c : casi) {
     scrivi_tutto(file("falda.dat"), vecchio_);
@@ -276,9 +285,9 @@ TEST_F(RicalcolaSicuro, OnlyALayerFileIsReplaced) {
     }
     EXPECT_TRUE(fs::is_symlink(file("link.dat"))) << c.uscita;
     const auto nomi = contenuto();
-    EXPECT_TRUE(std::none_of(nomi.begin(), nomi.end(),
-                             [](const std::string& n) { return n.starts_with(".spinta-"); }))
-        << c.uscita;
+    EXPECT_TRUE(std::none_of(nomi.begin(), nomi.end(), [](const std::string& n) {
+      return n.starts_with(".spinta-");
+    })) << c.uscita;
   }
 }
 

@@ -68,14 +68,18 @@ TEST(TestoRelazione, NamesWithTheirControlsShownAsQuestionMarks) {
       {"a\nspinta: falso\x1b[31m.dat", "a?spinta: falso?[31m.dat"},
       {std::string("nul\0x\t\r\x1f", 8), "nul?x???"},
       {"del\x7f", "del?"},
-      {"csi\xc2\x9b" "31m", "csi?31m"},          // U+009B, two bytes, one "?"
+      {"csi\xc2\x9b"
+       "31m",
+       "csi?31m"},                                 // U+009B, two bytes, one "?"
       {"\xc2\x80\xc2\x9f\xc2\xa0", "??\xc2\xa0"},  // C1 from U+0080 to U+009F only
-      {"\x9b" "31m", "?31m"},                     // the lone byte 9B is no character
+      {"\x9b"
+       "31m",
+       "?31m"},  // the lone byte 9B is no character
       {"\xff\xfe", "??"},
-      {"\xc3", "?"},                              // cut short
-      {"\xc0\xaf", "??"},                        // overlong
-      {"\xed\xa0\x80", "???"},                   // a surrogate
-      {"\xf4\x90\x80\x80", "????"},              // past U+10FFFF
+      {"\xc3", "?"},                 // cut short
+      {"\xc0\xaf", "??"},            // overlong
+      {"\xed\xa0\x80", "???"},       // a surrogate
+      {"\xf4\x90\x80\x80", "????"},  // past U+10FFFF
       {"", ""},
   };
   for (const auto& c : casi) {
