@@ -114,7 +114,7 @@ std::string intestazione(std::span<const terreno> strati, std::string_view nome_
                    : "non determinabile senza strati";
   return "RELAZIONE DI CALCOLO DELLA SPINTA ATTIVA SUL MURO\n"
          "Metodo di Rankine\n\n" +
-         voci({{"File:", mostrabile(nome_file)},
+         voci({{"File:", std::string(nome_file)},
                {"Numero di strati:", std::to_string(strati.size())},
                {"Altezza del muro:", in_decimali(m.altezza_muro, 3)},
                {"Sovraccarico:", testo_sovraccarico}});

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -67,15 +69,53 @@ TEST_F(Comandi, DiagramOnStandardOutputOrIntoAFile) {
   EXPECT_EQ(leggi_tutto(file("muro.svg")), su_uscita.uscita);
 }
 
+// SOURCE_DATE_EPOCH for the program this test starts, as it was before
+// when the test ends.
+class data_fissa {
+ public:
+  explicit data_fissa(const char* secondi) {
+    if (const char* prima = std::getenv("SOURCE_DATE_EPOCH")) prima_ = prima;
+    ::setenv("SOURCE_DATE_EPOCH", secondi, 1);
+  }
+  ~data_fissa() {
+    if (prima_)
+      ::setenv("SOURCE_DATE_EPOCH", prima_->c_str(), 1);
+    else
+      ::unsetenv("SOURCE_DATE_EPOCH");
+  }
+  data_fissa(const data_fissa&) = delete;
+  data_fissa& operator=(const data_fissa&) = delete;
+
+ private:
+  std::optional<std::string> prima_;
+};
+
 // The README shows doc/esempio.svg as the diagram of doc/esempio.dat: it must
-// be what the program draws today.
+// be what the program draws today, dated 2026-01-01 as the README says.
 TEST_F(Comandi, TheReadmesDiagramIsWhatTheProgramDraws) {
+  const data_fissa data("1767225600");
   const fs::path doc = SPINTA_DOC;
   fs::copy_file(doc / "esempio.dat", file("esempio.dat"));
   const auto esito = esegui({"diagramma", "esempio.dat"});
   EXPECT_EQ(esito.stato, 0) << esito.errori;
   EXPECT_EQ(esito.uscita, leggi_tutto(doc / "esempio.svg"))
-      << "run: cd doc && spinta diagramma esempio.dat -o esempio.svg";
+      << "run: cd doc && SOURCE_DATE_EPOCH=1767225600 spinta diagramma esempio.dat -o esempio.svg";
+}
+
+// The title given and the footer: program, version, file, date.
+TEST_F(Comandi, TheDiagramsTitleAndFooter) {
+  const data_fissa data("86400");  // 1970-01-02
+  const auto esito = esegui({"diagramma", "--titolo", "Muro <A> di via Roma", "muro.dat"});
+  EXPECT_EQ(esito.stato, 0) << esito.errori;
+  for (const std::string atteso :
+       {">Diagramma delle pressioni attive sul muro (metodo di Rankine): Muro &lt;A&gt; di via "
+        "Roma</text>",
+        ">spinta " SPINTA_VERSIONE " · file muro.dat · 1970-01-02</text>",
+        "<title>Muro &lt;A&gt; di via Roma · Diagramma delle pressioni attive: muro.dat</title>"})
+    EXPECT_NE(esito.uscita.find(atteso), std::string::npos) << atteso;
+  const auto senza = esegui({"diagramma", "muro.dat"});
+  EXPECT_NE(senza.uscita.find(">Diagramma delle pressioni attive sul muro (metodo di Rankine)</text>"),
+            std::string::npos);
 }
 
 TEST_F(Comandi, AFullTableOf499Layers) {
@@ -321,7 +361,13 @@ TEST_F(Comandi, FileNamesShowTheirControlsAsQuestionMarks) {
   EXPECT_NE(
       diagramma.uscita.find("<title>Diagramma delle pressioni attive: " + mostrato + "</title>"),
       std::string::npos);
-  for (const auto& esito : {relazione, diagramma})
+  const auto titolato = esegui({"diagramma", "--titolo", "Muro\x1b[1m\xc2\x9b\n", nome});
+  EXPECT_EQ(titolato.stato, 0) << titolato.errori;
+  EXPECT_NE(titolato.uscita.find("<title>Muro?[1m?? · Diagramma delle pressioni attive: " +
+                                 mostrato + "</title>"),
+            std::string::npos)
+      << titolato.uscita.substr(0, 600);
+  for (const auto& esito : {relazione, diagramma, titolato})
     EXPECT_EQ(esito.uscita.find_first_of("\x1b\x9b"), std::string::npos);
   const struct {
     std::vector<std::string> argomenti;
