@@ -55,8 +55,8 @@ int diagramma(int argc, char* argv[]) {
   const auto insieme = leggi_insieme(a->file[0]);
   if (!insieme.letto || !documento_ammesso(insieme.strati, a->file[0])) return esito_fallito;
   if (!uscita_ammessa(a->file[0], a->uscita, genere_uscita::documento)) return esito_fallito;
-  const esito_diagramma d = diagramma_svg(
-      insieme.strati, identifica(mostrabile(a->titolo), nome_mostrato(a->file[0])));
+  const esito_diagramma d =
+      diagramma_svg(insieme.strati, identifica(mostrabile(a->titolo), nome_mostrato(a->file[0])));
   if (!d.errore.empty()) {
     errore("impossibile disegnare il diagramma di " + nome_mostrato(a->file[0]) + ": " + d.errore);
     return esito_fallito;

@@ -363,8 +363,8 @@ TEST_F(Comandi, FileNamesShowTheirControlsAsQuestionMarks) {
       std::string::npos);
   const auto titolato = esegui({"diagramma", "--titolo", "Muro\x1b[1m\xc2\x9b\n", nome});
   EXPECT_EQ(titolato.stato, 0) << titolato.errori;
-  EXPECT_NE(titolato.uscita.find("<title>Muro?[1m?? · Diagramma delle pressioni attive: " +
-                                 mostrato + "</title>"),
+  EXPECT_NE(titolato.uscita.find(
+                "<title>Muro?[1m?? · Diagramma delle pressioni attive: " + mostrato + "</title>"),
             std::string::npos)
       << titolato.uscita.substr(0, 600);
   for (const auto& esito : {relazione, diagramma, titolato})
