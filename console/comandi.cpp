@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/bersaglio.h"
 #include "console/comandi_comuni.h"
 #include "console/foglio_esterno.h"
 #include "console/identificazione.h"
@@ -19,18 +20,23 @@ namespace {
 
 constexpr const char* testo_aiuto =
     "uso: spinta                                    il programma interattivo, con il menu\n"
-    "     spinta relazione [--titolo TESTO] FILE.dat\n"
+    "     spinta relazione [--titolo TESTO] FILE.dat [-o OUT.txt]\n"
     "                                               la relazione di calcolo\n"
-    "     spinta relazione --csv FILE.dat           la tabella della relazione in CSV\n"
+    "     spinta relazione --csv FILE.dat [-o OUT.csv]\n"
+    "                                               la tabella della relazione in CSV\n"
     "     spinta relazione --xlsx FILE.dat -o OUT.xlsx [--titolo T]\n"
     "                                               la relazione come cartella di lavoro\n"
     "     spinta diagramma FILE.dat [--titolo TESTO] [-o OUT.svg]\n"
     "                                               il diagramma delle pressioni in SVG\n"
     "     spinta ricalcola FILE.dat [--sovraccarico Q] [-o OUT.dat]\n"
-    "                                               ricalcola i risultati dai dati degli strati\n"
+    "                                               ricalcola i risultati dai dati degli strati;\n"
+    "                                               senza -o non scrive nessun file, e con\n"
+    "                                               -o FILE.dat (lo stesso file) lo sostituisce\n"
     "     spinta --help | -h                        questo aiuto\n"
     "     spinta --version                          la versione\n"
     "FILE.dat è un file di strati salvato con la scelta 4; - legge lo standard input.\n"
+    "-o - scrive sullo standard output. Un documento non sovrascrive mai un file di\n"
+    "strati, e ricalcola -o soltanto un file di strati.\n"
     "Stato di uscita: 0 riuscito, 1 errore di file o di scrittura, 2 uso errato.\n";
 
 // A workbook goes to a file; on a terminal it would be a screen of bytes.
@@ -45,7 +51,7 @@ std::optional<std::string> uso_errato_xlsx(const argomenti& a) {
 // The options of the workbook writer, in the form it takes (see
 // console/foglio_esterno.h).
 std::vector<std::string> opzioni_foglio(const argomenti& a) {
-  const identificazione id = identifica(a.titolo, nome_mostrato(a.file[0]));
+  const identificazione id = identifica(mostrabile(a.titolo), nome_mostrato(a.file[0]));
   std::vector<std::string> opzioni;
   for (const auto& [nome, valore] :
        {std::pair<const char*, std::string>{"--programma", id.programma},
@@ -69,17 +75,16 @@ int relazione(int argc, char* argv[]) {
   if (!a) return esito_uso;
   if (a->xlsx) {
     if (const auto uso = uso_errato_xlsx(*a)) return errore_uso(*uso);
-  } else if (a->uscita) {
-    return errore_uso("opzione sconosciuta: -o");  // the report and the CSV go to standard output
   } else if (a->csv && !a->titolo.empty()) {
     return errore_uso("--titolo non vale con --csv");
   }
   const auto insieme = leggi_insieme(a->file[0]);
   if (!insieme.letto || !documento_ammesso(insieme.strati, a->file[0])) return esito_fallito;
+  if (!uscita_ammessa(a->file[0], a->uscita, genere_uscita::documento)) return esito_fallito;
   if (a->xlsx) return relazione_xlsx(opzioni_foglio(*a), insieme.testo, *a->uscita);
-  if (a->csv) return emetti(tabella_csv(insieme.strati));
-  const std::string file = mostrabile(nome_mostrato(a->file[0]));
-  return emetti(testo_relazione(insieme.strati, identifica(mostrabile(a->titolo), file)));
+  if (a->csv) return consegna(tabella_csv(insieme.strati), a->uscita);
+  const identificazione id = identifica(mostrabile(a->titolo), nome_mostrato(a->file[0]));
+  return consegna(testo_relazione(insieme.strati, id), a->uscita);
 }
 
 int diagramma(int argc, char* argv[]) {
@@ -90,8 +95,9 @@ int diagramma(int argc, char* argv[]) {
   if (!a) return esito_uso;
   const auto insieme = leggi_insieme(a->file[0]);
   if (!insieme.letto || !documento_ammesso(insieme.strati, a->file[0])) return esito_fallito;
+  if (!uscita_ammessa(a->file[0], a->uscita, genere_uscita::documento)) return esito_fallito;
   const esito_diagramma d =
-      diagramma_svg(insieme.strati, identifica(a->titolo, nome_mostrato(a->file[0])));
+      diagramma_svg(insieme.strati, identifica(mostrabile(a->titolo), nome_mostrato(a->file[0])));
   if (!d.errore.empty()) {
     errore("impossibile disegnare il diagramma di " + nome_mostrato(a->file[0]) + ": " + d.errore);
     return esito_fallito;
