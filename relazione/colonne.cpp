@@ -70,6 +70,12 @@ constexpr colonna tabella[] = {
      }},
 };
 
+constexpr std::string_view dati[] = {"tetto", "fondo", "spessore", "gamma", "c", "phi", "sotto_falda"};
+constexpr std::string_view facce[] = {"profondita", "sigma_v", "u",          "sigma_v_eff",
+                                      "ka",         "sigma_a", "sigma_a_eff"};
+constexpr std::string_view strato[] = {"z0",           "z0_dal_piano", "spinta", "spinta_efficace",
+                                       "spinta_acqua", "altezza",      "momento"};
+
 }  // namespace
 
 std::span<const colonna> colonne() { return tabella; }
@@ -79,3 +85,7 @@ const colonna& colonna_di(std::string_view nome) {
   if (c == std::end(tabella)) throw std::out_of_range("nessuna colonna " + std::string(nome));
   return *c;
 }
+
+std::span<const std::string_view> colonne_dati() { return dati; }
+std::span<const std::string_view> colonne_facce() { return facce; }
+std::span<const std::string_view> colonne_strato() { return strato; }

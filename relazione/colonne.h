@@ -47,4 +47,12 @@ std::span<const colonna> colonne();
 // The column named nome; throws std::out_of_range for a name that is none.
 const colonna& colonna_di(std::string_view nome);
 
+// The report's tables of the layers, each as the names of its columns in
+// order: the layers' data; the stresses and pressures at each face (per_faccia
+// columns and the layer's ka); the crack, the thrust, its parts and where it
+// acts.
+std::span<const std::string_view> colonne_dati();
+std::span<const std::string_view> colonne_facce();
+std::span<const std::string_view> colonne_strato();
+
 #endif  // SPINTA_RELAZIONE_COLONNE_H_

@@ -28,6 +28,14 @@ std::optional<std::string> data_utc(std::time_t secondi) {
 
 }  // namespace
 
+std::vector<std::pair<std::string_view, std::string>> voci_intestazione(const identificazione& id) {
+  std::vector<std::pair<std::string_view, std::string>> voci{{"Programma", id.programma},
+                                                             {"Data", id.data}};
+  if (!id.titolo.empty()) voci.emplace_back("Titolo", id.titolo);
+  voci.emplace_back("File", id.file);
+  return voci;
+}
+
 std::string data_della_relazione(const char* source_date_epoch, std::time_t adesso) {
   return data_utc(istante_della_relazione(source_date_epoch, adesso)).value_or("0000-00-00");
 }

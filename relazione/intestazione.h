@@ -4,6 +4,8 @@
 #include <ctime>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 // What identifies a document: the program that made it, when, for which work
 // and from which layer file. Every text is as it is to be shown: the caller
@@ -15,6 +17,10 @@ struct identificazione {
   std::string file;         // the layer file, "standard input" for "-"
   std::time_t istante = 0;  // the moment of the run, seconds since the epoch; data is its day
 };
+
+// The lines of a document's heading, label and value: "Programma", "Data",
+// "Titolo" only when there is one, "File".
+std::vector<std::pair<std::string_view, std::string>> voci_intestazione(const identificazione& id);
 
 // The date of a run as AAAA-MM-GG in UTC: of the time in seconds since the
 // epoch that source_date_epoch holds when it is a non-negative integer in

@@ -10,6 +10,7 @@
 #include "model/ricalcolo.h"
 #include "numeri/piu_breve.h"
 #include "relazione/colonne.h"
+#include "relazione/diciture.h"
 #include "relazione/testo.h"
 
 namespace {
@@ -68,7 +69,7 @@ std::string tra_parentesi(std::string_view unita) {
 // per_faccia a line for its top and one for its bottom. The header's second
 // line gives the units.
 std::string tabella_strati(const std::vector<riga_strato>& righe,
-                           std::initializer_list<std::string_view> nomi, bool per_faccia) {
+                           std::span<const std::string_view> nomi, bool per_faccia) {
   std::vector<const colonna*> scelte;
   for (std::string_view nome : nomi) scelte.push_back(&colonna_di(nome));
   riga testa{"strato"}, unita{""};
@@ -108,28 +109,23 @@ std::string titolo_sezione(std::string_view titolo) {
 }
 
 std::string intestazione(const identificazione& id) {
-  std::vector<std::pair<std::string, std::string>> righe{{"Programma:", id.programma},
-                                                         {"Data:", id.data}};
-  if (!id.titolo.empty()) righe.emplace_back("Titolo:", id.titolo);
-  righe.emplace_back("File:", id.file);
-  return "RELAZIONE DI CALCOLO DELLA SPINTA ATTIVA SUL MURO\n\n" + voci(righe);
+  std::vector<std::pair<std::string, std::string>> righe;
+  for (const auto& [etichetta, valore] : voci_intestazione(id))
+    righe.emplace_back(std::string(etichetta) + ":", valore);
+  return std::string(titolo_relazione) + "\n\n" + voci(righe);
 }
 
 std::string dati(std::span<const terreno> strati, const insieme& s) {
   const std::optional<float> q = sovraccarico(strati);
   const std::string testo_q =
-      q ? in_decimali(*q, 2) + " kPa (ricavato dal file: σv alla base dello strato 1 − γ₁ · h₁)"
-        : "non determinabile senza strati";
+      q ? in_decimali(*q, 2) + " kPa (" + std::string(origine_sovraccarico) + ")"
+        : std::string(sovraccarico_indeterminato);
   return titolo_sezione("Dati") +
-         voci({{"Sovraccarico q:", testo_q},
-               {"Numero di strati:", std::to_string(strati.size())},
-               {"Altezza del terreno sostenuto:", in_decimali(s.parti.altezza_muro, 3) + " m"}}) +
-         "\n" +
-         tabella_strati(s.righe, {"tetto", "fondo", "spessore", "gamma", "c", "phi", "sotto_falda"},
-                        false) +
-         "\n"
-         "tetto, fondo: profondità del tetto e del fondo dello strato dal piano campagna\n"
-         "γ: peso di volume, saturo sotto falda; c: coesione; φ: angolo di attrito interno\n";
+         voci({{std::string(voce_sovraccarico) + ":", testo_q},
+               {std::string(voce_numero_strati) + ":", std::to_string(strati.size())},
+               {std::string(voce_altezza_terreno) + ":",
+                in_decimali(s.parti.altezza_muro, 3) + " m"}}) +
+         "\n" + tabella_strati(s.righe, colonne_dati(), false) + "\n" + std::string(legenda_dati);
 }
 
 constexpr const char* metodo =
@@ -176,64 +172,42 @@ constexpr const char* metodo =
     "I valori delle sezioni precedenti e di questa sono valori caratteristici, senza "
     "coefficienti parziali.\n";
 
-constexpr const char* legenda_risultati =
-    "profondità: dal piano campagna, del tetto o del fondo dello strato\n"
-    "σv: tensione verticale totale; u: pressione dell'acqua; σ'v = σv − u: tensione verticale "
-    "efficace\n"
-    "ka: coefficiente di spinta attiva\n"
-    "σa: pressione attiva sul muro; σ'a = σa − u: la sua parte efficace\n"
-    "z0: profondità della fessura di trazione sotto il tetto dello strato; z0 dal piano: la\n"
-    "stessa dal piano campagna\n"
-    "S: spinta dello strato; S': la sua parte efficace (di σ'a, sovraccarico compreso);\n"
-    "Sw: la sua parte dell'acqua (di u)\n"
-    "y: altezza sulla base del muro alla quale agisce S; M = S·y: momento rispetto alla base\n"
-    "-: nessuna fessura, o nessuna spinta e quindi nessun punto di applicazione\n";
-
 std::string risultati(const insieme& s) {
-  return titolo_sezione("Risultati per strato") +
-         tabella_strati(
-             s.righe, {"profondita", "sigma_v", "u", "sigma_v_eff", "ka", "sigma_a", "sigma_a_eff"},
-             true) +
-         "\n" +
-         tabella_strati(s.righe,
-                        {"z0", "z0_dal_piano", "spinta", "spinta_efficace", "spinta_acqua",
-                         "altezza", "momento"},
-                        false) +
-         "\n" + legenda_risultati;
+  return titolo_sezione("Risultati per strato") + tabella_strati(s.righe, colonne_facce(), true) +
+         "\n" + tabella_strati(s.righe, colonne_strato(), false) + "\n" +
+         std::string(legenda_risultati);
 }
 
-// A thrust that prints as 0.00 has no height worth showing.
 std::string altezza_in_parole(const forza& f) {
-  const std::string spinta = in_decimali(f.spinta, 2);
-  if (!f.altezza || spinta == "0.00" || spinta == "-0.00") return "non definita";
-  return in_decimali(*f.altezza, 3);
+  return altezza_mostrata(f) ? in_decimali(*f.altezza, 3) : std::string(non_definita);
 }
 
-riga riga_forza(std::string nome, const forza& f) {
-  return {std::move(nome), in_decimali(f.spinta, 2), altezza_in_parole(f),
+riga riga_forza(std::string_view nome, const forza& f) {
+  return {std::string(nome), in_decimali(f.spinta, 2), altezza_in_parole(f),
           in_decimali(f.momento, 2)};
+}
+
+std::string con_unita(std::string_view testo, std::string_view unita) {
+  return std::string(testo) + " " + std::string(unita);
 }
 
 std::string spinta_sul_muro(const parti_spinta& p) {
   const std::vector<riga> tabella{
-      {"", "spinta", "altezza", "momento"}, {"", "[kN/m]", "[m]", "[kN·m/m]"},
-      riga_forza("S_terreno", p.terreno),   riga_forza("S_sovraccarico", p.sovraccarico),
-      riga_forza("S_acqua", p.acqua),       riga_forza("S", p.totale)};
-  return titolo_sezione("Spinta sul muro") + allineata(tabella, {false, true, true, true}) +
-         "\n"
-         "S = S(q): spinta totale sul muro, somma delle tre parti\n"
-         "S_terreno = S(0) − S_acqua: la parte del peso e della coesione del terreno\n"
-         "S_sovraccarico = S(q) − S(0): la parte del sovraccarico\n"
-         "S_acqua: la parte della pressione dell'acqua u\n"
-         "altezza: sulla base del muro, momento diviso spinta; non definita se la spinta è 0.00\n"
-         "\n" +
-         voci({{"Spinta senza sovraccarico S(0):",
-                in_decimali(p.senza_sovraccarico.spinta, 2) + " kN/m"},
-               {"Altezza della risultante sulla base:",
-                altezza_in_parole(p.totale) +
-                    (altezza_in_parole(p.totale) == "non definita" ? "" : " m")},
-               {"Momento ribaltante rispetto alla base:",
-                in_decimali(p.totale.momento, 2) + " kN·m/m"}});
+      {"", std::string(testa_spinta), std::string(testa_altezza), std::string(testa_momento)},
+      {"", tra_parentesi(unita_spinta), tra_parentesi(unita_altezza), tra_parentesi(unita_momento)},
+      riga_forza(nome_terreno, p.terreno),
+      riga_forza(nome_sovraccarico, p.sovraccarico),
+      riga_forza(nome_acqua, p.acqua),
+      riga_forza(nome_totale, p.totale)};
+  return titolo_sezione("Spinta sul muro") + allineata(tabella, {false, true, true, true}) + "\n" +
+         std::string(legenda_spinta) + "\n" +
+         voci({{std::string(voce_senza_sovraccarico) + ":",
+                con_unita(in_decimali(p.senza_sovraccarico.spinta, 2), unita_spinta)},
+               {std::string(voce_altezza_risultante) + ":",
+                altezza_mostrata(p.totale) ? con_unita(altezza_in_parole(p.totale), unita_altezza)
+                                           : std::string(non_definita)},
+               {std::string(voce_momento_ribaltante) + ":",
+                con_unita(in_decimali(p.totale.momento, 2), unita_momento)}});
 }
 
 std::string campo_csv(const colonna& c, const std::optional<double>& v) {
@@ -295,6 +269,11 @@ riga riga_csv_forza(std::string tipo, std::string nome, const forza& f) {
 }
 
 }  // namespace
+
+bool altezza_mostrata(const forza& f) {
+  const std::string spinta = in_decimali(f.spinta, 2);
+  return f.altezza && spinta != "0.00" && spinta != "-0.00";
+}
 
 std::string testo_relazione(std::span<const terreno> strati, const identificazione& id) {
   const insieme s = calcola_insieme(strati);

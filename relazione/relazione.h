@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 
+#include "model/parti.h"
 #include "model/terreno.h"
 #include "relazione/intestazione.h"
 
@@ -24,6 +25,10 @@
 // resultant's height and the overturning moment). Every column carries its
 // unit; columns are aligned by characters.
 std::string testo_relazione(std::span<const terreno> strati, const identificazione& id);
+
+// Whether the documents show f's height: it has one, and its thrust does not
+// print as 0.00 (otherwise the height is "non definita").
+bool altezza_mostrata(const forza& f);
 
 // The report's figures as CSV (RFC 4180, CR LF line ends, no field ever
 // quoted): one header line, the same for every set, whose first columns are
