@@ -3,9 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <stdexcept>
+#include <string_view>
 
 #include "model/parti.h"
 #include "model/ricalcolo.h"
+#include "relazione/colonne.h"
+#include "relazione/diciture.h"
+#include "relazione/relazione.h"
 #include "relazione/testo.h"
 
 namespace {
@@ -14,8 +19,8 @@ namespace {
 struct compositore {
   foglio& f;
 
-  void testo(int riga, int colonna, std::string t, aspetto a = aspetto::testo) {
-    f.celle.push_back({riga, colonna, genere_cella::testo, std::move(t), 0, a});
+  void testo(int riga, int colonna, std::string_view t, aspetto a = aspetto::testo) {
+    f.celle.push_back({riga, colonna, genere_cella::testo, std::string(t), 0, a});
   }
   void numero(int riga, int colonna, double v, aspetto a) {
     f.celle.push_back({riga, colonna, genere_cella::numero, "", v, a});
@@ -23,25 +28,40 @@ struct compositore {
   void formula(int riga, int colonna, std::string formula, double risultato, aspetto a) {
     f.celle.push_back({riga, colonna, genere_cella::formula, std::move(formula), risultato, a});
   }
+  // Each line of testo in a row of its own from riga on, in column 0; the
+  // row after the last.
+  int note(int riga, std::string_view testo) {
+    for (std::size_t inizio = 0; inizio < testo.size();) {
+      const std::size_t fine = std::min(testo.find('\n', inizio), testo.size());
+      this->testo(riga++, 0, testo.substr(inizio, fine - inizio), aspetto::nota);
+      inizio = fine + 1;
+    }
+    return riga;
+  }
 };
 
-// A cell's A1 name: the columns here stay below 26.
+// A cell's A1 name.
 std::string nome_cella(int riga, int colonna, bool assoluto = false) {
+  std::string lettere;
+  for (int k = colonna + 1; k > 0; k = (k - 1) / 26)
+    lettere.insert(lettere.begin(), static_cast<char>('A' + (k - 1) % 26));
   const std::string dollaro = assoluto ? "$" : "";
-  return dollaro + static_cast<char>('A' + colonna) + dollaro + std::to_string(riga + 1);
+  return dollaro + lettere + dollaro + std::to_string(riga + 1);
 }
 
-// The width each column needs for what it shows, headings of a whole sheet
-// (aspetto::titolo) left out: they may run over.
+// What runs over into the empty cells beside it takes no width of its own.
+bool trabocca(aspetto a) { return a == aspetto::titolo || a == aspetto::nota; }
+
+// The width each column needs for what it shows.
 std::vector<double> larghezze(const foglio& f) {
   std::vector<double> l;
   for (const cella& c : f.celle) {
-    if (c.stile == aspetto::titolo) continue;
+    if (trabocca(c.stile)) continue;
     const std::string mostrato =
         c.genere == genere_cella::testo ? c.testo : in_decimali(c.numero, decimali(c.stile));
     const auto colonna = static_cast<std::size_t>(c.colonna);
     if (l.size() <= colonna) l.resize(colonna + 1, 0);
-    const double minima = c.stile == aspetto::altezza_risultante ? 12 : 0;  // "non definita"
+    const double minima = c.stile == aspetto::altezza_risultante ? caratteri(non_definita) : 0;
     l[colonna] = std::max(l[colonna], std::max(minima, static_cast<double>(caratteri(mostrato))));
   }
   for (double& x : l) x += 2;
@@ -53,160 +73,197 @@ foglio finito(foglio f) {
   return f;
 }
 
-// The sheet "Dati".
+std::string con_unita(std::string_view testo, std::string_view unita) {
+  return unita.empty() ? std::string(testo) : std::string(testo) + " [" + std::string(unita) + "]";
+}
 
-constexpr const char* titolo_relazione = "RELAZIONE DI CALCOLO DELLA SPINTA ATTIVA SUL MURO";
-
-void intestazione_dati(compositore& c, const identificazione& id, std::span<const terreno> strati) {
-  c.testo(0, 0, titolo_relazione, aspetto::titolo);
-  const std::pair<const char*, const std::string*> voci[] = {
-      {"Programma", &id.programma}, {"Data", &id.data}, {"Titolo", &id.titolo}, {"File", &id.file}};
-  int riga = 1;
-  for (const auto& [etichetta, valore] : voci) {
-    c.testo(riga, 0, etichetta, aspetto::intestazione);
-    c.testo(riga++, 1, *valore);
-  }
-  c.testo(riga, 0, "Sovraccarico q (kPa)", aspetto::intestazione);
-  if (const auto q = sovraccarico_ricavato(strati)) {
-    c.numero(riga, 1, *q, aspetto::pressione);
-    c.testo(riga, 2, "derivato: σv dello strato 1 meno γ × spessore dello strato 1");
-  } else {
-    c.testo(riga, 1, "non determinabile senza strati");
+// The look of a column of the report's table: its decimals; with trattino a
+// 0 shows "-", as the report shows what a layer does not have.
+aspetto aspetto_di(const colonna& c, bool trattino = false) {
+  switch (c.decimali) {
+    case 2:
+      return trattino ? aspetto::pressione_o_trattino : aspetto::pressione;
+    case 3:
+      return trattino ? aspetto::profondita_o_trattino : aspetto::profondita;
+    case 4:
+      return aspetto::coefficiente;
+    default:
+      return aspetto::intero;  // a flag as 0 or 1
   }
 }
 
-constexpr int riga_dati = 7;  // the head of the inputs table
+// A column of a sheet's table of the layers: a column of the report's table,
+// at one face for a per_faccia column.
+struct colonna_foglio {
+  const colonna* c;
+  std::optional<faccia> f;
+};
+
+std::string testa(const colonna_foglio& k) {
+  std::string t(k.c->intestazione);
+  if (k.f) t += *k.f == faccia::tetto ? " al tetto" : " al fondo";
+  return k.c->decimali == si_no ? t + " (0/1)" : con_unita(t, k.c->unita);
+}
+
+// The report's table of the named columns, one sheet column per face.
+std::vector<colonna_foglio> colonne_di(std::span<const std::string_view> nomi) {
+  std::vector<colonna_foglio> v;
+  for (std::string_view nome : nomi) {
+    const colonna& c = colonna_di(nome);
+    if (!c.per_faccia) {
+      v.push_back({&c, std::nullopt});
+      continue;
+    }
+    v.push_back({&c, faccia::tetto});
+    v.push_back({&c, faccia::fondo});
+  }
+  return v;
+}
+
+// Column 0 holds the layer's number, the table's columns follow.
+int indice(const std::vector<colonna_foglio>& v, std::string_view nome,
+           std::optional<faccia> f = std::nullopt) {
+  const auto k = std::ranges::find_if(
+      v, [&](const colonna_foglio& x) { return x.c->nome == nome && x.f == f; });
+  if (k == v.end()) throw std::out_of_range("il foglio non ha la colonna " + std::string(nome));
+  return 1 + static_cast<int>(k - v.begin());
+}
+
+// The heads of a table of the layers in row riga.
+void teste(compositore& c, int riga, const std::vector<colonna_foglio>& v) {
+  c.testo(riga, 0, "strato", aspetto::intestazione);
+  for (std::size_t k = 0; k < v.size(); ++k)
+    c.testo(riga, 1 + static_cast<int>(k), testa(v[k]), aspetto::intestazione);
+}
+
+// The sheet "Dati".
+
+int intestazione_dati(compositore& c, const identificazione& id, std::span<const terreno> strati,
+                      const parti_spinta& p) {
+  c.testo(0, 0, titolo_relazione, aspetto::titolo);
+  int riga = 1;
+  for (const auto& [etichetta, valore] : voci_intestazione(id)) {
+    c.testo(riga, 0, etichetta, aspetto::intestazione);
+    c.testo(riga++, 1, valore);
+  }
+  ++riga;
+  c.testo(riga, 0, con_unita(voce_sovraccarico, "kPa"), aspetto::intestazione);
+  if (const auto q = sovraccarico_ricavato(strati)) {
+    c.numero(riga, 1, *q, aspetto::pressione);
+    c.testo(riga++, 2, origine_sovraccarico, aspetto::nota);
+  } else {
+    c.testo(riga++, 1, sovraccarico_indeterminato, aspetto::nota);
+  }
+  c.testo(riga, 0, voce_numero_strati, aspetto::intestazione);
+  c.numero(riga++, 1, static_cast<double>(strati.size()), aspetto::intero);
+  c.testo(riga, 0, con_unita(voce_altezza_terreno, "m"), aspetto::intestazione);
+  c.numero(riga++, 1, p.altezza_muro, aspetto::profondita);
+  return riga + 1;
+}
 
 foglio foglio_dati(const identificazione& id, std::span<const terreno> strati,
                    const parti_spinta& p) {
-  foglio f{"Dati", {}, riga_dati + 1, 1, {}};
+  foglio f{"Dati", {}, 0, 1, {}};
   compositore c{f};
-  intestazione_dati(c, id, strati);
-  const char* teste[] = {"strato",    "tetto (m)", "fondo (m)", "spessore (m)",
-                         "γ (kN/m³)", "c (kPa)",   "φ (°)",     "sotto falda (0/1)"};
-  for (int k = 0; k < 8; ++k) c.testo(riga_dati, k, teste[k], aspetto::intestazione);
+  const int riga_teste = intestazione_dati(c, id, strati, p);
+  const std::vector<colonna_foglio> v = colonne_di(colonne_dati());
+  teste(c, riga_teste, v);
+  f.righe_bloccate = riga_teste + 1;
   for (std::size_t i = 0; i < strati.size(); ++i) {
-    const terreno& s = strati[i];
-    const int r = riga_dati + 1 + static_cast<int>(i);
+    const int r = riga_teste + 1 + static_cast<int>(i);
+    const riga_strato dati{strati[i], p.strati[i]};
     c.numero(r, 0, static_cast<double>(i + 1), aspetto::intero);
-    c.numero(r, 1, p.strati[i].statica.tetto, aspetto::profondita);
-    c.numero(r, 2, p.strati[i].statica.fondo, aspetto::profondita);
-    c.numero(r, 3, s.potenza, aspetto::profondita);
-    c.numero(r, 4, s.gamma, aspetto::pressione);
-    c.numero(r, 5, s.coesione, aspetto::pressione);
-    c.numero(r, 6, s.attrito, aspetto::pressione);
-    c.numero(r, 7, s.sotto_falda, aspetto::intero);
+    for (std::size_t k = 0; k < v.size(); ++k)
+      if (const auto x = v[k].c->valore(dati, faccia::tetto))
+        c.numero(r, 1 + static_cast<int>(k), *x, aspetto_di(*v[k].c));
   }
+  c.note(riga_teste + 2 + static_cast<int>(strati.size()), legenda_dati);
   return finito(std::move(f));
 }
 
-// The sheet "Strati": its columns, in order.
+// The sheet "Strati": the report's tables of the results side by side, after
+// the layer's thickness.
 
-enum class colonna {
-  strato,
-  spessore,
-  tetto,
-  fondo,
-  sv_tetto,
-  sv_fondo,
-  u_tetto,
-  u_fondo,
-  sve_tetto,
-  sve_fondo,
-  ka,
-  sa1,
-  sa2,
-  z0,
-  spinta,
-  spinta_terreno,
-  spinta_acqua,
-  y,
-  momento
-};
-
-struct colonna_strati {
-  colonna nome;
-  const char* testa;
-};
-
-constexpr colonna_strati colonne_strati[] = {
-    {colonna::strato, "strato"},
-    {colonna::spessore, "spessore (m)"},
-    {colonna::tetto, "tetto (m)"},
-    {colonna::fondo, "fondo (m)"},
-    {colonna::sv_tetto, "σv al tetto (kPa)"},
-    {colonna::sv_fondo, "σv al fondo (kPa)"},
-    {colonna::u_tetto, "u al tetto (kPa)"},
-    {colonna::u_fondo, "u al fondo (kPa)"},
-    {colonna::sve_tetto, "σ'v al tetto (kPa)"},
-    {colonna::sve_fondo, "σ'v al fondo (kPa)"},
-    {colonna::ka, "ka"},
-    {colonna::sa1, "σa al tetto (kPa)"},
-    {colonna::sa2, "σa al fondo (kPa)"},
-    {colonna::z0, "z0 (m)"},
-    {colonna::spinta, "spinta (kN/m)"},
-    {colonna::spinta_terreno, "di cui terreno (kN/m)"},
-    {colonna::spinta_acqua, "di cui acqua (kN/m)"},
-    {colonna::y, "y sulla base (m)"},
-    {colonna::momento, "momento (kN·m/m)"},
-};
-
-int indice(colonna nome) {
-  const auto* c = std::find_if(std::begin(colonne_strati), std::end(colonne_strati),
-                               [&](const colonna_strati& x) { return x.nome == nome; });
-  return static_cast<int>(c - std::begin(colonne_strati));
+std::vector<colonna_foglio> colonne_strati() {
+  std::vector<colonna_foglio> v = colonne_di(std::array<std::string_view, 1>{"spessore"});
+  for (const auto& nomi : {colonne_facce(), colonne_strato()}) {
+    const std::vector<colonna_foglio> altre = colonne_di(nomi);
+    v.insert(v.end(), altre.begin(), altre.end());
+  }
+  return v;
 }
 
-constexpr int riga_altezza = 0;  // the height of the retained soil, in column B
+constexpr int riga_altezza = 1;  // the height of the retained soil, in column A
 constexpr int riga_teste = 2;
 constexpr int prima_riga_strato = riga_teste + 1;
 
-// The formulas of a layer's row r: the thrust report's rule, cell by cell.
-struct formule_strato {
-  std::string z0, spinta, y, momento;
+// The cells of row r that the thrust report's rule works over.
+struct celle_strato {
+  std::string h, tetto, sa1, sa2, z0, spinta, y, altezza_muro;
 };
 
-formule_strato formule(int r) {
-  const auto x = [r](colonna nome) { return nome_cella(r, indice(nome)); };
-  const std::string h = x(colonna::spessore), sa1 = x(colonna::sa1), sa2 = x(colonna::sa2),
-                    z0 = x(colonna::z0), spinta = x(colonna::spinta);
-  const std::string altezza = nome_cella(riga_altezza, 1, true);
-  return {
-      "=IF(" + sa1 + "<0,IF(" + sa2 + "<=0," + h + "," + h + "*(-" + sa1 + ")/(" + sa2 + "-" + sa1 +
-          ")),0)",
-      "=IF(" + sa1 + ">=0,(" + sa1 + "+" + sa2 + ")*" + h + "/2,IF(" + sa2 + "<=0,0," + sa2 + "*(" +
-          h + "-" + z0 + ")/2))",
-      "=IF(" + spinta + "=0,\"-\"," + altezza + "-(" + x(colonna::tetto) + "+IF(" + sa1 + "<0," +
-          z0 + "+2*(" + h + "-" + z0 + ")/3," + h + "*(" + sa1 + "+2*" + sa2 + ")/(3*(" + sa1 +
-          "+" + sa2 + ")))))",
-      "=IF(" + spinta + "=0,0," + spinta + "*" + x(colonna::y) + ")",
+celle_strato celle(const std::vector<colonna_foglio>& v, int r) {
+  const auto x = [&](std::string_view nome, std::optional<faccia> f = std::nullopt) {
+    return nome_cella(r, indice(v, nome, f));
   };
+  return {x("spessore"),      x("profondita", faccia::tetto), x("sigma_a", faccia::tetto),
+          x("sigma_a", faccia::fondo), x("z0"),               x("spinta"),
+          x("altezza"),       nome_cella(riga_altezza, 0, true)};
 }
 
-void riga_strato(compositore& c, int r, int numero, const terreno& s, const parte_strato& p) {
-  const auto in = [&](colonna nome) { return indice(nome); };
-  const formule_strato f = formule(r);
-  const statica_strato& st = p.statica;
-  c.numero(r, in(colonna::strato), numero, aspetto::intero);
-  c.numero(r, in(colonna::spessore), s.potenza, aspetto::profondita);
-  c.numero(r, in(colonna::tetto), st.tetto, aspetto::profondita);
-  c.numero(r, in(colonna::fondo), st.fondo, aspetto::profondita);
-  c.numero(r, in(colonna::sv_tetto), p.tetto.sigma_v, aspetto::pressione);
-  c.numero(r, in(colonna::sv_fondo), p.fondo.sigma_v, aspetto::pressione);
-  c.numero(r, in(colonna::u_tetto), p.tetto.u, aspetto::pressione);
-  c.numero(r, in(colonna::u_fondo), p.fondo.u, aspetto::pressione);
-  c.numero(r, in(colonna::sve_tetto), p.tetto.sigma_v_efficace, aspetto::pressione);
-  c.numero(r, in(colonna::sve_fondo), p.fondo.sigma_v_efficace, aspetto::pressione);
-  c.numero(r, in(colonna::ka), s.ka, aspetto::coefficiente);
-  c.numero(r, in(colonna::sa1), s.sa1, aspetto::pressione);
-  c.numero(r, in(colonna::sa2), s.sa2, aspetto::pressione);
-  c.formula(r, in(colonna::z0), f.z0, st.parte.fessura ? st.parte.z0 : 0,
-            aspetto::profondita_o_trattino);
-  c.formula(r, in(colonna::spinta), f.spinta, st.parte.spinta, aspetto::pressione);
-  c.numero(r, in(colonna::spinta_terreno), p.efficace.spinta, aspetto::pressione);
-  c.numero(r, in(colonna::spinta_acqua), p.acqua.spinta, aspetto::pressione);
-  c.formula(r, in(colonna::y), f.y, st.altezza.value_or(0), aspetto::profondita_o_trattino);
-  c.formula(r, in(colonna::momento), f.momento, st.momento, aspetto::pressione_o_trattino);
+// The columns of "Strati" that are formulas over the row's own cells, with
+// the rule of the thrust report; trattino: the layer may have none (no
+// crack, no point of application), which shows "-".
+struct regola {
+  std::string_view nome;
+  std::string (*formula)(const celle_strato&);
+  bool trattino;
+};
+
+constexpr regola regole[] = {
+    {"z0",
+     [](const celle_strato& x) {
+       return "=IF(" + x.sa1 + "<0,IF(" + x.sa2 + "<=0," + x.h + "," + x.h + "*(-" + x.sa1 +
+              ")/(" + x.sa2 + "-" + x.sa1 + ")),0)";
+     },
+     true},
+    {"z0_dal_piano",
+     [](const celle_strato& x) {
+       return "=IF(" + x.sa1 + "<0," + x.tetto + "+" + x.z0 + ",0)";
+     },
+     true},
+    {"spinta",
+     [](const celle_strato& x) {
+       return "=IF(" + x.sa1 + ">=0,(" + x.sa1 + "+" + x.sa2 + ")*" + x.h + "/2,IF(" + x.sa2 +
+              "<=0,0," + x.sa2 + "*(" + x.h + "-" + x.z0 + ")/2))";
+     },
+     false},
+    {"altezza",
+     [](const celle_strato& x) {
+       return "=IF(" + x.spinta + "=0,\"-\"," + x.altezza_muro + "-(" + x.tetto + "+IF(" + x.sa1 +
+              "<0," + x.z0 + "+2*(" + x.h + "-" + x.z0 + ")/3," + x.h + "*(" + x.sa1 + "+2*" +
+              x.sa2 + ")/(3*(" + x.sa1 + "+" + x.sa2 + ")))))";
+     },
+     true},
+    {"momento",
+     [](const celle_strato& x) { return "=IF(" + x.spinta + "=0,0," + x.spinta + "*" + x.y + ")"; },
+     true},
+};
+
+void riga_di_strato(compositore& c, const std::vector<colonna_foglio>& v, int r, int numero,
+                    const riga_strato& dati) {
+  const celle_strato x = celle(v, r);
+  c.numero(r, 0, numero, aspetto::intero);
+  for (std::size_t k = 0; k < v.size(); ++k) {
+    const colonna& col = *v[k].c;
+    const int colonna = 1 + static_cast<int>(k);
+    const std::optional<double> valore = col.valore(dati, v[k].f.value_or(faccia::tetto));
+    const auto* q = std::ranges::find(regole, col.nome, &regola::nome);
+    if (q != std::end(regole))
+      c.formula(r, colonna, q->formula(x), valore.value_or(0), aspetto_di(col, q->trattino));
+    else if (valore)
+      c.numero(r, colonna, *valore, aspetto_di(col));
+  }
 }
 
 // Where the totals of "Strati" are, for "Spinta" to point at.
@@ -214,32 +271,31 @@ struct totali_strati {
   std::string spinta, momento, altezza;
 };
 
-std::string somma(colonna nome, int strati) {
-  const int k = indice(nome);
-  return "=SUM(" + nome_cella(prima_riga_strato, k) + ":" +
-         nome_cella(prima_riga_strato + strati - 1, k) + ")";
+std::string somma(int colonna, int strati) {
+  return "=SUM(" + nome_cella(prima_riga_strato, colonna) + ":" +
+         nome_cella(prima_riga_strato + strati - 1, colonna) + ")";
 }
 
-// Without layers a SUM's range would run back over the head.
-void formula_o_zero(compositore& c, int r, int k, std::string formula, int strati, double valore,
-                    aspetto a) {
+// The sum of column colonna's layers in row r, column k; without layers a
+// SUM's range would run back over the head.
+void somma_o_zero(compositore& c, int r, int k, int colonna, int strati, double valore,
+                  aspetto a) {
   if (strati == 0)
     c.numero(r, k, 0, a);
   else
-    c.formula(r, k, std::move(formula), valore, a);
+    c.formula(r, k, somma(colonna, strati), valore, a);
 }
 
-totali_strati totali(compositore& c, int strati, const forza& totale) {
+totali_strati totali(compositore& c, const std::vector<colonna_foglio>& v, int strati,
+                     const forza& totale) {
   const int r = prima_riga_strato + strati;
-  const int ks = indice(colonna::spinta), km = indice(colonna::momento), ky = indice(colonna::y);
+  const int ks = indice(v, "spinta"), km = indice(v, "momento"), ky = indice(v, "altezza");
   c.testo(r, 0, "totale", aspetto::intestazione);
-  formula_o_zero(c, r, ks, somma(colonna::spinta, strati), strati, totale.spinta,
-                 aspetto::pressione);
-  formula_o_zero(c, r, km, somma(colonna::momento, strati), strati, totale.momento,
-                 aspetto::pressione);
-  c.testo(r + 1, 0, "altezza della risultante sulla base (m)", aspetto::intestazione);
+  somma_o_zero(c, r, ks, ks, strati, totale.spinta, aspetto::pressione);
+  somma_o_zero(c, r, km, km, strati, totale.momento, aspetto::pressione);
+  c.testo(r + 1, 0, con_unita(voce_altezza_risultante, "m"), aspetto::titolo);
   const std::string s = nome_cella(r, ks), mo = nome_cella(r, km);
-  c.formula(r + 1, ky, "=IF(" + s + ">0," + mo + "/" + s + ",\"non definita\")",
+  c.formula(r + 1, ky, "=IF(" + s + ">0," + mo + "/" + s + ",\"" + std::string(non_definita) + "\")",
             totale.altezza.value_or(0), aspetto::altezza_risultante);
   return {"Strati!" + s, "Strati!" + mo, "Strati!" + nome_cella(r + 1, ky)};
 }
@@ -247,47 +303,55 @@ totali_strati totali(compositore& c, int strati, const forza& totale) {
 foglio foglio_strati(std::span<const terreno> strati, const parti_spinta& p, totali_strati& dove) {
   foglio f{"Strati", {}, riga_teste + 1, 1, {}};
   compositore c{f};
+  const std::vector<colonna_foglio> v = colonne_strati();
   const int n = static_cast<int>(strati.size());
-  c.testo(riga_altezza, 0, "altezza del terreno sostenuto (m)", aspetto::intestazione);
-  formula_o_zero(c, riga_altezza, 1, somma(colonna::spessore, n), n, p.altezza_muro,
-                 aspetto::profondita);
-  for (const colonna_strati& k : colonne_strati)
-    c.testo(riga_teste, indice(k.nome), k.testa, aspetto::intestazione);
-  for (int i = 0; i < n; ++i)
-    riga_strato(c, prima_riga_strato + i, i + 1, strati[static_cast<std::size_t>(i)],
-                p.strati[static_cast<std::size_t>(i)]);
-  dove = totali(c, n, p.totale);
-  f = finito(std::move(f));
-  f.larghezze[0] = 10;  // the labels of the totals run over into the empty cells
-  return f;
+  c.testo(0, 0, con_unita(voce_altezza_terreno, "m"), aspetto::titolo);
+  // under its label, in the narrow column of the layers' numbers
+  somma_o_zero(c, riga_altezza, 0, indice(v, "spessore"), n, p.altezza_muro, aspetto::profondita);
+  teste(c, riga_teste, v);
+  for (int i = 0; i < n; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    riga_di_strato(c, v, prima_riga_strato + i, i + 1, {strati[k], p.strati[k]});
+  }
+  dove = totali(c, v, n, p.totale);
+  c.note(prima_riga_strato + n + 3, legenda_risultati);
+  return finito(std::move(f));
 }
 
-// The sheet "Spinta".
+// The sheet "Spinta": the report's "Spinta sul muro".
 
 // A part of the thrust, as values: the sheet does not hold the computations
 // again under no surcharge that they come from.
-void riga_parte(compositore& c, int r, const char* nome, const forza& f) {
+void riga_parte(compositore& c, int r, std::string_view nome, const forza& f) {
   c.testo(r, 0, nome, aspetto::intestazione);
   c.numero(r, 1, f.spinta, aspetto::pressione);
-  if (f.altezza)
+  if (altezza_mostrata(f))
     c.numero(r, 2, *f.altezza, aspetto::profondita);
   else
-    c.testo(r, 2, "non definita");
+    c.testo(r, 2, non_definita);
   c.numero(r, 3, f.momento, aspetto::pressione);
 }
 
 foglio foglio_spinta(const parti_spinta& p, const totali_strati& dove) {
   foglio f{"Spinta", {}, 1, 1, {}};
   compositore c{f};
-  const char* teste[] = {"", "spinta (kN/m)", "altezza sulla base (m)", "momento (kN·m/m)"};
-  for (int k = 1; k < 4; ++k) c.testo(0, k, teste[k], aspetto::intestazione);
-  c.testo(1, 0, "spinta totale S", aspetto::intestazione);
-  c.formula(1, 1, "=" + dove.spinta, p.totale.spinta, aspetto::pressione);
-  c.formula(1, 2, "=" + dove.altezza, p.totale.altezza.value_or(0), aspetto::altezza_risultante);
-  c.formula(1, 3, "=" + dove.momento, p.totale.momento, aspetto::pressione);
-  riga_parte(c, 2, "di cui terreno S_terreno", p.terreno);
-  riga_parte(c, 3, "di cui sovraccarico S_sovraccarico", p.sovraccarico);
-  riga_parte(c, 4, "di cui acqua S_acqua", p.acqua);
+  c.testo(0, 1, con_unita(testa_spinta, unita_spinta), aspetto::intestazione);
+  c.testo(0, 2, con_unita(testa_altezza, unita_altezza), aspetto::intestazione);
+  c.testo(0, 3, con_unita(testa_momento, unita_momento), aspetto::intestazione);
+  riga_parte(c, 1, nome_terreno, p.terreno);
+  riga_parte(c, 2, nome_sovraccarico, p.sovraccarico);
+  riga_parte(c, 3, nome_acqua, p.acqua);
+  c.testo(4, 0, nome_totale, aspetto::intestazione);
+  c.formula(4, 1, "=" + dove.spinta, p.totale.spinta, aspetto::pressione);
+  c.formula(4, 2, "=" + dove.altezza, p.totale.altezza.value_or(0), aspetto::altezza_risultante);
+  c.formula(4, 3, "=" + dove.momento, p.totale.momento, aspetto::pressione);
+  int r = c.note(6, legenda_spinta) + 1;
+  c.testo(r, 0, con_unita(voce_senza_sovraccarico, unita_spinta), aspetto::intestazione);
+  c.numero(r++, 1, p.senza_sovraccarico.spinta, aspetto::pressione);
+  c.testo(r, 0, con_unita(voce_altezza_risultante, unita_altezza), aspetto::intestazione);
+  c.formula(r++, 1, "=" + dove.altezza, p.totale.altezza.value_or(0), aspetto::altezza_risultante);
+  c.testo(r, 0, con_unita(voce_momento_ribaltante, unita_momento), aspetto::intestazione);
+  c.formula(r, 1, "=" + dove.momento, p.totale.momento, aspetto::pressione);
   return finito(std::move(f));
 }
 
@@ -307,6 +371,7 @@ int decimali(aspetto a) {
     case aspetto::testo:
     case aspetto::titolo:
     case aspetto::intestazione:
+    case aspetto::nota:
     case aspetto::intero:
       break;
   }

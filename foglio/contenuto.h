@@ -14,8 +14,9 @@
 // How a cell looks: its font and its number format.
 enum class aspetto {
   testo,                  // plain text
-  titolo,                 // bold, the heading of a sheet
+  titolo,                 // bold, running over the empty cells beside it: a sheet's heading, a label
   intestazione,           // bold, the head of a column or of a row
+  nota,                   // plain, running over the empty cells beside it: a legend's line
   intero,                 // 0
   pressione,              // 0.00: pressures, unit weights, cohesions, angles, thrusts, moments
   profondita,             // 0.000: depths, thicknesses, heights
@@ -53,20 +54,26 @@ struct cartella {
 };
 
 // The workbook of the layers strati (layer 1 first, with their stored
-// results, already checked), headed by id:
-//   "Dati"    the heading, the surcharge and the layers' inputs;
-//   "Strati"  a row per layer with its depths, the stresses at its top and
-//             bottom, ka, the pressures, the crack depth, the thrust and its
-//             soil and water parts, its height above the base and its
-//             moment; the crack depth, the thrust, the height and the moment
+// results, already checked), headed by id, in the report's words and with
+// the columns of its tables (relazione/colonne.h):
+//   "Dati"    the report's heading and its "Dati": the surcharge and how it
+//             was obtained, the number of layers, the height of the retained
+//             soil, the layers' data and their legend;
+//   "Strati"  the height of the retained soil, a SUM of the thicknesses;
+//             then a row per layer with its thickness and the columns of the
+//             report's tables of results, a column per face for those given
+//             at each face; the crack depth (below the top and from the
+//             ground), the thrust, the height above the base and the moment
 //             are formulas over the row's cells and the height of the soil,
-//             with the thrust report's rule; then SUM totals and the
-//             resultant's height, "non definita" when the total is not
-//             positive;
-//   "Spinta"  the total thrust, its height and moment, as formulas over
-//             "Strati", and its parts of the soil, of the surcharge and of
-//             the water as values (they come from computations again under
-//             no surcharge, which the sheet does not hold).
+//             with the thrust report's rule; then SUM totals, the resultant's
+//             height, "non definita" when the total is not positive, and the
+//             legend;
+//   "Spinta"  the report's "Spinta sul muro": the parts of the soil, of the
+//             surcharge and of the water as values (they come from
+//             computations again under no surcharge, which the sheet does not
+//             hold), the total S with its height and moment as formulas over
+//             "Strati", the legend, S(0), the resultant's height and the
+//             overturning moment.
 // The surcharge is the one every document shows (sovraccarico_ricavato).
 // Every formula carries its result as the program computes it. Formulas are
 // in the spreadsheet's own English syntax, commas between arguments.

@@ -8,7 +8,8 @@ namespace {
 
 // The number formats of the looks, in the order of aspetto; a third section
 // is what a 0 shows.
-constexpr std::array<const char*, 10> formati = {
+constexpr std::array<const char*, 11> formati = {
+    nullptr,
     nullptr,
     nullptr,
     nullptr,

@@ -86,13 +86,14 @@ def leggi_dat(percorso):
 
 
 def figure_csv(spinta, cartella, nome):
-    """The report's figures: per layer z0, spinta, y, momento; then the totals."""
+    """The report's figures: per layer z0 (below the top and from the ground),
+    spinta, y, momento; then the totals."""
     esito = esegui(spinta, ["relazione", "--csv", nome + ".dat"], cartella)
     controlla(esito.returncode == 0, esito.stderr)
     righe = list(csv.DictReader(esito.stdout.decode().splitlines()))
     numero = lambda t: float(t) if t != "" else None
-    colonne = {"z0": "z0[m]", "spinta": "spinta[kN/m]", "y": "altezza[m]",
-               "momento": "momento[kNm/m]"}
+    colonne = {"z0": "z0[m]", "z0p": "z0_dal_piano[m]", "spinta": "spinta[kN/m]",
+               "y": "altezza[m]", "momento": "momento[kNm/m]"}
     strati = [{k: numero(r[c]) for k, c in colonne.items()}
               for r in righe if r["tipo"] == "strato"]
     totale = [r for r in righe if r["tipo"] == "totale"][0]
@@ -111,9 +112,19 @@ def uguale(a, b, messaggio):
     controlla(abs(a - b) <= 1e-12 * max(1.0, abs(b)), f"{messaggio}: {a!r} against {b!r}")
 
 
-# The columns of "Strati", found by their heads (row 3).
+# The columns of "Strati", found by their heads (row 3): the report's headers
+# and units, a column per face for what it gives at each face.
 def colonne(foglio):
     return {c.value: c.column for c in foglio[3] if c.value is not None}
+
+
+COLONNE_STRATI = [("z0", "z0 ["), ("z0p", "z0 dal piano ["), ("spinta", "S ["), ("y", "y ["),
+                  ("momento", "M [")]
+
+
+def riga_di(foglio, testo):
+    """The row whose column A holds testo."""
+    return [c.row for c in foglio["A"] if c.value == testo][0]
 
 
 def nome_colonna(teste, inizio):
@@ -146,26 +157,36 @@ def controlla_lettura(spinta, cartella, nome):
     strati = leggi_dat(os.path.join(cartella, nome + ".dat"))
     figure, totale = figure_csv(spinta, cartella, nome)
     dati = valori["Dati"]
-    controlla(dati["B2"].value == "spinta 1.0" and dati["B3"].value == "2026-01-01"
-              and dati["B4"].value == "Muro di prova" and dati["B5"].value == nome + ".dat",
-              f"{nome}: the heading of Dati")
+    controlla([(dati.cell(r, 1).value, dati.cell(r, 2).value) for r in range(2, 6)]
+              == [("Programma", "spinta 1.0"), ("Data", "2026-01-01"), ("Titolo", "Muro di prova"),
+                  ("File", nome + ".dat")], f"{nome}: the heading of Dati")
+    r_q = riga_di(dati, "Sovraccarico q [kPa]")
+    controlla(dati.cell(r_q, 3).value == "ricavato dal file: σv alla base dello strato 1 − γ₁ · h₁"
+              and isinstance(dati.cell(r_q, 2).value, (int, float)), f"{nome}: q and its origin")
+    if nome == "muro_reale":
+        controlla(dati.cell(r_q, 2).value == 10, f"{nome}: q typed as 10")
+    controlla(dati.cell(riga_di(dati, "Numero di strati"), 2).value == len(strati),
+              f"{nome}: the number of layers")
+    testa = riga_di(dati, "strato")
+    controlla([c.value for c in dati[testa]][:8] ==
+              ["strato", "tetto [m]", "fondo [m]", "spessore [m]", "γ [kN/m³]", "c [kPa]", "φ [°]",
+               "sotto falda (0/1)"], f"{nome}: the heads of Dati")
     # libxlsxwriter writes 16 significant digits, which give back every float
     for i, s in enumerate(strati):
-        riga = [dati.cell(9 + i, k).value for k in range(1, 9)]
+        riga = [dati.cell(testa + 1 + i, k).value for k in range(1, 9)]
         controlla(riga[0] == i + 1 and [float32(v) for v in riga[3:]] == [s[0], s[1], s[2], s[3], s[8]],
                   f"{nome}: Dati row of layer {i + 1}: {riga} against {s}")
 
     f_strati, v_strati = formule["Strati"], valori["Strati"]
     teste = colonne(f_strati)
     k = {chiave: teste[nome_colonna(teste, inizio)] for chiave, inizio in
-         [("z0", "z0"), ("spinta", "spinta"), ("y", "y "), ("momento", "momento"),
-          ("sa1", "σa al tetto"), ("sa2", "σa al fondo"), ("ka", "ka")]}
+         COLONNE_STRATI + [("sa1", "σa al tetto"), ("sa2", "σa al fondo"), ("ka", "ka")]}
     for i, (s, fig) in enumerate(zip(strati, figure)):
         r = 4 + i
         for chiave, valore in (("ka", s[4]), ("sa1", s[6]), ("sa2", s[7])):
             controlla(float32(v_strati.cell(r, k[chiave]).value) == valore,
                       f"{nome}: {chiave} of layer {i + 1}")
-        for chiave in ("z0", "spinta", "y", "momento"):
+        for chiave in ("z0", "z0p", "spinta", "y", "momento"):
             formula = f_strati.cell(r, k[chiave]).value
             controlla(isinstance(formula, str) and formula.startswith("=IF("),
                       f"{nome}: {chiave} of layer {i + 1} is not a formula: {formula!r}")
@@ -185,12 +206,14 @@ def controlla_lettura(spinta, cartella, nome):
                   f"{nome}: an undefined height must show in words before a recalculation")
 
     spinta_f, spinta_v = formule["Spinta"], valori["Spinta"]
-    controlla(spinta_f["B2"].value.startswith("=Strati!") and spinta_f["D2"].value.startswith("=Strati!"),
+    r_s = riga_di(spinta_f, "S")
+    controlla(all(spinta_f.cell(r_s, k).value.startswith("=Strati!") for k in (2, 3, 4)),
               f"{nome}: the total of Spinta is not a formula over Strati")
-    uguale(spinta_v["B2"].value, totale["spinta"], f"{nome} Spinta total")
-    uguale(spinta_v["D2"].value, totale["momento"], f"{nome} Spinta moment")
-    parti = [spinta_v.cell(r, 2).value for r in (3, 4, 5)]
-    momenti = [spinta_v.cell(r, 4).value for r in (3, 4, 5)]
+    uguale(spinta_v.cell(r_s, 2).value, totale["spinta"], f"{nome} Spinta total")
+    uguale(spinta_v.cell(r_s, 4).value, totale["momento"], f"{nome} Spinta moment")
+    righe_parti = [riga_di(spinta_v, p) for p in ("S_terreno", "S_sovraccarico", "S_acqua")]
+    parti = [spinta_v.cell(r, 2).value for r in righe_parti]
+    momenti = [spinta_v.cell(r, 4).value for r in righe_parti]
     controlla(abs(sum(parti) - totale["spinta"]) <= 1e-9 * max(1, totale["spinta"]),
               f"{nome}: the parts {parti} do not add up to {totale['spinta']}")
     controlla(abs(sum(momenti) - totale["momento"]) <= 1e-9 * max(1, abs(totale["momento"])),
@@ -207,7 +230,8 @@ def lettura(spinta, doc, file_prova):
 # The thrust report's rule, apart from the program: per layer thickness h and
 # the pressures sa1 at the top and sa2 at the bottom.
 def spinta_attesa(strati):
-    """[(z0 or None, thrust, y or None, moment)], total, resultant's height, moment."""
+    """[(z0 or None, z0 from the ground or None, thrust, y or None, moment)],
+    total, resultant's height, moment."""
     muro = sum(h for h, _, _ in strati)
     tetto, righe = 0.0, []
     for h, sa1, sa2 in strati:
@@ -220,10 +244,11 @@ def spinta_attesa(strati):
             z0 = h * -sa1 / (sa2 - sa1)
             s, profondita = sa2 * (h - z0) / 2, z0 + 2 * (h - z0) / 3
         y = muro - (tetto + profondita) if s != 0 else None
-        righe.append((z0, s, y, s * y if y is not None else 0.0))
+        righe.append((z0, tetto + z0 if z0 is not None else None, s, y,
+                      s * y if y is not None else 0.0))
         tetto += h
-    totale = sum(r[1] for r in righe)
-    momento = sum(r[3] for r in righe)
+    totale = sum(r[2] for r in righe)
+    momento = sum(r[4] for r in righe)
     return righe, totale, (momento / totale if totale > 0 else None), momento
 
 
@@ -238,8 +263,8 @@ def mostrato(valore, decimali, vuoto="-"):
 
 def righe_attese(atteso):
     righe, totale, altezza, momento = atteso
-    strati = [(mostrato(z0, 3), mostrato(s, 2, "0"), mostrato(y, 3), mostrato(m, 2))
-              for z0, s, y, m in righe]
+    strati = [(mostrato(z0, 3), mostrato(z0p, 3), mostrato(s, 2, "0"), mostrato(y, 3),
+               mostrato(m, 2)) for z0, z0p, s, y, m in righe]
     return strati, (mostrato(totale, 2, "0"), mostrato(altezza, 3, "non definita"),
                     mostrato(momento, 2, "0"))
 
@@ -288,12 +313,11 @@ def leggi_csv_strati(uscita, nome):
     with open(os.path.join(uscita, nome + "-Strati.csv"), encoding="utf-8") as f:
         righe = list(csv.reader(f))
     teste = righe[2]
-    k = {chiave: teste.index(nome_colonna(teste, inizio))
-         for chiave, inizio in [("z0", "z0"), ("spinta", "spinta"), ("y", "y "), ("momento", "momento")]}
+    k = {chiave: teste.index(nome_colonna(teste, inizio)) for chiave, inizio in COLONNE_STRATI}
     strati = [riga for riga in righe[3:] if riga[0] not in ("totale", "") and NUMERO.match(riga[0])]
     totale = [riga for riga in righe if riga[0] == "totale"][0]
     altezza = righe[righe.index(totale) + 1]
-    return ([(r[k["z0"]], r[k["spinta"]], r[k["y"]], r[k["momento"]]) for r in strati],
+    return ([tuple(r[k[c]] for c, _ in COLONNE_STRATI) for r in strati],
             (totale[k["spinta"]], altezza[k["y"]], totale[k["momento"]]))
 
 
@@ -304,7 +328,7 @@ def controlla_ricalcolo(uscita, nome, atteso):
     controlla(strati == strati_attesi,
               f"{nome}: layers {[(i + 1, a, b) for i, (a, b) in enumerate(zip(strati, strati_attesi)) if a != b][:3]}")
     with open(os.path.join(uscita, nome + "-Spinta.csv"), encoding="utf-8") as f:
-        totale = list(csv.reader(f))[1]
+        totale = [r for r in csv.reader(f) if r and r[0] == "S"][0]
     controlla(tuple(totale[1:4]) == totali_attesi, f"{nome}: Spinta {totale} against {totali_attesi}")
 
 
@@ -319,7 +343,7 @@ def ricalcolo(spinta, doc, file_prova):
             libri.append(scrivi_cartella(spinta, cartella, nome))
             # the report's own figures, which the sheet must give again
             figure, totale = figure_csv(spinta, cartella, nome)
-            attesi[nome] = ([(f["z0"], f["spinta"], f["y"], f["momento"]) for f in figure],
+            attesi[nome] = ([tuple(f[c] for c, _ in COLONNE_STRATI) for f in figure],
                             totale["spinta"], totale["y"], totale["momento"])
         # Edits worked apart: the real wall's layer 3 with its bottom pressure
         # raised to 80 (a trapezoid), its layer 2 with its top pressure made
