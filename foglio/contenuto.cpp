@@ -206,9 +206,14 @@ celle_strato celle(const std::vector<colonna_foglio>& v, int r) {
   const auto x = [&](std::string_view nome, std::optional<faccia> f = std::nullopt) {
     return nome_cella(r, indice(v, nome, f));
   };
-  return {x("spessore"),      x("profondita", faccia::tetto), x("sigma_a", faccia::tetto),
-          x("sigma_a", faccia::fondo), x("z0"),               x("spinta"),
-          x("altezza"),       nome_cella(riga_altezza, 0, true)};
+  return {x("spessore"),
+          x("profondita", faccia::tetto),
+          x("sigma_a", faccia::tetto),
+          x("sigma_a", faccia::fondo),
+          x("z0"),
+          x("spinta"),
+          x("altezza"),
+          nome_cella(riga_altezza, 0, true)};
 }
 
 // The columns of "Strati" that are formulas over the row's own cells, with
@@ -223,14 +228,12 @@ struct regola {
 constexpr regola regole[] = {
     {"z0",
      [](const celle_strato& x) {
-       return "=IF(" + x.sa1 + "<0,IF(" + x.sa2 + "<=0," + x.h + "," + x.h + "*(-" + x.sa1 +
-              ")/(" + x.sa2 + "-" + x.sa1 + ")),0)";
+       return "=IF(" + x.sa1 + "<0,IF(" + x.sa2 + "<=0," + x.h + "," + x.h + "*(-" + x.sa1 + ")/(" +
+              x.sa2 + "-" + x.sa1 + ")),0)";
      },
      true},
     {"z0_dal_piano",
-     [](const celle_strato& x) {
-       return "=IF(" + x.sa1 + "<0," + x.tetto + "+" + x.z0 + ",0)";
-     },
+     [](const celle_strato& x) { return "=IF(" + x.sa1 + "<0," + x.tetto + "+" + x.z0 + ",0)"; },
      true},
     {"spinta",
      [](const celle_strato& x) {
@@ -278,8 +281,7 @@ std::string somma(int colonna, int strati) {
 
 // The sum of column colonna's layers in row r, column k; without layers a
 // SUM's range would run back over the head.
-void somma_o_zero(compositore& c, int r, int k, int colonna, int strati, double valore,
-                  aspetto a) {
+void somma_o_zero(compositore& c, int r, int k, int colonna, int strati, double valore, aspetto a) {
   if (strati == 0)
     c.numero(r, k, 0, a);
   else
@@ -295,7 +297,8 @@ totali_strati totali(compositore& c, const std::vector<colonna_foglio>& v, int s
   somma_o_zero(c, r, km, km, strati, totale.momento, aspetto::pressione);
   c.testo(r + 1, 0, con_unita(voce_altezza_risultante, "m"), aspetto::titolo);
   const std::string s = nome_cella(r, ks), mo = nome_cella(r, km);
-  c.formula(r + 1, ky, "=IF(" + s + ">0," + mo + "/" + s + ",\"" + std::string(non_definita) + "\")",
+  c.formula(r + 1, ky,
+            "=IF(" + s + ">0," + mo + "/" + s + ",\"" + std::string(non_definita) + "\")",
             totale.altezza.value_or(0), aspetto::altezza_risultante);
   return {"Strati!" + s, "Strati!" + mo, "Strati!" + nome_cella(r + 1, ky)};
 }

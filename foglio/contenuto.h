@@ -14,9 +14,9 @@
 // How a cell looks: its font and its number format.
 enum class aspetto {
   testo,                  // plain text
-  titolo,                 // bold, running over the empty cells beside it: a sheet's heading, a label
+  titolo,                 // bold, over the empty cells beside it: a heading, a label
   intestazione,           // bold, the head of a column or of a row
-  nota,                   // plain, running over the empty cells beside it: a legend's line
+  nota,                   // plain, over the empty cells beside it: a legend's line
   intero,                 // 0
   pressione,              // 0.00: pressures, unit weights, cohesions, angles, thrusts, moments
   profondita,             // 0.000: depths, thicknesses, heights

@@ -70,7 +70,8 @@ constexpr colonna tabella[] = {
      }},
 };
 
-constexpr std::string_view dati[] = {"tetto", "fondo", "spessore", "gamma", "c", "phi", "sotto_falda"};
+constexpr std::string_view dati[] = {"tetto", "fondo", "spessore",   "gamma",
+                                     "c",     "phi",   "sotto_falda"};
 constexpr std::string_view facce[] = {"profondita", "sigma_v", "u",          "sigma_v_eff",
                                       "ka",         "sigma_a", "sigma_a_eff"};
 constexpr std::string_view strato[] = {"z0",           "z0_dal_piano", "spinta", "spinta_efficace",

@@ -56,7 +56,6 @@ inline constexpr std::string_view legenda_spinta =
     "altezza: sulla base del muro, momento diviso spinta; non definita se la spinta è 0.00\n";
 inline constexpr std::string_view voce_senza_sovraccarico = "Spinta senza sovraccarico S(0)";
 inline constexpr std::string_view voce_altezza_risultante = "Altezza della risultante sulla base";
-inline constexpr std::string_view voce_momento_ribaltante =
-    "Momento ribaltante rispetto alla base";
+inline constexpr std::string_view voce_momento_ribaltante = "Momento ribaltante rispetto alla base";
 
 #endif  // SPINTA_RELAZIONE_DICITURE_H_
