@@ -25,9 +25,20 @@ float sovraccarico_implicito(const terreno& primo);
 std::optional<float> sovraccarico_ricavato(std::span<const terreno> strati);
 
 // How far from 0 a surcharge derived from layer 1 counts as 0:
-// 1e-5 x max(10, sv of layer 1). The floor of 1e-4 covers a thin top layer
-// whose thickness was typed with more than six decimals.
+// 1e-5 x max(10, sv of layer 1), plus what the six decimals of the file can
+// move it: arrotondamento_file of layer 1 and half the last decimal of its
+// sv. The floor of 1e-4 covers a thin top layer whose thickness was typed
+// with more than six decimals.
 double tolleranza_sovraccarico(const terreno& primo);
+
+// How far the six decimals that a file keeps of a layer's thickness and unit
+// weight can move their product, and so every sv below: half the sixth
+// decimal of each times the other, 5e-7 x (gamma + potenza). A value typed
+// with more digits is saved rounded, and its results were computed before.
+double arrotondamento_file(const terreno& s);
+
+// Half the last decimal that a file keeps of a value.
+inline constexpr double mezza_cifra_file = 5e-7;
 
 // The table that keyboard entry of the same thicknesses, unit weights,
 // cohesions, friction angles and water-table flags under sovraccarico
