@@ -148,6 +148,29 @@ std::vector<caso> casi() {
       {"infinito_primo.dat", modificato(0, [](terreno& s) { s.sv = inf; }),
        "spinta: infinito_primo.dat, strato 1: sv inf non finito\n",
        "spinta: infinito_primo.dat, strato 1: sv inf non finito\n"},
+      // the checks run in their order, whatever the layer: a value not
+      // finite in layer 3 before an impossible input in layer 1, which
+      // ricalcola, not reading layer 3's sv, finds first
+      {"finito_prima.dat",
+       [] {
+         std::vector<terreno> strati = calcolati(10, tre);
+         strati[0].attrito = 95;
+         strati[2].sv = inf;
+         return testo_di(strati);
+       }(),
+       "spinta: finito_prima.dat, strato 3: sv inf non finito\n",
+       "spinta: finito_prima.dat, strato 1: angolo di attrito 95 fuori da [0, 90)\n"},
+      // an impossible input in layer 2 before the negative surcharge of
+      // layer 1, 28 - 2 x 18
+      {"dato_prima.dat",
+       [] {
+         std::vector<terreno> strati = calcolati(10, tre);
+         strati[0].sv = 28;
+         strati[1].potenza = -2;
+         return testo_di(strati);
+       }(),
+       "spinta: dato_prima.dat, strato 2: spessore -2 non positivo\n",
+       "spinta: dato_prima.dat, strato 2: spessore -2 non positivo\n"},
       {"nan.dat",
        modificato(1, [](terreno& s) { s.gamma = std::numeric_limits<float>::quiet_NaN(); }),
        "spinta: nan.dat, strato 2: gamma nan non finito\n",
