@@ -1,6 +1,5 @@
 #include "model/verifica.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -116,10 +115,6 @@ float sovraccarico_del_file(std::span<const terreno> strati) {
 bool e_un_dato(campo_strato c) {
   return c == campo_strato::potenza || c == campo_strato::gamma || c == campo_strato::coesione ||
          c == campo_strato::attrito || c == campo_strato::sotto_falda;
-}
-
-double tolleranza_risultato(float sv, double arrotondamento) {
-  return 1e-5 * std::max(10.0, double{sv}) + arrotondamento;
 }
 
 std::optional<difetto> difetto_documento(std::span<const terreno> strati) {

@@ -60,15 +60,4 @@ std::optional<difetto> difetto_documento(std::span<const terreno> strati);
 std::optional<difetto> difetto_ricalcolo(std::span<const terreno> strati,
                                          std::optional<float> dato);
 
-// How far a stored result of a layer may lie from the recomputed one, in
-// the units of pressure: 1e-5 x max(10, sv at the layer's bottom), plus
-// arrotondamento, what the six decimals of the file can move it (half the
-// last decimal of layer 1's sv, which the surcharge is derived from, and
-// arrotondamento_file of each layer down to this one). Relative to the
-// layer's vertical stress, so that a pressure near 0 is judged on the scale
-// of those around it; the floor of 1e-4 covers thin top layers typed with
-// more than six decimals, and arrotondamento a stack of them, whose rounded
-// thicknesses add up.
-double tolleranza_risultato(float sv, double arrotondamento);
-
 #endif  // SPINTA_MODEL_VERIFICA_H_
