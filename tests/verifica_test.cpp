@@ -46,8 +46,8 @@ TEST(SovraccaricoRicavato, RoundingNearZeroCountsAsZero) {
       // 0.499750: a derived surcharge of -2.5e-4, beyond the floor of 1e-4
       // but within what the six decimals can move it, 1e-4 + 5e-7 + 5e-7 x
       // (500 + 0.001) = 3.5e-4
-      {"a thin heavy top layer typed with more digits", salvati(0, {{0.0009995001f, 500, 0, 30, 0}}),
-       0.0f},
+      {"a thin heavy top layer typed with more digits",
+       salvati(0, {{0.0009995001f, 500, 0, 30, 0}}), 0.0f},
       // 16 - 12 x 2
       {"layer 1's sv edited", {memorizzato(2, 12, 0, 30, 0.25f, 16, 1, 7, 0)}, -8.0f},
       // sv 1000 -/+ a binary fraction over 50 x 20: the tolerance is 0.01,
