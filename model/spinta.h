@@ -25,4 +25,9 @@ contributo contributo_strato(const terreno& s);
 // top down, without the surcharge slot. Reads the stored results only.
 double spinta_totale(std::span<const terreno> strati);
 
+// The same rule for a layer potenza thick whose pressure goes linearly from
+// sa1 at its top to sa2 at its bottom, given in double: for pressures that
+// are computed and never stored, such as the seismic ones.
+contributo contributo_pressioni(double potenza, double sa1, double sa2);
+
 #endif  // SPINTA_MODEL_SPINTA_H_

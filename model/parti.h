@@ -1,0 +1,88 @@
+#ifndef SPINTA_MODEL_PARTI_H_
+#define SPINTA_MODEL_PARTI_H_
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "model/terreno.h"
+#include "model/statica.h"
+
+// The thrust on the wall taken apart: per layer the stresses at its faces and
+// its thrust split into the part of the effective pressure and the part of
+// the water; for the wall the parts of the soil, of the surcharge and of the
+// water. strati: the layers from the top down, layer 1 first, without the
+// surcharge slot, with the results that calcola gives them under
+// sovraccarico; at most massimo_strati. Depths are measured down from the top
+// of the soil, heights up from the base of the wall, as in calcola_statica.
+// Everything is in double from the stored floats.
+
+// Pore pressure at the top and at the bottom of one layer.
+struct acqua_strato {
+  double tetto = 0;
+  double fondo = 0;
+};
+
+// The pore pressure of each layer, as calcola takes it: 0 in a layer not
+// under the water table; in a run of consecutive submerged layers 0 at the
+// top of the run, growing by 10 times each layer's thickness through it.
+std::vector<acqua_strato> acqua_negli_strati(std::span<const terreno> strati);
+
+// The stresses at one face (top or bottom) of a layer.
+struct faccia_strato {
+  double sigma_v = 0;           // total vertical stress
+  double u = 0;                 // pore pressure
+  double sigma_v_efficace = 0;  // sigma_v - u
+  double ka = 0;                // the layer's stored ka
+  double sigma_a = 0;           // active pressure: the stored sa1 at the top, sa2 at the bottom
+  double sigma_a_efficace = 0;  // sigma_a - u
+};
+
+// A thrust, where it acts and its moment about the base.
+struct forza {
+  double spinta = 0;
+  // momento / spinta; empty when the thrust is 0 or the quotient not finite.
+  std::optional<double> altezza;
+  double momento = 0;
+};
+
+struct parte_strato {
+  faccia_strato tetto;
+  faccia_strato fondo;
+  // The layer's depths, thrust (contributo_strato's, with its crack and z0
+  // below the layer's top), point of application and moment, exactly as
+  // calcola_statica gives them.
+  statica_strato statica;
+  // Depth of the crack's bottom below the top of the soil: statica.tetto +
+  // statica.parte.z0; empty without a crack.
+  std::optional<double> z0_dal_piano;
+  // The thrust of u over the part of the layer that pushes on the wall (all
+  // of it without a crack, the part below z0 with one), acting at that
+  // diagram's centroid; 0 in a layer not under the water table.
+  forza acqua;
+  // The rest of the layer's thrust and moment: the thrust of the effective
+  // pressure sigma_a - u, surcharge included.
+  forza efficace;
+};
+
+struct parti_spinta {
+  std::vector<parte_strato> strati;
+  double altezza_muro = 0;  // the sum of the thicknesses
+  // S(q), M(q) and the resultant's height: calcola_statica's total, moment
+  // and altezza_risultante of the layers as given.
+  forza totale;
+  // S(0), M(0): calcola_statica of the same inputs computed again by calcola
+  // under a surcharge of 0.
+  forza senza_sovraccarico;
+  forza acqua;         // the sum of the layers' water parts, and their moments
+  forza sovraccarico;  // S(q) - S(0), M(q) - M(0)
+  forza terreno;       // S(0) - acqua, M(0) - acqua's moment
+  // terreno, sovraccarico and acqua add up to totale, thrust and moment alike.
+};
+
+// sovraccarico: the surcharge the layers were computed under, the sigma_v at
+// the top of layer 1 (the caller takes 0 for a derived surcharge that is 0
+// within its tolerance).
+parti_spinta calcola_parti(std::span<const terreno> strati, float sovraccarico);
+
+#endif  // SPINTA_MODEL_PARTI_H_

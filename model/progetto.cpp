@@ -1,0 +1,48 @@
+#include "model/progetto.h"
+
+#include <cmath>
+
+#include "model/ricalcolo.h"
+
+namespace {
+
+float attrito_di_progetto(float attrito, double gamma_phi) {
+  const double pi = Pi;
+  const double tangente = std::tan(double{attrito} * pi / 180.0) / gamma_phi;
+  return static_cast<float>(std::atan(tangente) * 180.0 / pi);
+}
+
+}  // namespace
+
+terreno strato_di_progetto(const terreno& caratteristico, const combinazione& c) {
+  terreno d = caratteristico;
+  if (caratteristico.attrito == 0) {
+    d.coesione = static_cast<float>(double{caratteristico.coesione} / c.gamma_cu);
+    return d;
+  }
+  d.attrito = attrito_di_progetto(caratteristico.attrito, c.gamma_phi);
+  d.coesione = static_cast<float>(double{caratteristico.coesione} / c.gamma_c);
+  return d;
+}
+
+std::vector<terreno> strati_di_progetto(std::span<const terreno> strati, const combinazione& c,
+                                        float sovraccarico) {
+  std::vector<terreno> ingressi;
+  for (const terreno& s : strati) ingressi.push_back(strato_di_progetto(s, c));
+  const tabella_strati t = ricalcolata(ingressi, sovraccarico);
+  const auto primo = t.begin() + 1;
+  return {primo, primo + static_cast<std::ptrdiff_t>(strati.size())};
+}
+
+spinta_di_progetto calcola_progetto(std::span<const terreno> strati, float sovraccarico,
+                                    const combinazione& c) {
+  spinta_di_progetto d;
+  d.strati = strati_di_progetto(strati, c, sovraccarico);
+  d.parti = calcola_parti(d.strati, sovraccarico);
+  const parti_spinta& p = d.parti;
+  d.spinta = c.gamma_g1 * (p.terreno.spinta + p.acqua.spinta) + c.gamma_q * p.sovraccarico.spinta;
+  d.momento =
+      c.gamma_g1 * (p.terreno.momento + p.acqua.momento) + c.gamma_q * p.sovraccarico.momento;
+  if (d.spinta != 0 && std::isfinite(d.momento / d.spinta)) d.altezza = d.momento / d.spinta;
+  return d;
+}
