@@ -6,7 +6,7 @@ PREFIX ?= /usr/local
 WERROR ?= OFF
 CONFIGURE = -DCMAKE_COMPILE_WARNING_AS_ERROR=$(WERROR)
 
-.PHONY: run build test test-asan verifica-numeri fuzz bench sezioni-calde install clean
+.PHONY: run build test test-asan verifica-numeri fuzz bench install clean
 
 run: build
 	./build/default/spinta
@@ -23,9 +23,8 @@ test-asan:
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
 
-# Holds the program's own number conversions to the C library on every float
-# and on hundreds of millions of doubles; minutes on all cores, so not part
-# of `make test`.
+# Holds the program's own "%f" conversion to the C library on every float;
+# minutes on all cores, so not part of `make test`.
 verifica-numeri: build
 	./build/default/tests/verifica_numeri
 
@@ -50,14 +49,6 @@ bench: build
 	cmake --build --preset bench -j $(JOBS)
 	./build/bench/bench/spinta_bench
 	./build/bench/bench/spinta_sessione build/default/spinta
-
-# Rewrites the list of the code that a session runs, which the static link
-# puts at the start of the text; needs valgrind and python3. Run it after
-# changes to the code a session runs, then rebuild.
-sezioni-calde: build
-	python3 bench/sezioni_calde.py build/default/spinta build/default/spinta.map \
-	  console/sezioni_calde.ld
-	cmake --build --preset default -j $(JOBS)
 
 install: build
 	cmake --install build/default --prefix $(PREFIX)

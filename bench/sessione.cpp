@@ -314,43 +314,42 @@ void stampa_istruzioni(const sessione_pronta& s, const fs::path& lavoro) {
               pavimento / 1e6);
 }
 
-// The figure per layer of each size, and beside it the cost of each layer
-// added since the size before, which leaves out what the program's start
-// costs beyond the floor's (the first figures carry it divided by few layers).
+// Each size's gap: median session - median floor, in seconds.
+struct scarti_crescita {
+  std::vector<int> strati;
+  std::vector<double> scarti;
+
+  double di(int n) const {
+    const auto i = std::find(strati.begin(), strati.end(), n) - strati.begin();
+    return scarti.at(static_cast<std::size_t>(i));
+  }
+  // The cost of each layer added from `da` to `a` layers, which leaves out
+  // what the program's start costs beyond the floor's.
+  double aggiunto(int da, int a) const { return (di(a) - di(da)) / (a - da); }
+};
+
+// Growth is linear when a layer added from 100 to 499 costs what one added
+// from 10 to 100 does, within 25 %.
 void stampa_crescita(const std::vector<sessione_pronta>& sessioni,
                      const std::vector<confronto>& serie) {
-  std::printf("\ngrowth on tmpfs: (median session - median floor) / layers\n");
-  std::printf("%6s %12s %10s %14s %18s\n", "layers", "session ms", "floor ms", "us per layer",
+  std::printf("\ngrowth on tmpfs: gap = median session - median floor\n");
+  std::printf("%6s %12s %10s %16s %18s\n", "layers", "session ms", "floor ms", "us gap / layers",
               "us per added one");
-  double per_strato_100 = 0, per_strato_499 = 0, lavoro_prima = 0;
-  double aggiunto_100 = 0, aggiunto_499 = 0;  // per layer added, up to 100 and up to 499
-  int strati_prima = 0;
+  scarti_crescita c;
   for (std::size_t k = 0; k < sessioni.size(); ++k) {
-    const int strati = sessioni[k].strati;
-    const confronto& c = serie[k];
-    const double ts = mediana(c.t_programma), tp = mediana(c.t_pavimento);
-    const double per_strato = (ts - tp) / strati * 1e6;
-    std::printf("%6d %12.3f %10.3f %14.2f", strati, ts * 1e3, tp * 1e3, per_strato);
-    const double aggiunto = (ts - tp - lavoro_prima) / (strati - strati_prima) * 1e6;
-    if (strati_prima > 0) std::printf(" %18.2f", aggiunto);
-    if (strati == 100) aggiunto_100 = aggiunto;
-    if (strati == strati_pesante) aggiunto_499 = aggiunto;
+    const double ts = mediana(serie[k].t_programma), tp = mediana(serie[k].t_pavimento);
+    const int n = sessioni[k].strati;
+    c.strati.push_back(n);
+    c.scarti.push_back(ts - tp);
+    std::printf("%6d %12.3f %10.3f %16.2f", n, ts * 1e3, tp * 1e3, (ts - tp) / n * 1e6);
+    if (k > 0) std::printf(" %18.2f", c.aggiunto(c.strati[k - 1], n) * 1e6);
     std::printf("\n");
-    if (strati == 100) per_strato_100 = per_strato;
-    if (strati == strati_pesante) per_strato_499 = per_strato;
-    lavoro_prima = ts - tp;
-    strati_prima = strati;
   }
-  const double rapporto = per_strato_499 / per_strato_100;
-  std::printf("from 100 layers up: 499 layers / 100 layers = %.2f: %s (linear within +-25 %%)\n",
+  const double rapporto = c.aggiunto(100, strati_pesante) / c.aggiunto(10, 100);
+  std::printf("per layer added, 100 to 499 / 10 to 100 = %.2f: %s (linear within +-25 %%)\n",
               rapporto, rapporto >= 0.75 && rapporto <= 1.25 ? "lineare" : "non lineare");
-  // The figures per layer carry the program's start beyond the floor's
-  // divided by the layers, which weighs on 100 layers five times as much as
-  // on 499; the cost of each layer added leaves it out.
-  std::printf(
-      "  (each figure carries the start-up gap / layers; per layer added, 100 to 499\n"
-      "   against 10 to 100: %.2f, without it)\n",
-      aggiunto_499 / aggiunto_100);
+  std::printf("  (gap / layers, 499 against 100, which carries the start-up gap: %.2f)\n",
+              c.di(strati_pesante) / strati_pesante / (c.di(100) / 100));
 }
 
 std::string modello_cpu() {

@@ -7,6 +7,7 @@
 
 #include "console/comandi_comuni.h"
 #include "console/ricalcola.h"
+#include "console/verifica_insieme.h"
 #include "relazione/diagramma.h"
 #include "relazione/relazione.h"
 
@@ -29,7 +30,7 @@ int relazione(int argc, char* argv[]) {
   const auto a = leggi_argomenti(argc, argv, lunghe, ":");
   if (!a) return esito_uso;
   const auto insieme = leggi_insieme(a->file[0]);
-  if (!insieme.letto) return esito_fallito;
+  if (!insieme.letto || !documento_ammesso(insieme.strati, a->file[0])) return esito_fallito;
   if (a->csv) return emetti(tabella_csv(insieme.strati));
   return emetti(testo_relazione(insieme.strati, nome_mostrato(a->file[0])));
 }
@@ -39,7 +40,7 @@ int diagramma(int argc, char* argv[]) {
   const auto a = leggi_argomenti(argc, argv, lunghe, ":o:");
   if (!a) return esito_uso;
   const auto insieme = leggi_insieme(a->file[0]);
-  if (!insieme.letto) return esito_fallito;
+  if (!insieme.letto || !documento_ammesso(insieme.strati, a->file[0])) return esito_fallito;
   const esito_diagramma d = diagramma_svg(insieme.strati, nome_mostrato(a->file[0]));
   if (!d.errore.empty()) {
     errore("impossibile disegnare il diagramma di " + nome_mostrato(a->file[0]) + ": " + d.errore);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "console/comandi_comuni.h"
+#include "console/verifica_insieme.h"
 #include "files/formato.h"
 #include "model/ricalcolo.h"
 #include "model/spinta.h"
@@ -84,13 +85,8 @@ int comando_ricalcola(int argc, char* argv[]) {
   const std::string& nome = a->file[0];
   if (nome == "-" && !a->uscita) return errore_uso("con - serve -o OUT.dat");
   const auto insieme = leggi_insieme(nome);
-  if (!insieme.letto) return esito_fallito;
-  if (const auto n = strato_con_falda_non_valida(insieme.strati)) {
-    errore("il file " + nome + ", strato " + std::to_string(*n) + ": sotto falda vale " +
-           std::to_string(insieme.strati[std::size_t(*n - 1)].sotto_falda) +
-           ", deve essere 0 o 1; nessun file scritto");
+  if (!insieme.letto || !ricalcolo_ammesso(insieme.strati, nome, sovraccarico))
     return esito_fallito;
-  }
   std::optional<float> derivato;
   if (!sovraccarico && !insieme.strati.empty())
     derivato = sovraccarico = sovraccarico_implicito(insieme.strati[0]);

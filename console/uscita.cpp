@@ -8,8 +8,7 @@
 namespace {
 
 // Four pages: every page of the buffer is fresh memory the first time it is
-// written, which costs more than the few more writes a smaller block makes
-// (22 for the heaviest session's 347 KB, against 6 with 64 KiB).
+// written, which costs more than the few more writes a smaller block makes.
 constexpr std::size_t dimensione_blocco = 16384;
 
 // Waits until fd takes more text; false when poll itself fails.

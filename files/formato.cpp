@@ -84,10 +84,6 @@ std::optional<terreno> readfile(std::string_view& resto) {
   terreno t;
   for (float* campo :
        {&t.potenza, &t.gamma, &t.coesione, &t.attrito, &t.ka, &t.sv, &t.sa1, &t.sa2}) {
-    if (const auto semplice = prendi_decimale_semplice(resto)) {  // nearly every value
-      *campo = *semplice;
-      continue;
-    }
     std::string_view dopo = resto;
     const auto valore = decimale_da_parola(prendi_parola(dopo));
     if (!valore) return std::nullopt;

@@ -1,15 +1,23 @@
 #include "model/ricalcolo.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "model/pressione.h"
 
 float sovraccarico_implicito(const terreno& primo) {
   return static_cast<float>(double{primo.sv} - double{primo.gamma} * double{primo.potenza});
 }
 
-std::optional<int> strato_con_falda_non_valida(std::span<const terreno> strati) {
-  for (std::size_t i = 0; i < strati.size(); ++i)
-    if (strati[i].sotto_falda != 0 && strati[i].sotto_falda != 1) return static_cast<int>(i + 1);
-  return std::nullopt;
+double tolleranza_sovraccarico(const terreno& primo) {
+  return 1e-5 * std::max(10.0, double{primo.sv});
+}
+
+std::optional<float> sovraccarico_ricavato(std::span<const terreno> strati) {
+  if (strati.empty()) return std::nullopt;
+  const float q = sovraccarico_implicito(strati.front());
+  if (std::abs(double{q}) <= tolleranza_sovraccarico(strati.front())) return 0.0f;
+  return q;
 }
 
 tabella_strati ricalcolata(std::span<const terreno> strati, float sovraccarico) {

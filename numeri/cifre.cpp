@@ -7,8 +7,7 @@
 #include <cstring>
 
 // A float is m * 2^e with a whole m below 2^24, so its "%f" text follows
-// from integer arithmetic alone: about a hundred instructions a value, where
-// the library's conversion of a double takes over five hundred.
+// from integer arithmetic alone, several times cheaper than the library's.
 
 namespace {
 

@@ -24,21 +24,7 @@ std::string_view prendi_parola(std::string_view& resto);
 std::optional<std::int32_t> intero_da_parola(std::string_view parola);
 
 // A whole word that strtof accepts ("2.5", "1e2", ".5", "inf"); an
-// out-of-range value becomes strtof's infinity. Plain decimals go through
-// decimale_semplice, anything else through the library.
+// out-of-range value becomes strtof's infinity.
 std::optional<float> decimale_da_parola(std::string_view parola);
-
-// The float that strtof gives for a plain decimal word: an optional sign,
-// digits and at most one point, with at least one digit, at most 19 digits
-// (leading zeros count) and a value below 2^53 once the point is dropped.
-// Empty for any other word, and for the few plain words whose value it
-// cannot round exactly on its own (those close to halfway between two
-// floats): the caller then asks the library.
-std::optional<float> decimale_semplice(std::string_view parola);
-
-// The next word of resto after any white space, as decimale_semplice reads
-// it, consumed when it gives a value. Empty, with resto as it was, when the
-// word is not a plain decimal or is one of the few left to the library.
-std::optional<float> prendi_decimale_semplice(std::string_view& resto);
 
 #endif  // SPINTA_NUMERI_PAROLE_H_

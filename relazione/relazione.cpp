@@ -107,8 +107,9 @@ std::string voci(const std::vector<std::pair<std::string, std::string>>& coppie)
 
 std::string intestazione(std::span<const terreno> strati, std::string_view nome_file,
                          const statica_muro& m) {
+  const std::optional<float> sovraccarico = sovraccarico_ricavato(strati);
   const std::string testo_sovraccarico =
-      !strati.empty() ? in_decimali(double{sovraccarico_implicito(strati.front())}, 2) +
+      sovraccarico ? in_decimali(double{*sovraccarico}, 2) +
                          " (derivato: sv dello strato 1 meno γ × potenza dello strato 1)"
                    : "non determinabile senza strati";
   return "RELAZIONE DI CALCOLO DELLA SPINTA ATTIVA SUL MURO\n"

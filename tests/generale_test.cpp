@@ -24,41 +24,9 @@ std::string generale(double v) {
 
 double da_bit(std::uint64_t bit) { return std::bit_cast<double>(bit); }
 
-// The thrust report's own cases, worked out by the rules of its notation.
-TEST(Notazione, GeneralNotationWithSixSignificantDigits) {
-  const double inf = std::numeric_limits<double>::infinity();
-  const double nan = std::numeric_limits<double>::quiet_NaN();
-  const struct {
-    double valore;
-    const char* testo;
-  } casi[] = {
-      {0.0, "0"},
-      {-0.0, "-0"},
-      {12.5, "12.5"},
-      {0.001, "0.001"},
-      {0.0001, "0.0001"},
-      {0.00001, "1e-05"},
-      {123456, "123456"},
-      {1234567, "1.23457e+06"},
-      {1234565, "1.23456e+06"},  // exact tie: to the even digit
-      {1234575, "1.23458e+06"},
-      {12345.25, "12345.2"},
-      {12345.75, "12345.8"},
-      {999999.5, "1e+06"},  // rounding carries into a seventh digit
-      {1e6, "1e+06"},
-      {1.5e-5, "1.5e-05"},
-      {-2.5e7, "-2.5e+07"},
-      {-3.25, "-3.25"},
-      {inf, "Infinity"},
-      {-inf, "-Infinity"},
-      {nan, "NaN"},
-      {std::copysign(nan, -1.0), "-NaN"},
-  };
-  for (const auto& c : casi) EXPECT_EQ(generale(c.valore), c.testo);
-}
-
-TEST(Notazione, LeavesWholeNumbersAlone) { EXPECT_EQ(generale(12) + ' ' + generale(-7), "12 -7"); }
-
+// Worked out by the rules of "%.6g": six significant digits rounded to
+// nearest with ties to even, fixed notation for exponents -4 to 5, trailing
+// zeros dropped; the program's names for values that are not finite.
 TEST(NotazioneGenerale, KnownValues) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const double inf = std::numeric_limits<double>::infinity();
@@ -67,6 +35,19 @@ TEST(NotazioneGenerale, KnownValues) {
     const char* testo;
   } casi[] = {
       {0.5, "0.5"},
+      {12, "12"},
+      {-7, "-7"},
+      {12.5, "12.5"},
+      {0.001, "0.001"},
+      {123456, "123456"},
+      {1234567, "1.23457e+06"},
+      {1234565, "1.23456e+06"},  // exact tie: to the even digit
+      {1234575, "1.23458e+06"},
+      {12345.25, "12345.2"},
+      {12345.75, "12345.8"},
+      {1.5e-5, "1.5e-05"},
+      {-2.5e7, "-2.5e+07"},
+      {-3.25, "-3.25"},
       {0.1, "0.1"},
       {1.0 / 3, "0.333333"},
       {100000, "100000"},
@@ -167,11 +148,9 @@ std::string come_printf(double v) {
   return scritto;
 }
 
-// The thrust report writes its numbers with a conversion of its own, for
-// speed; they must read exactly as printf's "%.6g" (a stream's default
-// notation) writes them, with the report's names for non-finite values.
-// This is where that conversion is held to the C library's (the make target
-// verifica-numeri runs the same comparison on hundreds of millions of values).
+// The thrust report's numbers read exactly as printf's "%.6g" (a stream's
+// default notation) writes them, with the report's names for non-finite
+// values, on edge values and on a seeded random sample.
 TEST(NotazioneGenerale, SameAsPrintf) {
   for (const auto& campione : {potenze_di_due(), soglie(), pareggi(), a_caso()}) {
     int diversi = 0;

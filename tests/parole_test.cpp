@@ -69,7 +69,8 @@ TEST(DecimaleDaParola, AcceptsWhatStrtofAcceptsInFull) {
 }
 
 TEST(DecimaleDaParola, RefusesPartialNumbers) {
-  for (const char* parola : {"2,5", "3x", "abc", "-", "", ".", "e5", "1e", "2.5.1"})
+  for (const char* parola : {"2,5", "3x", "abc", "-", "+", "", ".", "-.", "e5", "1e", "2.5.1",
+                             "1.5.", "--1", "+-1", " 1", "1 "})
     EXPECT_EQ(decimale_da_parola(parola), std::nullopt) << '"' << parola << '"';
 }
 
@@ -123,64 +124,8 @@ TEST(DecimaleDaParola, SameValueAsStrtof) {
   }
 }
 
-TEST(DecimaleSemplice, TakesPlainDecimals) {
-  const struct {
-    const char* parola;
-    float valore;
-  } casi[] = {
-      {"17.500000", 17.5f},
-      {"-0.3", -0.3f},
-      {"+2", 2.0f},
-      {".5", 0.5f},
-      {"5.", 5.0f},
-      {"0004.25", 4.25f},
-      {"0.1", 0.1f},
-      {"3.14", 3.14f},
-      {".0000000000000000001", 1e-19f},           // 19 decimals
-      {"9007199254740991", 9007199254740992.0f},  // 2^53 - 1
-      {"8765432.123456789", 8765432.123456789f},  // 16 significant digits, below 2^53
-      {"0000000000000012.5", 12.5f},              // 18 digits
-  };
-  for (const auto& c : casi) {
-    const auto v = decimale_semplice(c.parola);
-    ASSERT_TRUE(v.has_value()) << c.parola;
-    EXPECT_EQ(std::bit_cast<std::uint32_t>(*v), std::bit_cast<std::uint32_t>(c.valore)) << c.parola;
-  }
-  const auto meno_zero = decimale_semplice("-0.000");
-  ASSERT_TRUE(meno_zero.has_value());
-  EXPECT_EQ(std::bit_cast<std::uint32_t>(*meno_zero), 0x80000000u);
-}
-
-TEST(DecimaleSemplice, LeavesTheRestToTheLibrary) {
-  for (const char* parola : {"1e2",
-                             "0x10",
-                             "inf",
-                             "nan",
-                             "",
-                             "+",
-                             "-",
-                             ".",
-                             "-.",
-                             "1,5",
-                             "--1",
-                             "1.5.",
-                             "+-1",
-                             " 1",
-                             "1 ",
-                             "9007199254740992",       // 2^53
-                             "12345678901234567890",   // 20 significant digits
-                             "1234567890.1234567891",  // 20 significant digits
-                             "0000000000000000012.5",  // 20 digits
-                             "0.0000000000000000001",  // 20 digits
-                             "16777217",               // halfway between two floats
-                             "16777217.000000001",     // rounds onto that point
-                             "8388608.5",
-                             "4194304.25"})  // halfway too
-    EXPECT_EQ(decimale_semplice(parola), std::nullopt) << '"' << parola << '"';
-}
-
-// Halfway between two floats, and the doubles that round onto those points,
-// go to the library, which rounds them right: ties to the even neighbour.
+// A word halfway between two floats reads as the even one; a word a hair off
+// the tie, whose nearest double may be the tie itself, as the nearer one.
 TEST(DecimaleDaParola, RoundsHalfwayWordsToTheEvenFloat) {
   const struct {
     const char* parola;
@@ -285,68 +230,22 @@ std::vector<std::string> a_caso() {
   return parole;
 }
 
-// decimale_semplice is the program's own conversion of plain decimals, for
-// speed: wherever it gives a value, it must be strtof's, bit for bit; and
-// every word goes through decimale_da_parola to strtof's value.
-TEST(DecimaleSemplice, SameValueAsStrtof) {
+// Every word, in the forms a user or a file may hold and at the points
+// halfway between two floats where rounding twice would go wrong, reads as
+// strtof reads it, bit for bit.
+TEST(DecimaleDaParola, SameValueAsStrtofOnSamples) {
   for (const auto& campione : {potenze_di_due(), pareggi(), a_caso()}) {
     int diversi = 0;
     for (const std::string& parola : campione) {
       char* fine = nullptr;
       const float atteso = std::strtof(parola.c_str(), &fine);
       ASSERT_EQ(*fine, '\0') << parola;
-      const auto semplice = decimale_semplice(parola);
       const auto valore = decimale_da_parola(parola);
-      const auto bit = std::bit_cast<std::uint32_t>(atteso);
-      if ((semplice && std::bit_cast<std::uint32_t>(*semplice) != bit) || !valore ||
-          std::bit_cast<std::uint32_t>(*valore) != bit) {
-        if (++diversi <= 5) ADD_FAILURE() << parola << ": strtof " << atteso;
-      }
+      const bool giusto =
+          valore && std::bit_cast<std::uint32_t>(*valore) == std::bit_cast<std::uint32_t>(atteso);
+      if (!giusto && ++diversi <= 5) ADD_FAILURE() << parola << ": strtof " << atteso;
     }
     EXPECT_EQ(diversi, 0);
-  }
-}
-
-// Taken from the front of a text, a word reads as decimale_semplice reads it
-// on its own: the same value, the word and nothing more consumed, and the
-// text left as it was when the word is not taken.
-TEST(PrendiDecimaleSemplice, TakesTheNextWordAsDecimaleSempliceReadsIt) {
-  std::string_view resto = " \t17.500000\r\n-0.3 1e2 2.5x 16777217 +4.";
-  EXPECT_EQ(prendi_decimale_semplice(resto), 17.5f);
-  EXPECT_EQ(resto, "\r\n-0.3 1e2 2.5x 16777217 +4.");
-  EXPECT_EQ(prendi_decimale_semplice(resto), -0.3f);
-  for (const char* rifiutata : {"1e2", "2.5x", "16777217"}) {
-    const std::string_view prima = resto;
-    EXPECT_EQ(prendi_decimale_semplice(resto), std::nullopt) << rifiutata;
-    EXPECT_EQ(resto, prima) << rifiutata;
-    prendi_parola(resto);
-  }
-  EXPECT_EQ(prendi_decimale_semplice(resto), 4.0f);
-  EXPECT_EQ(resto, "");
-  EXPECT_EQ(prendi_decimale_semplice(resto), std::nullopt);
-  for (const std::string& parola : a_caso()) {
-    const std::string testo = "\n " + parola + "\t7";
-    std::string_view dopo = testo;
-    const auto preso = prendi_decimale_semplice(dopo);
-    const auto atteso = decimale_semplice(parola);
-    ASSERT_EQ(preso.has_value(), atteso.has_value()) << parola;
-    if (!preso) continue;
-    EXPECT_EQ(std::bit_cast<std::uint32_t>(*preso), std::bit_cast<std::uint32_t>(*atteso))
-        << parola;
-    EXPECT_EQ(dopo, "\t7") << parola;
-  }
-}
-
-// The "%f" text of a float below 2^33 is below 2^53 with the point dropped
-// and is never halfway between two floats: every such value that a file
-// holds takes the fast way.
-TEST(DecimaleSemplice, TakesTheSixDecimalsOfEveryFloatBelow2To33) {
-  std::mt19937 caso(3);
-  for (int i = 0; i < 20000; ++i) {
-    const float v = std::ldexp(float(caso() % (1u << 24)), int(caso() % 80) - 71);
-    ASSERT_LT(v, 0x1p33f);
-    EXPECT_TRUE(decimale_semplice(scritto("%f", double{v})).has_value()) << v;
-    EXPECT_TRUE(decimale_semplice(scritto("%f", -double{v})).has_value()) << v;
   }
 }
 

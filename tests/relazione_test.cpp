@@ -138,7 +138,8 @@ TEST(Statica, ResultantUndefinedUnlessTheTotalIsPositiveAndFinite) {
   }
 }
 
-// The report's surcharge is the one ricalcola derives, rounded to float once.
+// The surcharge ricalcola derives, rounded to float once; the report shows
+// it through sovraccarico_ricavato.
 TEST(Statica, SurchargeImpliedByTheTopLayer) {
   EXPECT_EQ(sovraccarico_implicito(tre_strati()[0]), 4.0f);  // 28 - 12 * 2
   // 21 typed over 5.99 of unit weight 20.1 stores sv = 141.399002f; in double
@@ -148,16 +149,35 @@ TEST(Statica, SurchargeImpliedByTheTopLayer) {
   EXPECT_EQ(sovraccarico_implicito(primo), 21.000003814697266f);
 }
 
-// The expected texts are kept beside the layer file muro.dat that holds the
-// same three layers, so that the command's test compares with them too.
+// The layers of muro.dat as a load reads them: tre_strati's inputs with the
+// results that keyboard entry computes for them (ka 0.249705 for 36.87).
+std::vector<terreno> muro() {
+  return {memorizzato(2, 12, 0, 36.87f, 0.249705f, 28, 0.998821f, 6.991746f, 0),
+          memorizzato(4, 16, 11, 36.87f, 0.249705f, 92, -4.001767f, 11.979367f, 0),
+          memorizzato(2, 20, 0, 36.87f, 0.249705f, 132, 22.972881f, 47.966984f, 1)};
+}
+
+// The expected texts are kept beside the layer file muro.dat, so that the
+// command's test compares with them too; tests/file/muro.py works them out
+// apart from the program.
 TEST(Relazione, WholeReport) {
-  EXPECT_EQ(testo_relazione(tre_strati(), "muro.dat"), leggi_tutto(file_prova / "muro.relazione.txt"));
+  EXPECT_EQ(testo_relazione(muro(), "muro.dat"), leggi_tutto(file_prova / "muro.relazione.txt"));
 }
 
 TEST(Relazione, WholeCsv) {
-  // 36.87 as a float is 36.869998931884766; the submerged layer's height
-  // 8 - (6 + 2 * 119 / 213) and the sums in binary64
-  EXPECT_EQ(tabella_csv(tre_strati()), leggi_tutto(file_prova / "muro.csv"));
+  // 36.87 as a float is 36.869998931884766; every figure in binary64 from
+  // the stored floats
+  EXPECT_EQ(tabella_csv(muro()), leggi_tutto(file_prova / "muro.csv"));
+}
+
+// 6.23 m of unit weight 16.8 saved under 0: sv 104.663994 less 16.8 x 6.23
+// is -1.7e-6, which float rounding left of the 0 typed; the report shows 0,
+// not -0.00.
+TEST(Relazione, SurchargeRoundedNearZeroIsShownAsZero) {
+  const std::vector<terreno> strati = {
+      memorizzato(6.23f, 16.8f, 0, 30, 0.332925f, 104.663994f, 0, 34.845207f, 0)};
+  const std::string r = testo_relazione(strati, "leggero.dat");
+  EXPECT_NE(r.find("\nSovraccarico:      0.00 (derivato"), std::string::npos) << r;
 }
 
 TEST(Relazione, NoLayers) {

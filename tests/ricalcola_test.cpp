@@ -130,9 +130,7 @@ TEST_F(Ricalcola, RefusesAWaterTableFlagOtherThanZeroOrOne) {
   const auto esito = ricalcola({"sette.dat"});
   EXPECT_EQ(esito.stato, 1);
   EXPECT_EQ(esito.uscita, "");
-  EXPECT_EQ(esito.errori,
-            "spinta: il file sette.dat, strato 2: sotto falda vale 7, deve essere 0 o 1; "
-            "nessun file scritto\n");
+  EXPECT_EQ(esito.errori, "spinta: sette.dat, strato 2: sotto falda 7 deve essere 0 o 1\n");
   EXPECT_EQ(leggi_tutto(file("sette.dat")), testo);
 }
 
