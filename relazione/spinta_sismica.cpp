@@ -12,11 +12,15 @@ constexpr const char* apertura =
     "\n";
 
 std::string coefficienti(const dati_sismici& d) {
-  return tabella_allineata(
-      {{"Coefficiente sismico orizzontale kh:", piu_breve(d.kh)},
-       {"Coefficiente sismico verticale kv:",
-        piu_breve(d.kv) + (d.kv_dato ? "" : " (0.5 · kh)")},
-       {"Coefficiente di combinazione del sovraccarico ψ2:", piu_breve(d.psi2)}});
+  const std::string etichette[] = {"Coefficiente sismico orizzontale kh:",
+                                   "Coefficiente sismico verticale kv:",
+                                   "Coefficiente di combinazione del sovraccarico ψ2:"};
+  const std::string valori[] = {piu_breve(d.kh), piu_breve(d.kv) + (d.kv_dato ? "" : " (0.5 · kh)"),
+                                piu_breve(d.psi2)};
+  std::string testo;
+  for (std::size_t k = 0; k < std::size(etichette); ++k)
+    testo += allineato(etichette[k], caratteri(etichette[2]) + 2, false) + valori[k] + "\n";
+  return testo;
 }
 
 constexpr const char* scelta_e_combinazione =
@@ -38,8 +42,9 @@ std::string sovraccarico_ridotto(const dati_sismici& d, float q, float ridotto) 
   return "\n"
          "Il sovraccarico vi è preso come ψ2 · q = " +
          piu_breve(d.psi2) + " · " + in_decimali(q, 2) + " = " + in_decimali(ridotto, 2) +
-         ": le spinte statiche S e i\n"
-         "loro momenti M di questa sezione sono quelli degli strati ricalcolati con esso.\n";
+         " kPa: le spinte\n"
+         "statiche S e i loro momenti M di questa sezione sono quelli degli strati\n"
+         "ricalcolati con esso.\n";
 }
 
 constexpr const char* regola =

@@ -109,7 +109,7 @@ std::string sovraccarico_permanente() {
   return "\n"
          "Un sovraccarico che sia un carico permanente non strutturale (G2) ha, in queste\n"
          "tre combinazioni, gli stessi coefficienti sfavorevoli di Q (" +
-         fattori + "): i valori\nvalgono anche per esso.\n";
+         fattori + "):\ni valori valgono anche per esso.\n";
 }
 
 }  // namespace
