@@ -175,7 +175,7 @@ def sisma(strati, q, kh, kv, psi2):
                 print(f"  strato {i + 1}: {r}")
 
 
-if __name__ == '__main__':
+if __name__ == "__main__" and sys.argv[1] != "--testo":
     strati = leggi(sys.argv[1])
     s1 = strati[0]
     q = f(s1['sv'] - s1['g'] * s1['h'])
@@ -185,3 +185,128 @@ if __name__ == '__main__':
         kv = f(float(sys.argv[3])) if len(sys.argv) > 3 else 0.5 * kh
         psi2 = f(float(sys.argv[4])) if len(sys.argv) > 4 else 1.0
         sisma(strati, q, kh, kv, psi2)
+
+
+# The sections' text, laid out from the figures above (--testo).
+
+def tabella(righe):
+    larghe = [max(len(r[k]) for r in righe if k < len(r)) for k in range(max(map(len, righe)))]
+    out = ''
+    for r in righe:
+        campi = [c.ljust(larghe[k]) if k == 0 else c.rjust(larghe[k]) for k, c in enumerate(r)]
+        out += '  '.join(campi).rstrip(' ') + '\n'
+    return out
+
+
+def d2(x):
+    return f'{x:.2f}'
+
+
+def altezza(m, s):
+    return 'non definita' if d2(s) in ('0.00', '-0.00') or s == 0 else f'{m / s:.3f}'
+
+
+def breve(x):
+    """The shortest text that reads back as the same float."""
+    for n in range(1, 10):
+        t = f'{x:.{n}g}'
+        if f(float(t)) == x:
+            return t if 'e' in t or '.' not in t else t.rstrip('0').rstrip('.') or '0'
+    return repr(x)
+
+
+PROSA = {k: open(__file__.replace('sezioni_attese.py', 'sezioni_prosa.txt')).read().split('@@' + k + '\n')[1].split('@@')[0]
+         for k in ('ntc1', 'ntc2', 'ntc3', 'ntc4', 'sis1', 'sis2', 'sis3')}
+
+
+def testo_ntc(strati, q):
+    righe_f = [['combinazione', "γφ'", "γc'", 'γcu', 'γG1', 'γQ']]
+    for nome, gphi, gc, gcu, gg, gq in COMBINAZIONI:
+        righe_f.append([nome] + [d2(x) for x in (gphi, gc, gcu, gg, gq)])
+    car = calcola(strati, q)
+    m2 = calcola(di_progetto(strati, 1.25, 1.25, 1.4), q)
+    righe_p = [['strato', "φ'k [°]", "φ'd [°]", "c'k [kPa]", "c'd [kPa]", 'ka', 'ka_d']]
+    for i, (s, t) in enumerate(zip(car, m2)):
+        righe_p.append([str(i + 1), d2(s['phi']), d2(t['phi']), d2(s['c']), d2(t['c']),
+                        f"{s['ka']:.4f}", f"{t['ka']:.4f}"])
+    r = [[''], ['S_terreno,d [kN/m]'], ['S_sovraccarico,d [kN/m]'], ['S_acqua [kN/m]'],
+         ['S_d [kN/m]'], ['altezza di S_d sulla base [m]'], ['M_d [kN·m/m]']]
+    for nome, gphi, gc, gcu, gg, gq in COMBINAZIONI:
+        p = parti(di_progetto(strati, gphi, gc, gcu), q)
+        Sd = gg * (p['St'] + p['Sw']) + gq * p['Sq']
+        Md = gg * (p['Mt'] + p['Mw']) + gq * p['Mq']
+        for k, v in enumerate([nome, d2(p['St']), d2(p['Sq']), d2(p['Sw']), d2(Sd),
+                               altezza(Md, Sd), d2(Md)]):
+            r[k].append(v)
+    return (PROSA['ntc1'] + tabella(righe_f) + PROSA['ntc2'] + tabella(righe_p) + PROSA['ntc3'] +
+            tabella(r) + PROSA['ntc4'])
+
+
+def testo_sisma(strati, q, kh, kv, kv_dato, psi2):
+    q2 = f(psi2 * q)
+    et = ['Coefficiente sismico orizzontale kh:', 'Coefficiente sismico verticale kv:',
+          'Coefficiente di combinazione del sovraccarico ψ2:']
+    va = [breve(kh), breve(kv) + ('' if kv_dato else ' (0.5 · kh)'), breve(psi2)]
+    out = PROSA['sis1'] + ''.join(e.ljust(len(et[2]) + 2) + v + '\n' for e, v in zip(et, va))
+    out += PROSA['sis2']
+    if psi2 != 1:
+        out += (f'\nIl sovraccarico vi è preso come ψ2 · q = {breve(psi2)} · {d2(q)} = {d2(q2)} kPa: le spinte\n'
+                'statiche S e i loro momenti M di questa sezione sono quelli degli strati\n'
+                'ricalcolati con esso.\n')
+    out += PROSA['sis3']
+    titoli = {'M1': 'M1, parametri caratteristici: verifiche a scorrimento, di capacità portante e\nstrutturali\n',
+              'M2': 'M2, parametri di progetto: verifica a ribaltamento\n'}
+    for gruppo, ss in (('M1', strati), ('M2', di_progetto(strati, 1.25, 1.25, 1.4))):
+        c = calcola(ss, q2)
+        st = statica(c)
+        ang = [['strato', 'φ* [°]', 'θ, s = +1 [°]', 'K_AE, s = +1', 'θ, s = −1 [°]', 'K_AE, s = −1']]
+        ang += [[str(i + 1)] for i in range(len(c))]
+        tot = [['', 's = +1', 's = −1'], ['S [kN/m]'], ['M [kN·m/m]'], ['S_E [kN/m]'], ['ΔS [kN/m]'],
+               ['altezza di S_E sulla base [m]'], ['M_E [kN·m/m]']]
+        SEs = []
+        for segno in (1, -1):
+            SE = 0.0
+            for i, t in enumerate(c):
+                tan = kh / (1 + segno * kv)
+                if t['falda']:
+                    tan *= t['g'] / (t['g'] - 10)
+                th = math.atan(tan)
+                ps = math.asin((1 - t['ka']) / (1 + t['ka']))
+                k = math.cos(ps - th) ** 2 / (math.cos(th) ** 2 * (1 + math.sqrt(
+                    math.sin(ps) * math.sin(ps - th) / math.cos(th))) ** 2)
+                fv = 1 + segno * kv
+                if t['falda']:
+                    p1 = k * fv * (t['sv_sopra'] - t['u1']) + t['u1']
+                    p2 = k * fv * (t['sv'] - t['u2']) + t['u2']
+                else:
+                    p1 = k * fv * t['sv_sopra'] - 2 * t['c'] * math.sqrt(k)
+                    p2 = k * fv * t['sv'] - 2 * t['c'] * math.sqrt(k)
+                SE += parte_positiva(t['h'], p1, p2)[0]
+                if segno == 1:
+                    ang[i + 1].append(d2(math.degrees(ps)))
+                ang[i + 1] += [d2(math.degrees(th)), f'{k:.4f}']
+            dS = SE - st['S']
+            ME = st['M'] + dS * st['H'] / 2
+            SEs.append(SE)
+            for k, v in enumerate([d2(st['S']), d2(st['M']), d2(SE), d2(dS), altezza(ME, SE), d2(ME)]):
+                tot[k + 1].append(v)
+        verso = ('I due versi danno la stessa S_E.\n' if d2(SEs[0]) == d2(SEs[1]) else
+                 'Governa il verso s = ' + ('+1' if SEs[0] > SEs[1] else '−1') + ' (S_E maggiore).\n')
+        out += '\n' + titoli[gruppo] + '\n' + tabella(ang) + '\n' + tabella(tot) + verso
+    return out
+
+
+if __name__ == '__main__' and sys.argv[1] == '--testo':
+    # --testo FILE.dat [KH [KV|- [PSI2]]]: the sections as the report lays them out.
+    strati = leggi(sys.argv[2])
+    s1 = strati[0]
+    q = f(s1['sv'] - s1['g'] * s1['h'])
+    if abs(q) <= 1e-5 * max(10, s1['sv']):
+        q = 0.0
+    sys.stdout.write(testo_ntc(strati, q))
+    if len(sys.argv) > 3:
+        kh = f(float(sys.argv[3]))
+        kv_dato = len(sys.argv) > 4 and sys.argv[4] != '-'
+        kv = f(float(sys.argv[4])) if kv_dato else f(0.5 * kh)
+        psi2 = f(float(sys.argv[5])) if len(sys.argv) > 5 else 1.0
+        sys.stdout.write('\n' + testo_sisma(strati, q, kh, kv, kv_dato, psi2))
