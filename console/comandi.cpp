@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "console/comandi_comuni.h"
+#include "console/identificazione.h"
 #include "console/ricalcola.h"
 #include "console/verifica_insieme.h"
 #include "relazione/diagramma.h"
@@ -17,7 +18,8 @@ constexpr const char* testo_aiuto =
     "uso: spinta                                    il programma interattivo, con il menu\n"
     "     spinta relazione FILE.dat                 la relazione di calcolo\n"
     "     spinta relazione --csv FILE.dat           la tabella della relazione in CSV\n"
-    "     spinta diagramma FILE.dat [-o OUT.svg]    il diagramma delle pressioni in SVG\n"
+    "     spinta diagramma FILE.dat [--titolo TESTO] [-o OUT.svg]\n"
+    "                                               il diagramma delle pressioni in SVG\n"
     "     spinta ricalcola FILE.dat [--sovraccarico Q] [-o OUT.dat]\n"
     "                                               ricalcola i risultati dai dati degli strati\n"
     "     spinta --help | -h                        questo aiuto\n"
@@ -36,12 +38,15 @@ int relazione(int argc, char* argv[]) {
 }
 
 int diagramma(int argc, char* argv[]) {
-  static const option lunghe[] = {{"output", required_argument, nullptr, 'o'}, {}};
+  static const option lunghe[] = {{"output", required_argument, nullptr, 'o'},
+                                  {"titolo", required_argument, nullptr, opzione_titolo},
+                                  {}};
   const auto a = leggi_argomenti(argc, argv, lunghe, ":o:");
   if (!a) return esito_uso;
   const auto insieme = leggi_insieme(a->file[0]);
   if (!insieme.letto || !documento_ammesso(insieme.strati, a->file[0])) return esito_fallito;
-  const esito_diagramma d = diagramma_svg(insieme.strati, nome_mostrato(a->file[0]));
+  const esito_diagramma d =
+      diagramma_svg(insieme.strati, identifica(a->titolo, nome_mostrato(a->file[0])));
   if (!d.errore.empty()) {
     errore("impossibile disegnare il diagramma di " + nome_mostrato(a->file[0]) + ": " + d.errore);
     return esito_fallito;

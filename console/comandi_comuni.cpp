@@ -79,6 +79,9 @@ std::optional<argomenti> leggi_argomenti(int argc, char* argv[], const option* l
       case opzione_sovraccarico:
         a.sovraccarico = optarg;
         break;
+      case opzione_titolo:
+        a.titolo = optarg;
+        break;
       case 'o':
         a.uscita = optarg;
         break;

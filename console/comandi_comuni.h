@@ -46,11 +46,12 @@ struct argomenti {
   bool csv = false;
   std::optional<std::string> uscita;        // -o
   std::optional<std::string> sovraccarico;  // --sovraccarico
+  std::string titolo;                       // --titolo; empty when not given
   std::vector<std::string> file;            // exactly one
 };
 
 // The values of the long options that have no short form.
-enum : int { opzione_csv = 1000, opzione_sovraccarico };
+enum : int { opzione_csv = 1000, opzione_sovraccarico, opzione_titolo };
 
 // Parses the options after the command's name (argv[0]) with getopt_long,
 // brevi and lunghe naming the options the command takes ('o' for -o). A

@@ -1,22 +1,28 @@
 #ifndef SPINTA_RELAZIONE_DIAGRAMMA_H_
 #define SPINTA_RELAZIONE_DIAGRAMMA_H_
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "model/terreno.h"
+#include "relazione/intestazione.h"
 
 // The pressure diagram of a layer set as an SVG picture: the wall on the
-// left, depth downwards to scale, the active pressure of each layer filled
-// where it pushes on the wall, the tension above a crack drawn apart, the
-// water table, the values at the boundaries and the resultant. strati: the
-// layers from the top down, layer 1 first, without the surcharge slot.
+// left with its back face as the zero of the pressures, depth downwards to
+// scale, the surcharge on the ground, the active pressure of each layer
+// where it pushes on the wall as two bands (the effective earth pressure
+// from the wall, the water pressure beyond it), the tension above a crack
+// drawn apart over the wall, the water table, the values at the boundaries,
+// the height of the retained soil and the resultant. strati: the layers from
+// the top down, layer 1 first, without the surcharge slot.
 
 struct statica_muro;
 
-// The wall's thickness as drawn, in pixels, left of its face.
+// The wall's least thickness as drawn, in pixels, left of its back face;
+// wider where the tension drawn over it needs the room.
 constexpr double spessore_muro = 24;
 
 // All text is in one sans-serif font at one size, in pixels.
@@ -28,7 +34,8 @@ struct riquadro {
   double x = 0, y = 0, larghezza = 0, altezza = 0;
 };
 
-// True when the two boxes share some area; touching edges do not count.
+// True when the two boxes share some area; touching edges do not count, nor
+// an overlap of a millionth of a pixel.
 bool si_sovrappongono(const riquadro& a, const riquadro& b);
 
 // An upper bound of the width testo takes in the diagram's font, from the
@@ -46,36 +53,52 @@ struct etichetta {
   riquadro ingombro;  // the estimated box it covers
 };
 
-// A mark drawn in a box: a swatch of the pressure fill or of the tension
-// left out, or the water table's triangle.
-enum class tipo_simbolo { spinta, trazione, falda };
+// A mark drawn in a box: a swatch of one of the fills (the effective earth
+// pressure, the water pressure, the tension left out), or the water table's
+// triangle.
+enum class tipo_simbolo { efficace, acqua, trazione, falda };
 
 struct simbolo {
   tipo_simbolo tipo = tipo_simbolo::falda;
   riquadro ingombro;
 };
 
+// A thin line from where a value belongs to its label, drawn when the label
+// had to move away to find room.
+struct richiamo {
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
 // The picture laid out: its size, its scales and everything it holds.
 struct impaginazione {
   double larghezza = 0, altezza = 0;
-  double x_muro = 0;                // the wall's face
-  double x_zero = 0;                // x of zero pressure
-  double pixel_per_pressione = 0;   // pressure grows to the right
+  double x_muro = 0;                // the wall's back face, where the pressure is zero
+  double larghezza_muro = 0;        // the wall's body, left of its back face
+  double pixel_per_pressione = 0;   // pressure grows to the right, away from the wall
   double y_cima = 0;                // y of the depth profondita_cima
   double profondita_cima = 0;       // the least depth drawn (0 unless a thickness is negative)
   double pixel_per_profondita = 0;  // depth grows downwards
+  double y_asse = 0;                // the pressure axis, above the surcharge
   double y_legenda = 0;             // the baseline of the legend, below the plot
   double x_fine_grafico = 0;        // the right end of the pressure plot
   double x_valori = 0;              // where the pressure labels start, right of the plot
   double x_fine_confini = 0;        // where the boundary lines end on the right
-  std::vector<double> tacche;       // the pressures marked on the axis
+  double x_quota = 0;               // the dimension line of the height of retained soil
+  double x_tacche_profondita = 0;   // the depth ticks end here, at the wall's body
+  std::vector<double> tacche;       // the pressures marked on the axis, from 0
+  std::vector<double> tacche_profondita;  // the round depths marked beside the wall
+  // The surcharge drawn on the ground, when it prints as more than 0.
+  std::optional<double> sovraccarico;
   // Every text of the picture, laid out so that no two boxes overlap; labels
   // that found no room were left out.
   std::vector<etichetta> etichette;
   std::vector<simbolo> simboli;  // the water-table marks and the legend's swatches
+  std::vector<richiamo> richiami;
   // Boundaries are numbered 0 for the top of the wall, i for the bottom of
-  // layer i. Those whose depth and pressures are labelled: the top and the
-  // base first, then every tenth, every fifth and the rest where they fit.
+  // layer i. Those whose depth and pressures are labelled, in the order they
+  // were given room: the top and the base; where a run of submerged layers
+  // starts or ends; every tenth; every fifth; the rest; each group from the
+  // top down. A boundary is labelled when its labels overlap none before.
   std::vector<int> confini_etichettati;
   // Those drawn across the picture: the labelled ones and those between two
   // layers thick enough to hold a label.
@@ -97,16 +120,18 @@ std::string motivo_rifiuto_diagramma(std::span<const terreno> strati);
 
 // Lays out the picture of strati. Requires motivo_rifiuto_diagramma(strati)
 // to be empty.
-impaginazione impagina_diagramma(std::span<const terreno> strati, std::string_view nome_file);
+// chi: the title (empty for none), the file and the run, already safe to
+// show.
+impaginazione impagina_diagramma(std::span<const terreno> strati, const identificazione& chi);
 
 struct esito_diagramma {
   std::string svg;     // the whole picture; empty when refused
   std::string errore;  // why it was refused; empty on success
 };
 
-// The self-contained SVG of strati, nome_file in its heading, or the reason
-// for refusing a set without layers or with a non-finite thickness, sa1 or
-// sa2.
-esito_diagramma diagramma_svg(std::span<const terreno> strati, std::string_view nome_file);
+// The self-contained SVG of strati, chi's title and file in its heading and
+// the program, file and date in its footer, or the reason for refusing a
+// set without layers or with a non-finite thickness, sa1 or sa2.
+esito_diagramma diagramma_svg(std::span<const terreno> strati, const identificazione& chi);
 
 #endif  // SPINTA_RELAZIONE_DIAGRAMMA_H_

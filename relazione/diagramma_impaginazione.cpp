@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/parti.h"
+#include "model/ricalcolo.h"
 #include "model/statica.h"
 #include "relazione/diagramma.h"
 #include "relazione/testo.h"
@@ -33,15 +35,20 @@ constexpr double altezza_riga = ascesa + discesa;
 constexpr double margine = 16;
 constexpr double larghezza_grafico = 420;
 // Taller for many layers, so that every tenth boundary keeps room for its
-// values, up to a height that still fits a page.
+// values, up to a height that still fits a page; tall enough for a few
+// layers that a boundary's three lines fit between two of 0.8 m in 12 m.
 double altezza_grafico(std::size_t numero_strati) {
-  return std::clamp(3.0 * static_cast<double>(numero_strati), 600.0, 1500.0);
+  return std::clamp(3.0 * static_cast<double>(numero_strati), 760.0, 1500.0);
 }
 constexpr double spazio = 12;  // between columns
 constexpr double lato_simbolo = 12;
+constexpr double tacca = 6;  // the length of a depth tick
 constexpr double y_titolo = 24, y_dati = 42, y_unita = 60, y_didascalie = 84, y_tacche = 102;
-constexpr double y_cima_grafico = 126;
+constexpr double y_asse_pressioni = 110;
+constexpr double y_cima_grafico = 146;   // the ground, below the surcharge's arrows
 constexpr double distacco_legenda = 34;  // below the plot
+constexpr double distacco_piede = 22;    // the footer below the legend
+constexpr double passo_ricerca = 3;      // how far a moved label steps along the figure
 
 riquadro ingombro_di(const etichetta& e) {
   const double l = larghezza_stimata(e.testo, e.grassetto);
@@ -72,8 +79,11 @@ struct posatore {
   }
   // All of gruppo or none of it.
   bool posa(const std::vector<etichetta>& gruppo) {
-    for (const etichetta& e : gruppo)
-      if (!libero(e.ingombro)) return false;
+    for (std::size_t i = 0; i < gruppo.size(); ++i) {
+      if (!libero(gruppo[i].ingombro)) return false;
+      for (std::size_t k = 0; k < i; ++k)
+        if (si_sovrappongono(gruppo[i].ingombro, gruppo[k].ingombro)) return false;
+    }
     for (const etichetta& e : gruppo) {
       etichette.push_back(e);
       occupati.push_back(e.ingombro);
@@ -86,40 +96,87 @@ struct posatore {
     occupati.push_back(s.ingombro);
     return true;
   }
+  // The label e moved up or down by the least multiple of passo_ricerca, at
+  // most scarto, that finds room between y_min and y_max (its box); the
+  // baseline it got, or nothing when there was no room.
+  std::optional<double> posa_vicino(etichetta e, double scarto, double y_min, double y_max) {
+    const double y0 = e.y;
+    for (double d = 0; d <= scarto; d += passo_ricerca)
+      for (double verso : {1.0, -1.0}) {
+        e.y = y0 + verso * d;
+        e.ingombro = ingombro_di(e);
+        const bool dentro = e.ingombro.y >= y_min && e.ingombro.y + e.ingombro.altezza <= y_max;
+        if (dentro && posa({e})) return e.y;
+        if (d == 0) break;
+      }
+    return std::nullopt;
+  }
 };
 
-std::string cifre(double v) { return in_cifre(v, 4); }
+// The report's decimals: pressures 2, depths 3, thrusts 2.
+std::string pressione(double v) { return in_decimali(v, 2); }
+std::string profondita(double v) { return in_decimali(v, 3); }
+std::string spinta(double v) { return in_decimali(v, 2); }
+
+bool stampa_zero(const std::string& testo) { return testo == "0.00" || testo == "-0.00"; }
+
+bool sotto_falda(std::span<const terreno> strati, int i) { return strati[i].sotto_falda != 0; }
 
 // The texts whose widths set the columns, before any is placed.
 struct testi_diagramma {
   std::vector<std::string> profondita;  // per boundary
   std::vector<std::string> sopra;       // per boundary: sa2 of the layer above, or empty
   std::vector<std::string> sotto;       // per boundary: sa1 of the layer below, or empty
+  std::vector<std::string> acqua;       // per boundary: the water pressure, or empty
   std::vector<std::string> strati;      // per layer
   std::vector<std::string> fessure;     // per layer, empty without a crack
-  std::string risultante;               // empty without one
+  std::string risultante;               // the resultant, or the words that say there is none
+  std::string quota;                    // the height of retained soil
+  std::string sovraccarico;             // empty when none is drawn
 };
 
-testi_diagramma testi_di(std::span<const terreno> strati, const statica_muro& m) {
+std::string testo_risultante(const statica_muro& m) {
+  if (m.altezza_risultante)
+    return "R = " + spinta(m.spinta_totale) + " kN/m a " + profondita(*m.altezza_risultante) +
+           " m dalla base";
+  const std::string totale = spinta(m.spinta_totale);
+  if (stampa_zero(totale)) return "spinta totale nulla: nessuna risultante sul muro";
+  return "spinta totale " + totale + " kN/m: nessuna risultante sul muro";
+}
+
+// The water pressure at boundary j: at the bottom of the layer above, or at
+// the top of the one below (0 there, unless a run is entered mid-layer).
+double acqua_al_confine(const std::vector<acqua_strato>& acqua, int j) {
+  const int n = static_cast<int>(acqua.size());
+  return std::max(j > 0 ? acqua[j - 1].fondo : 0.0, j < n ? acqua[j].tetto : 0.0);
+}
+
+testi_diagramma testi_di(std::span<const terreno> strati, const statica_muro& m,
+                         const std::vector<acqua_strato>& acqua,
+                         std::optional<double> sovraccarico) {
   testi_diagramma t;
   const int n = static_cast<int>(strati.size());
   for (int j = 0; j <= n; ++j) {
-    t.profondita.push_back(cifre(profondita_confine(m, j)));
-    t.sopra.push_back(j > 0 ? cifre(strati[j - 1].sa2) : "");
-    t.sotto.push_back(j < n ? cifre(strati[j].sa1) : "");
+    t.profondita.push_back(profondita(profondita_confine(m, j)));
+    t.sopra.push_back(j > 0 ? "σa = " + pressione(strati[j - 1].sa2) : "");
+    t.sotto.push_back(j < n ? "σa = " + pressione(strati[j].sa1) : "");
     if (t.sopra.back() == t.sotto.back()) t.sotto.back().clear();  // one value will do
+    const std::string u = pressione(acqua_al_confine(acqua, j));
+    t.acqua.push_back(stampa_zero(u) ? "" : "u = " + u);
   }
   for (int i = 0; i < n; ++i) {
     const terreno& s = strati[i];
-    t.strati.push_back(std::to_string(i + 1) + ": γ " + cifre(s.gamma) + ", c " +
-                       cifre(s.coesione) + ", φ " + cifre(s.attrito));
-    const contributo& parte = m.strati[i].parte;
-    t.fessure.push_back(parte.fessura ? "z0 = " + cifre(parte.z0) + ": trazione non considerata"
-                                      : "");
+    t.strati.push_back(std::to_string(i + 1) + ": γ " + in_decimali(s.gamma, 2) + ", c " +
+                       in_decimali(s.coesione, 2) + ", φ " + in_decimali(s.attrito, 2) +
+                       (sotto_falda(strati, i) ? ", sotto falda" : ""));
+    const statica_strato& st = m.strati[i];
+    t.fessure.push_back(st.parte.fessura ? "z0 = " + profondita(st.parte.z0) + " m (profondità " +
+                                               profondita(st.tetto + st.parte.z0) + " m)"
+                                         : "");
   }
-  if (m.altezza_risultante)
-    t.risultante = "R = " + cifre(m.spinta_totale) + " kN/m a " + cifre(*m.altezza_risultante) +
-                   " m dalla base";
+  t.risultante = testo_risultante(m);
+  t.quota = profondita(m.altezza_muro) + " m";
+  if (sovraccarico) t.sovraccarico = "q = " + pressione(*sovraccarico) + " kPa";
   return t;
 }
 
@@ -132,32 +189,44 @@ constexpr const char* didascalia_profondita = "profondità";
 constexpr const char* didascalia_pressione = "pressione attiva";
 constexpr const char* didascalia_strati = "strato: γ, c, φ";
 
+struct intervallo {
+  double minimo, massimo;
+};
+
 // x of the columns, from the left.
 struct colonne {
+  double quota;            // the dimension line, its value left of it
   double fine_profondita;  // the depth labels end here
-  double muro;             // the wall's face, where the pressure plot begins
+  double corpo_muro;       // the left face of the wall's body
+  double muro;             // the wall's back face, where the pressure plot begins
   double valori;           // the pressure labels start here
+  double acqua;            // the water-pressure labels start here
   double falda;            // the water-table marks
   double strati;           // the layer labels start here
   double fine;             // the right end of the layer labels
 };
 
-colonne colonne_di(const testi_diagramma& t) {
+colonne colonne_di(const testi_diagramma& t, const std::vector<std::string>& tacche_profondita,
+                   double larghezza_muro) {
   colonne c;
-  c.fine_profondita = margine + piu_largo(t.profondita, larghezza_stimata(didascalia_profondita));
-  c.muro = c.fine_profondita + 8 + spessore_muro;
+  c.quota = margine + larghezza_stimata(t.quota) + 6;
+  c.fine_profondita = c.quota + 8 +
+                      std::max(piu_largo(t.profondita, larghezza_stimata(didascalia_profondita)),
+                               piu_largo(tacche_profondita));
+  c.corpo_muro = c.fine_profondita + 4 + tacca;
+  c.muro = c.corpo_muro + larghezza_muro;
   c.valori = c.muro + larghezza_grafico + spazio;
-  const double valori = std::max({piu_largo(t.sopra), piu_largo(t.sotto), piu_largo(t.fessure),
-                                  larghezza_stimata(t.risultante)});
-  c.falda = c.valori + valori + spazio;
+  const double sigma = std::max(piu_largo(t.sopra), piu_largo(t.sotto));
+  c.acqua = c.valori + sigma + spazio;
+  const double valori =
+      std::max({c.acqua + piu_largo(t.acqua), c.valori + piu_largo(t.fessure),
+                c.valori + larghezza_stimata(t.risultante),
+                c.valori + larghezza_stimata(t.sovraccarico)});
+  c.falda = valori + spazio;
   c.strati = c.falda + lato_simbolo + spazio;
   c.fine = c.strati + piu_largo(t.strati, larghezza_stimata(didascalia_strati));
   return c;
 }
-
-struct intervallo {
-  double minimo, massimo;
-};
 
 // From the top of the wall, or from the highest boundary above it, down to
 // the lowest boundary or the resultant, whichever is lower.
@@ -172,20 +241,25 @@ intervallo profondita_disegnate(const statica_muro& m) {
   return z;
 }
 
-// Zero and every sa1 and sa2; 0 to 1 when all are zero.
+// The most negative pressure (the tension drawn over the wall) and the
+// largest one; they share one scale, which the positive side fills.
 intervallo pressioni_disegnate(std::span<const terreno> strati) {
   intervallo p{0, 0};
   for (const terreno& s : strati)
     p = {std::min({p.minimo, double{s.sa1}, double{s.sa2}}),
          std::max({p.massimo, double{s.sa1}, double{s.sa2}})};
-  if (p.massimo == p.minimo) p.massimo = 1;
   return p;
 }
 
+// The pressure the plot's width stands for: the largest one, or as much as
+// the tension when nothing pushes, or 1 when every pressure is 0.
+double fondo_scala(intervallo p) { return p.massimo > 0 ? p.massimo : p.minimo < 0 ? -p.minimo : 1; }
+
 void fissa_scale(impaginazione& d, const colonne& c, intervallo z, intervallo p, double altezza) {
   d.x_muro = c.muro;
-  d.pixel_per_pressione = larghezza_grafico / (p.massimo - p.minimo);
-  d.x_zero = c.muro - p.minimo * d.pixel_per_pressione;
+  d.larghezza_muro = c.muro - c.corpo_muro;
+  d.pixel_per_pressione = larghezza_grafico / fondo_scala(p);
+  d.y_asse = y_asse_pressioni;
   d.y_cima = y_cima_grafico;
   d.profondita_cima = z.minimo;
   d.pixel_per_profondita = z.massimo > z.minimo ? altezza / (z.massimo - z.minimo) : 0;
@@ -193,60 +267,93 @@ void fissa_scale(impaginazione& d, const colonne& c, intervallo z, intervallo p,
   d.x_fine_grafico = c.muro + larghezza_grafico;
   d.x_valori = c.valori;
   d.x_fine_confini = c.fine;
+  d.x_quota = c.quota;
+  d.x_tacche_profondita = c.corpo_muro;
 }
 
-struct tacca {
+// The wall's body: wide enough to hold the most negative pressure at the
+// scale, so that the tension drawn over it stays true to scale.
+double larghezza_muro_di(intervallo p) {
+  const double trazione = -p.minimo * larghezza_grafico / fondo_scala(p);
+  return std::max(spessore_muro, trazione);
+}
+
+// A round step, 1, 2 or 5 times a power of ten, from start on: the first
+// that accetta takes.
+template <typename Prova>
+double passo_tondo(double inizio, Prova accetta) {
+  double decade = std::pow(10.0, std::floor(std::log10(inizio)));
+  for (;; decade *= 10)
+    for (double m : {1.0, 2.0, 5.0})
+      if (accetta(m * decade)) return m * decade;
+}
+
+int decimali_di(double passo) {
+  return std::max(0, static_cast<int>(-std::floor(std::log10(passo) + 1e-9)));
+}
+
+struct tacca_pressione {
   double pressione;
   etichetta testo;
 };
 
-bool affiancate(const std::vector<tacca>& t) {
+std::vector<tacca_pressione> tacche_con_passo(const impaginazione& d, double massimo,
+                                              double passo) {
+  std::vector<tacca_pressione> t;
+  for (double k = 0; k <= std::floor(massimo / passo); ++k) {
+    const double v = k * passo;
+    t.push_back({v, testo_a(in_decimali(v, decimali_di(passo)), d.x_muro + v * d.pixel_per_pressione,
+                            y_tacche, ancoraggio::centro)});
+  }
+  return t;
+}
+
+bool affiancate(const std::vector<tacca_pressione>& t) {
   for (std::size_t i = 1; i < t.size(); ++i)
     if (destra_di(t[i - 1].testo.ingombro) + 6 > t[i].testo.ingombro.x) return false;
   return true;
 }
 
-// The marks of the pressure axis, as many as fit side by side, a step of 1,
-// 2 or 5 times a power of ten apart. A single mark always fits.
-std::vector<tacca> tacche(const impaginazione& d, intervallo p) {
-  double decade = std::pow(10.0, std::floor(std::log10((p.massimo - p.minimo) / 10)));
-  for (;; decade *= 10) {
-    for (double m : {1.0, 2.0, 5.0}) {
-      const double passo = m * decade;
-      std::vector<tacca> t;
-      for (double k = std::ceil(p.minimo / passo); k <= std::floor(p.massimo / passo); ++k) {
-        const double v = k * passo + 0.0;  // no "-0" on the axis
-        t.push_back({v, testo_a(cifre(v), x_di(d, v), y_tacche, ancoraggio::centro)});
-      }
-      if (affiancate(t)) return t;
-    }
-  }
+// The marks of the pressure axis from 0 at the wall, as many as fit side by
+// side, a round step apart. The mark 0 alone always fits.
+std::vector<tacca_pressione> tacche_pressione(const impaginazione& d, double massimo) {
+  const double passo = passo_tondo(massimo / 10, [&](double p) {
+    return affiancate(tacche_con_passo(d, massimo, p));
+  });
+  return tacche_con_passo(d, massimo, passo);
+}
+
+// The round depths marked beside the wall, at least 40 pixels apart.
+std::vector<double> tacche_di_profondita(intervallo z, double altezza) {
+  if (!(z.massimo > z.minimo)) return {};
+  const double passo = passo_tondo((z.massimo - z.minimo) / 20, [&](double p) {
+    return p * altezza / (z.massimo - z.minimo) >= 40;
+  });
+  std::vector<double> t;
+  for (double k = std::ceil(z.minimo / passo); k <= std::floor(z.massimo / passo); ++k)
+    t.push_back(k * passo + 0.0);  // no "-0.000"
+  return t;
+}
+
+std::vector<std::string> testi_tacche(const std::vector<double>& tacche) {
+  std::vector<std::string> t;
+  for (double z : tacche) t.push_back(profondita(z));
+  return t;
+}
+
+std::string titolo_di(const identificazione& chi) {
+  const std::string titolo = "Diagramma delle pressioni attive sul muro (metodo di Rankine)";
+  return chi.titolo.empty() ? titolo : titolo + ": " + chi.titolo;
 }
 
 std::vector<std::string> righe_intestazione(std::span<const terreno> strati,
-                                            std::string_view nome_file, const statica_muro& m) {
-  return {"Diagramma delle pressioni attive sul muro (metodo di Rankine)",
-          "File: " + std::string(nome_file) + " · " + std::to_string(strati.size()) +
-              (strati.size() == 1 ? " strato" : " strati") + " · altezza del muro " +
-              cifre(m.altezza_muro),
+                                            const identificazione& chi, const statica_muro& m) {
+  return {titolo_di(chi),
+          "File: " + chi.file + " · " + std::to_string(strati.size()) +
+              (strati.size() == 1 ? " strato" : " strati") + " · altezza del terreno sostenuto " +
+              profondita(m.altezza_muro) + " m",
           "Profondità in m, pressioni in kPa, spinta in kN/m: vale ogni sistema coerente in cui "
           "l'acqua pesa 10"};
-}
-
-// The legend, in a row below the picture.
-void posa_legenda(const impaginazione& d, posatore& p) {
-  const struct {
-    tipo_simbolo tipo;
-    const char* testo;
-  } voci[] = {{tipo_simbolo::spinta, "spinta attiva"},
-              {tipo_simbolo::trazione, "trazione non considerata"},
-              {tipo_simbolo::falda, "falda"}};
-  double x = margine;
-  for (const auto& v : voci) {
-    p.posa(simbolo{v.tipo, {x, d.y_legenda - 10, lato_simbolo, 10}});
-    p.posa({testo_a(v.testo, x + lato_simbolo + 6, d.y_legenda)});
-    x = destra_di(p.etichette.back().ingombro) + 18;
-  }
 }
 
 // Everything whose place does not depend on the layers.
@@ -258,39 +365,55 @@ void posa_fisse(impaginazione& d, posatore& p, const std::vector<std::string>& r
   p.posa({testo_a(didascalia_profondita, c.fine_profondita, y_didascalie, ancoraggio::fine)});
   p.posa({testo_a(didascalia_pressione, c.muro, y_didascalie)});
   p.posa({testo_a(didascalia_strati, c.strati, y_didascalie)});
-  for (const tacca& t : tacche(d, pressioni)) {
+  for (const tacca_pressione& t : tacche_pressione(d, fondo_scala(pressioni))) {
     p.posa({t.testo});
     d.tacche.push_back(t.pressione);
   }
-  posa_legenda(d, p);
 }
 
 // The depth of boundary j on the left; on the right sa2 of the layer above
-// just over the line and sa1 of the layer below just under it.
+// just over the line, sa1 of the layer below just under it and beside that
+// the water pressure.
 std::vector<etichetta> gruppo_confine(const impaginazione& d, const testi_diagramma& t,
                                       const colonne& c, const statica_muro& m, int j) {
   const double y = y_di(d, profondita_confine(m, j));
   std::vector<etichetta> g{testo_a(t.profondita[j], c.fine_profondita, y + 4, ancoraggio::fine)};
   if (!t.sopra[j].empty()) g.push_back(testo_a(t.sopra[j], c.valori, y - discesa));
   if (!t.sotto[j].empty()) g.push_back(testo_a(t.sotto[j], c.valori, y + ascesa));
+  if (!t.acqua[j].empty()) g.push_back(testo_a(t.acqua[j], c.acqua, y + ascesa));
   return g;
 }
 
-// The inner boundaries in the order they claim room: every tenth, then every
-// fifth, then the rest.
-std::vector<int> ordine_confini_interni(int n) {
+// The boundaries in the order they claim room: the top and the base; where
+// a run of submerged layers starts or ends; every tenth; every fifth; the
+// rest; each group from the top down.
+std::vector<int> ordine_confini(std::span<const terreno> strati) {
+  const int n = static_cast<int>(strati.size());
+  const auto rango = [&](int j) {
+    if (j == 0 || j == n) return 0;
+    if (sotto_falda(strati, j - 1) != sotto_falda(strati, j)) return 1;
+    return j % 10 == 0 ? 2 : j % 5 == 0 ? 3 : 4;
+  };
   std::vector<int> ordine;
-  for (int j = 1; j < n; ++j) ordine.push_back(j);
-  const auto rango = [](int j) { return j % 10 == 0 ? 0 : j % 5 == 0 ? 1 : 2; };
+  for (int j = 0; j <= n; ++j) ordine.push_back(j);
   std::stable_sort(ordine.begin(), ordine.end(), [&](int a, int b) { return rango(a) < rango(b); });
   return ordine;
+}
+
+std::vector<int> posa_confini(const impaginazione& d, posatore& p, const testi_diagramma& t,
+                              const colonne& c, const statica_muro& m,
+                              std::span<const terreno> strati) {
+  std::vector<int> etichettati;
+  for (int j : ordine_confini(strati))
+    if (p.posa(gruppo_confine(d, t, c, m, j))) etichettati.push_back(j);
+  return etichettati;
 }
 
 void posa_falde(impaginazione& d, posatore& p, const colonne& c, const statica_muro& m,
                 std::span<const terreno> strati) {
   for (std::size_t i = 0; i < strati.size(); ++i) {
-    if (strati[i].sotto_falda == 0 || (i > 0 && strati[i - 1].sotto_falda != 0)) continue;
     const int j = static_cast<int>(i);  // the boundary at the layer's top
+    if (!sotto_falda(strati, j) || (j > 0 && sotto_falda(strati, j - 1))) continue;
     const double y = y_di(d, profondita_confine(m, j));
     if (p.posa(simbolo{tipo_simbolo::falda, {c.falda, y - 11, lato_simbolo, 10}}))
       d.falde.push_back(j);
@@ -301,40 +424,111 @@ bool spesso(const impaginazione& d, const statica_strato& s) {
   return std::abs(y_di(d, s.fondo) - y_di(d, s.tetto)) >= altezza_riga;
 }
 
-// A crack's depth, in the middle of the tension it leaves out, and a layer's
-// soil only where the layer is thick enough to hold a label.
-void posa_fessure(const impaginazione& d, posatore& p, const testi_diagramma& t, const colonne& c,
+// How far a label may move from its place, and the plot it stays within.
+constexpr double scarto_fessura = 90;
+
+// A label that belongs at depth y in the values column, moved along the
+// figure to the nearest room; a leader from its place when it moved.
+void posa_valore(impaginazione& d, posatore& p, const std::string& testo, double x, double y,
+                 double scarto) {
+  const double y_min = d.y_cima - altezza_riga;
+  const double y_max = d.y_legenda - distacco_legenda + altezza_riga;
+  const auto base = p.posa_vicino(testo_a(testo, x, y + 4), scarto, y_min, y_max);
+  if (base && std::abs(*base - (y + 4)) > 0.5)
+    d.richiami.push_back({x - 6, y, x - 6, *base - 4});
+}
+
+// A crack's depth at the bottom of the tension it leaves out.
+void posa_fessure(impaginazione& d, posatore& p, const testi_diagramma& t, const colonne& c,
                   const statica_muro& m) {
   for (std::size_t i = 0; i < m.strati.size(); ++i) {
-    if (t.fessure[i].empty() || !spesso(d, m.strati[i])) continue;
-    const double y = y_di(d, m.strati[i].tetto + m.strati[i].parte.z0 / 2);
-    p.posa({testo_a(t.fessure[i], c.valori, y + 4)});
+    if (t.fessure[i].empty()) continue;
+    const double y = y_di(d, m.strati[i].tetto + m.strati[i].parte.z0);
+    posa_valore(d, p, t.fessure[i], c.valori, y, scarto_fessura);
   }
 }
 
+// The resultant's label at the arrow; the words that there is none halfway
+// down the wall.
+void posa_risultante(impaginazione& d, posatore& p, const testi_diagramma& t, const colonne& c,
+                     const statica_muro& m) {
+  const double z = m.altezza_risultante ? m.altezza_muro - *m.altezza_risultante
+                                        : m.altezza_muro / 2;
+  posa_valore(d, p, t.risultante, c.valori, y_di(d, z), d.y_legenda - d.y_cima);
+}
+
+// A layer's soil in its own span, as near its middle as there is room.
 void posa_strati(const impaginazione& d, posatore& p, const testi_diagramma& t, const colonne& c,
                  const statica_muro& m) {
   for (std::size_t i = 0; i < m.strati.size(); ++i) {
     if (!spesso(d, m.strati[i])) continue;
     const double y1 = y_di(d, m.strati[i].tetto), y2 = y_di(d, m.strati[i].fondo);
-    p.posa({testo_a(t.strati[i], c.strati, (y1 + y2) / 2 + 4)});
+    const double alto = std::min(y1, y2), basso = std::max(y1, y2);
+    p.posa_vicino(testo_a(t.strati[i], c.strati, (y1 + y2) / 2 + 4), (basso - alto) / 2, alto,
+                  basso);
   }
 }
 
-// The boundaries claim room after the resultant and the water table: the top
-// and the base of the wall first, then the cracks, then the others.
-std::vector<int> posa_confini(const impaginazione& d, posatore& p, const testi_diagramma& t,
-                              const colonne& c, const statica_muro& m) {
-  const int n = static_cast<int>(m.strati.size());
-  std::vector<int> etichettati;
-  const auto prova = [&](int j) {
-    if (p.posa(gruppo_confine(d, t, c, m, j))) etichettati.push_back(j);
-  };
-  prova(0);
-  if (n > 0) prova(n);
-  posa_fessure(d, p, t, c, m);
-  for (int j : ordine_confini_interni(n)) prova(j);
-  return etichettati;
+void posa_sovraccarico(impaginazione& d, posatore& p, const testi_diagramma& t, const colonne& c) {
+  if (t.sovraccarico.empty()) return;
+  p.posa({testo_a(t.sovraccarico, c.valori, d.y_cima - 8)});
+}
+
+// The round depths' labels, grey, where no boundary's label is.
+void posa_tacche_profondita(impaginazione& d, posatore& p, const colonne& c,
+                            const std::vector<double>& tacche) {
+  for (double z : tacche) {
+    d.tacche_profondita.push_back(z);
+    p.posa({testo_a(profondita(z), c.fine_profondita, y_di(d, z) + 4, ancoraggio::fine)});
+  }
+}
+
+// The height of retained soil beside its dimension line, which nothing else
+// may cross.
+void posa_quota(const impaginazione& d, posatore& p, const testi_diagramma& t, const colonne& c,
+                const statica_muro& m) {
+  const double y1 = y_di(d, 0), y2 = y_di(d, m.altezza_muro);
+  p.occupati.push_back({c.quota - 4, std::min(y1, y2), 8, std::abs(y2 - y1)});
+  p.posa({testo_a(t.quota, c.quota - 6, (y1 + y2) / 2 + 4, ancoraggio::fine)});
+}
+
+struct legenda_voce {
+  tipo_simbolo tipo;
+  const char* testo;
+};
+
+// What the figure shows, in a row below the picture.
+std::vector<legenda_voce> voci_legenda(std::span<const terreno> strati, const statica_muro& m,
+                                       const std::vector<acqua_strato>& acqua,
+                                       const impaginazione& d) {
+  bool efficace = false, in_acqua = false, trazione = false;
+  for (std::size_t i = 0; i < strati.size(); ++i) {
+    const contributo& parte = m.strati[i].parte;
+    const bool contato = !parte.fessura || parte.z0 < double{strati[i].potenza};
+    trazione = trazione || (parte.fessura && parte.z0 != 0);
+    in_acqua = in_acqua || (contato && (acqua[i].tetto != 0 || acqua[i].fondo != 0));
+    efficace = efficace || (contato && (strati[i].sa1 != 0 || strati[i].sa2 != 0));
+  }
+  std::vector<legenda_voce> voci;
+  if (efficace) voci.push_back({tipo_simbolo::efficace, "pressione efficace del terreno"});
+  if (in_acqua) voci.push_back({tipo_simbolo::acqua, "pressione dell'acqua"});
+  if (trazione) voci.push_back({tipo_simbolo::trazione, "trazione non considerata"});
+  if (!d.falde.empty()) voci.push_back({tipo_simbolo::falda, "falda"});
+  return voci;
+}
+
+void posa_legenda(const impaginazione& d, posatore& p, const std::vector<legenda_voce>& voci) {
+  double x = margine;
+  for (const legenda_voce& v : voci) {
+    p.posa(simbolo{v.tipo, {x, d.y_legenda - 10, lato_simbolo, 10}});
+    p.posa({testo_a(v.testo, x + lato_simbolo + 6, d.y_legenda)});
+    x = destra_di(p.etichette.back().ingombro) + 18;
+  }
+}
+
+void posa_piede(const impaginazione& d, posatore& p, const identificazione& chi) {
+  p.posa({testo_a(chi.programma + " · file " + chi.file + " · " + chi.data, margine,
+                  d.y_legenda + distacco_piede)});
 }
 
 // Boundaries drawn across: the labelled ones, and those between two layers
@@ -353,11 +547,22 @@ std::vector<int> confini_da_tracciare(const impaginazione& d, const statica_muro
   return tracciati;
 }
 
+// The surcharge the figure draws: the one every document shows, when it
+// prints as more than 0.
+std::optional<double> sovraccarico_disegnato(std::span<const terreno> strati) {
+  const std::optional<float> q = sovraccarico_ricavato(strati);
+  if (!q || !(*q > 0) || stampa_zero(pressione(double{*q}))) return std::nullopt;
+  return double{*q};
+}
+
 }  // namespace
 
 bool si_sovrappongono(const riquadro& a, const riquadro& b) {
-  return a.x < b.x + b.larghezza && b.x < a.x + a.larghezza && a.y < b.y + b.altezza &&
-         b.y < a.y + a.altezza;
+  // Boxes stacked line on line touch within rounding: a millionth of a pixel
+  // is no overlap.
+  constexpr double e = 1e-6;
+  return a.x < b.x + b.larghezza - e && b.x < a.x + a.larghezza - e &&
+         a.y < b.y + b.altezza - e && b.y < a.y + a.altezza - e;
 }
 
 double profondita_confine(const statica_muro& m, int j) {
@@ -379,30 +584,38 @@ double y_di(const impaginazione& p, double profondita) {
 }
 
 double x_di(const impaginazione& p, double pressione) {
-  return p.x_zero + pressione * p.pixel_per_pressione;
+  return p.x_muro + pressione * p.pixel_per_pressione;
 }
 
-impaginazione impagina_diagramma(std::span<const terreno> strati, std::string_view nome_file) {
+impaginazione impagina_diagramma(std::span<const terreno> strati, const identificazione& chi) {
   const statica_muro m = calcola_statica(strati);
-  const testi_diagramma t = testi_di(strati, m);
-  const colonne c = colonne_di(t);
-  const intervallo pressioni = pressioni_disegnate(strati);
+  const std::vector<acqua_strato> acqua = acqua_negli_strati(strati);
   impaginazione d;
-  fissa_scale(d, c, profondita_disegnate(m), pressioni, altezza_grafico(strati.size()));
+  d.sovraccarico = sovraccarico_disegnato(strati);
+  const testi_diagramma t = testi_di(strati, m, acqua, d.sovraccarico);
+  const intervallo pressioni = pressioni_disegnate(strati);
+  const intervallo profondita = profondita_disegnate(m);
+  const double altezza = altezza_grafico(strati.size());
+  const std::vector<double> tacche_z = tacche_di_profondita(profondita, altezza);
+  const colonne c = colonne_di(t, testi_tacche(tacche_z), larghezza_muro_di(pressioni));
+  fissa_scale(d, c, profondita, pressioni, altezza);
   posatore p;
-  posa_fisse(d, p, righe_intestazione(strati, nome_file, m), c, pressioni);
-  if (m.altezza_risultante) {
-    const double y = y_di(d, m.altezza_muro - *m.altezza_risultante);
-    p.posa({testo_a(t.risultante, c.valori, y + 4)});
-  }
+  posa_fisse(d, p, righe_intestazione(strati, chi, m), c, pressioni);
+  posa_quota(d, p, t, c, m);
+  d.confini_etichettati = posa_confini(d, p, t, c, m, strati);
   posa_falde(d, p, c, m, strati);
-  d.confini_etichettati = posa_confini(d, p, t, c, m);
-  d.confini_tracciati = confini_da_tracciare(d, m, d.confini_etichettati);
+  posa_risultante(d, p, t, c, m);
+  posa_fessure(d, p, t, c, m);
+  posa_sovraccarico(d, p, t, c);
   posa_strati(d, p, t, c, m);
+  posa_tacche_profondita(d, p, c, tacche_z);
+  d.confini_tracciati = confini_da_tracciare(d, m, d.confini_etichettati);
+  posa_legenda(d, p, voci_legenda(strati, m, acqua, d));
+  posa_piede(d, p, chi);
   double destra = c.fine;
   for (const riquadro& r : p.occupati) destra = std::max(destra, destra_di(r));
   d.larghezza = std::ceil(destra + margine);
-  d.altezza = d.y_legenda + discesa + margine;
+  d.altezza = d.y_legenda + distacco_piede + discesa + margine;
   d.etichette = std::move(p.etichette);
   d.simboli = std::move(p.simboli);
   return d;

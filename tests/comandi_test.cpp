@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,15 +66,53 @@ TEST_F(Comandi, DiagramOnStandardOutputOrIntoAFile) {
   EXPECT_EQ(leggi_tutto(file("muro.svg")), su_uscita.uscita);
 }
 
+// SOURCE_DATE_EPOCH for the program this test starts, as it was before
+// when the test ends.
+class data_fissa {
+ public:
+  explicit data_fissa(const char* secondi) {
+    if (const char* prima = std::getenv("SOURCE_DATE_EPOCH")) prima_ = prima;
+    ::setenv("SOURCE_DATE_EPOCH", secondi, 1);
+  }
+  ~data_fissa() {
+    if (prima_)
+      ::setenv("SOURCE_DATE_EPOCH", prima_->c_str(), 1);
+    else
+      ::unsetenv("SOURCE_DATE_EPOCH");
+  }
+  data_fissa(const data_fissa&) = delete;
+  data_fissa& operator=(const data_fissa&) = delete;
+
+ private:
+  std::optional<std::string> prima_;
+};
+
 // The README shows doc/esempio.svg as the diagram of doc/esempio.dat: it must
-// be what the program draws today.
+// be what the program draws today, dated 2026-01-01 as the README says.
 TEST_F(Comandi, TheReadmesDiagramIsWhatTheProgramDraws) {
+  const data_fissa data("1767225600");
   const fs::path doc = SPINTA_DOC;
   fs::copy_file(doc / "esempio.dat", file("esempio.dat"));
   const auto esito = esegui({"diagramma", "esempio.dat"});
   EXPECT_EQ(esito.stato, 0) << esito.errori;
   EXPECT_EQ(esito.uscita, leggi_tutto(doc / "esempio.svg"))
-      << "run: cd doc && spinta diagramma esempio.dat -o esempio.svg";
+      << "run: cd doc && SOURCE_DATE_EPOCH=1767225600 spinta diagramma esempio.dat -o esempio.svg";
+}
+
+// The title given and the footer: program, version, file, date.
+TEST_F(Comandi, TheDiagramsTitleAndFooter) {
+  const data_fissa data("86400");  // 1970-01-02
+  const auto esito = esegui({"diagramma", "--titolo", "Muro <A> di via Roma", "muro.dat"});
+  EXPECT_EQ(esito.stato, 0) << esito.errori;
+  for (const std::string atteso :
+       {">Diagramma delle pressioni attive sul muro (metodo di Rankine): Muro &lt;A&gt; di via "
+        "Roma</text>",
+        ">spinta " SPINTA_VERSIONE " · file muro.dat · 1970-01-02</text>",
+        "<title>Muro &lt;A&gt; di via Roma · Diagramma delle pressioni attive: muro.dat</title>"})
+    EXPECT_NE(esito.uscita.find(atteso), std::string::npos) << atteso;
+  const auto senza = esegui({"diagramma", "muro.dat"});
+  EXPECT_NE(senza.uscita.find(">Diagramma delle pressioni attive sul muro (metodo di Rankine)</text>"),
+            std::string::npos);
 }
 
 TEST_F(Comandi, AFullTableOf499Layers) {

@@ -17,6 +17,8 @@
 
 namespace {
 
+identificazione chi(const char* file) { return {"spinta 1.0", "2026-01-01", "", file}; }
+
 // The wall of the single-layer case: 4 of dry sand, no surcharge.
 std::vector<terreno> un_strato() { return calcolati(0, {{4, 18, 0, 30, 0}}); }
 
@@ -56,7 +58,7 @@ TEST(Diagramma, RefusesWhatCannotBeDrawn) {
        "strato 3: valore non finito di sa2"},
   };
   for (const auto& c : casi) {
-    const esito_diagramma e = diagramma_svg(c.strati, "f.dat");
+    const esito_diagramma e = diagramma_svg(c.strati, chi("f.dat"));
     EXPECT_EQ(e.errore, c.motivo);
     EXPECT_EQ(e.svg, "");
   }
@@ -90,7 +92,7 @@ TEST(Diagramma, NoTwoLabelsOverlapAndAllFitThePicture) {
         memorizzato(grande, 1, 1, 1, 1, 1, grande, -grande, 0)}},
   };
   for (const auto& c : casi) {
-    const impaginazione d = impagina_diagramma(c.strati, "un nome di file piuttosto lungo.dat");
+    const impaginazione d = impagina_diagramma(c.strati, chi("un nome di file piuttosto lungo.dat"));
     const auto r = ingombri(d);
     for (std::size_t i = 0; i < r.size(); ++i) {
       EXPECT_GE(r[i].x, 0) << c.nome << " box " << i;
@@ -98,13 +100,15 @@ TEST(Diagramma, NoTwoLabelsOverlapAndAllFitThePicture) {
       EXPECT_LE(r[i].x + r[i].larghezza, d.larghezza) << c.nome << " box " << i;
       EXPECT_LE(r[i].y + r[i].altezza, d.altezza) << c.nome << " box " << i;
       for (std::size_t k = i + 1; k < r.size(); ++k)
-        EXPECT_FALSE(si_sovrappongono(r[i], r[k])) << c.nome << ": boxes " << i << " and " << k;
+        EXPECT_FALSE(si_sovrappongono(r[i], r[k])) << c.nome << ": boxes " << i << " and " << k
+                                                    << " " << r[i].x << "," << r[i].y << " "
+                                                    << r[k].x << "," << r[k].y;
     }
   }
 }
 
 TEST(Diagramma, ThinLayersLeftOutEveryTenthBoundaryKept) {
-  const impaginazione d = impagina_diagramma(cinquecento(), "f.dat");
+  const impaginazione d = impagina_diagramma(cinquecento(), chi("f.dat"));
   const auto& e = d.confini_etichettati;
   EXPECT_NE(std::find(e.begin(), e.end(), 0), e.end());
   EXPECT_NE(std::find(e.begin(), e.end(), massimo_strati), e.end());
@@ -114,42 +118,52 @@ TEST(Diagramma, ThinLayersLeftOutEveryTenthBoundaryKept) {
     EXPECT_EQ(j % 10, 0) << "boundary " << j;
     ++decine;
   }
-  // of the 49 inner tenths, one by the base and at most two by the
-  // resultant's label give way
-  EXPECT_GE(decine, 46);
+  // of the 49 inner tenths, at most one by the base gives way: the
+  // resultant's label no longer takes a boundary's room
+  EXPECT_GE(decine, 48);
   for (const etichetta& t : d.etichette)
     EXPECT_EQ(t.testo.find(": γ "), std::string::npos) << t.testo;
 }
 
 TEST(Diagramma, EachLayerLabelledWhereItHasRoom) {
-  const impaginazione d = impagina_diagramma(fessura_e_falda(), "f.dat");
+  const impaginazione d = impagina_diagramma(fessura_e_falda(), chi("f.dat"));
   std::set<std::string> testi;
   for (const etichetta& t : d.etichette) testi.insert(t.testo);
   for (const char* atteso :
-       {"1: γ 18, c 0, φ 30", "2: γ 19, c 10, φ 20", "3: γ 20, c 0, φ 35",
-        "z0 = 0.5569: trazione non considerata", "R = 68.41 kN/m a 1.232 m dalla base", "0",
-        "5.993", "-5.181", "13.43", "15.16", "40.57", "5"})
+       {"1: γ 18.00, c 0.00, φ 30.00", "2: γ 19.00, c 10.00, φ 20.00",
+        "3: γ 20.00, c 0.00, φ 35.00, sotto falda", "z0 = 0.557 m (profondità 1.557 m)",
+        "R = 68.41 kN/m a 1.232 m dalla base", "σa = 0.00", "σa = 5.99", "σa = -5.18",
+        "σa = 13.43", "σa = 15.16", "σa = 40.57", "u = 20.00", "0.000", "1.000", "3.000",
+        "5.000", "5.000 m"})
     EXPECT_EQ(testi.count(atteso), 1u) << atteso;
-  EXPECT_EQ(d.confini_etichettati, (std::vector<int>{0, 3, 1, 2}));
+  // the top and the base, then where the run of submerged layers starts
+  EXPECT_EQ(d.confini_etichettati, (std::vector<int>{0, 3, 2, 1}));
 }
 
 TEST(Diagramma, WaterTableMarkedAtTheTopOfEachRun) {
   std::vector<terreno> s;
   for (int falda : {0, 1, 1, 0, 1}) s.push_back(memorizzato(1, 18, 0, 30, 0.3f, 0, 1, 2, falda));
-  EXPECT_EQ(impagina_diagramma(s, "f.dat").falde, (std::vector<int>{1, 4}));
+  EXPECT_EQ(impagina_diagramma(s, chi("f.dat")).falde, (std::vector<int>{1, 4}));
   s[0].sotto_falda = 7;  // any value but 0 is under the water table
-  EXPECT_EQ(impagina_diagramma(s, "f.dat").falde, (std::vector<int>{0, 4}));
+  EXPECT_EQ(impagina_diagramma(s, chi("f.dat")).falde, (std::vector<int>{0, 4}));
 }
 
 TEST(Diagramma, NoResultantArrowWithoutAPositiveTotal) {
   const std::vector<terreno> s{memorizzato(2, 1, 20, 30, 0.25f, 2, -20, -19.5f, 0)};
-  const esito_diagramma e = diagramma_svg(s, "f.dat");
+  const esito_diagramma e = diagramma_svg(s, chi("f.dat"));
   EXPECT_EQ(e.svg.find("R = "), std::string::npos);
-  EXPECT_NE(diagramma_svg(un_strato(), "f.dat").svg.find("R = "), std::string::npos);
+  EXPECT_NE(e.svg.find(">spinta totale nulla: nessuna risultante sul muro</text>"),
+            std::string::npos);
+  // the legend names only what is drawn: the tension, nothing pushing
+  EXPECT_NE(e.svg.find(">trazione non considerata</text>"), std::string::npos);
+  EXPECT_EQ(e.svg.find(">pressione efficace del terreno</text>"), std::string::npos);
+  EXPECT_EQ(e.svg.find(">pressione dell'acqua</text>"), std::string::npos);
+  EXPECT_EQ(e.svg.find(">falda</text>"), std::string::npos);
+  EXPECT_NE(diagramma_svg(un_strato(), chi("f.dat")).svg.find("R = "), std::string::npos);
 }
 
 TEST(Diagramma, SelfContainedWithTheTextEscaped) {
-  const std::string svg = diagramma_svg(un_strato(), "a<b>&\"c\xff.dat").svg;
+  const std::string svg = diagramma_svg(un_strato(), chi("a<b>&\"c\xff.dat")).svg;
   EXPECT_EQ(svg.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg ", 0), 0u);
   for (const char* vietato : {"<script", "href", "url(", "@import", "<image", "<b>", "\xff"})
     EXPECT_EQ(svg.find(vietato), std::string::npos) << vietato;
@@ -222,7 +236,7 @@ void controlla_pixel(const std::string& png, const std::vector<campione>& campio
   }
 }
 
-const std::string fondo = "FFFFFF", spinta = "6F9FD8", trazione = "F6D5D5";
+const std::string fondo = "FFFFFF", spinta = "D9B26F", trazione = "F6D5D5";
 
 // The pressure at depth z of a layer whose top lies at tetto.
 double pressione(const terreno& s, double tetto, double z) {
@@ -232,9 +246,9 @@ double pressione(const terreno& s, double tetto, double z) {
 TEST(Disegno, SingleLayerTriangle) {
   RICHIEDE_STRUMENTI();
   const auto s = un_strato();
-  const impaginazione d = impagina_diagramma(s, "f.dat");
+  const impaginazione d = impagina_diagramma(s, chi("f.dat"));
   cartella_temporanea cartella;
-  const std::string png = disegnato(cartella, diagramma_svg(s, "f.dat").svg, "uno");
+  const std::string png = disegnato(cartella, diagramma_svg(s, chi("f.dat")).svg, "uno");
   const auto p = [&](double z) { return pressione(s[0], 0, z); };
   controlla_pixel(png, {
                            {x_di(d, p(3) / 2), y_di(d, 3), spinta, "inside the triangle"},
@@ -248,10 +262,10 @@ TEST(Disegno, SingleLayerTriangle) {
 TEST(Disegno, CrackAndWaterTable) {
   RICHIEDE_STRUMENTI();
   const auto s = fessura_e_falda();
-  const impaginazione d = impagina_diagramma(s, "f.dat");
+  const impaginazione d = impagina_diagramma(s, chi("f.dat"));
   const statica_muro m = calcola_statica(s);
   cartella_temporanea cartella;
-  const std::string png = disegnato(cartella, diagramma_svg(s, "f.dat").svg, "fessura");
+  const std::string png = disegnato(cartella, diagramma_svg(s, chi("f.dat")).svg, "fessura");
   const double z0 = m.strati[1].parte.z0;
   const auto p2 = [&](double z) { return pressione(s[1], 1, z); };
   const auto p3 = [&](double z) { return pressione(s[2], 3, z); };
@@ -262,7 +276,8 @@ TEST(Disegno, CrackAndWaterTable) {
                            {x_di(d, 2), y_di(d, in_trazione), fondo, "no pressure beside it"},
                            {x_di(d, p2(sotto) / 2), y_di(d, sotto), spinta, "below the crack"},
                            {x_di(d, p2(sotto)) + 8, y_di(d, sotto), fondo, "right of it"},
-                           {x_di(d, p3(3.5) / 2), y_di(d, 3.5), spinta, "the submerged layer"},
+                           {x_di(d, double{s[2].ka} * 61.0 / 2), y_di(d, 3.5), spinta,
+                            "the effective pressure of the submerged layer, ka (76 - 15)"},
                            {x_di(d, p3(3.5)) + 8, y_di(d, 3.5), fondo, "right of it"},
                        });
 }
@@ -270,10 +285,10 @@ TEST(Disegno, CrackAndWaterTable) {
 TEST(Disegno, FiveHundredLayers) {
   RICHIEDE_STRUMENTI();
   const auto s = cinquecento();
-  const impaginazione d = impagina_diagramma(s, "f.dat");
+  const impaginazione d = impagina_diagramma(s, chi("f.dat"));
   const statica_muro m = calcola_statica(s);
   cartella_temporanea cartella;
-  const std::string png = disegnato(cartella, diagramma_svg(s, "f.dat").svg, "cinquecento");
+  const std::string png = disegnato(cartella, diagramma_svg(s, chi("f.dat")).svg, "cinquecento");
   const double y_risultante = y_di(d, m.altezza_muro - *m.altezza_risultante);
   std::vector<campione> campioni;
   // the middle of layers halfway between two tenths, where no line is drawn
@@ -285,7 +300,8 @@ TEST(Disegno, FiveHundredLayers) {
     for (int k = i - 2; k <= i; ++k)
       massima = std::max({massima, double{s[k].sa1}, double{s[k].sa2}});
     const std::string strato = "layer " + std::to_string(i);
-    campioni.push_back({x_di(d, pressione(s[i - 1], st.tetto, z) / 2), y, spinta, strato});
+    // a quarter of the pressure lies in the earth band: ka σ'v exceeds u
+    campioni.push_back({x_di(d, pressione(s[i - 1], st.tetto, z) / 4), y, spinta, strato});
     campioni.push_back({x_di(d, massima) + 8, y, fondo, strato + ", right of it"});
   }
   ASSERT_GE(campioni.size(), 14u);
@@ -299,7 +315,7 @@ TEST(Disegno, EstimatedBoxesHoldTheDrawnText) {
   std::vector<etichetta> testi;
   for (const auto& s : {fessura_e_falda(), cinquecento()})
     // a name with accents, wide letters and wide signs outside ASCII
-    for (const etichetta& e : impagina_diagramma(s, "Perché «muro» È_WM%×××.dat").etichette)
+    for (const etichetta& e : impagina_diagramma(s, chi("Perché «muro» È_WM%×××.dat")).etichette)
       testi.push_back(e);
   // and runs of the widest characters of each kind
   for (const char* t : {"××××××××", "γφ³·«»▽è", "ÈÀÉÈÀÉ", "WWWMMM%%%", "mmmmmmmm", "0123456789"})
