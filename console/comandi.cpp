@@ -1,40 +1,86 @@
 #include "console/comandi.h"
 
 #include <getopt.h>
+#include <unistd.h>
 
 #include <string>
 #include <string_view>
 
+#include "console/bersaglio.h"
 #include "console/comandi_comuni.h"
+#include "console/foglio_esterno.h"
 #include "console/identificazione.h"
 #include "console/ricalcola.h"
 #include "console/verifica_insieme.h"
 #include "relazione/diagramma.h"
 #include "relazione/relazione.h"
+#include "relazione/testo.h"
 
 namespace {
 
 constexpr const char* testo_aiuto =
     "uso: spinta                                    il programma interattivo, con il menu\n"
-    "     spinta relazione FILE.dat                 la relazione di calcolo\n"
-    "     spinta relazione --csv FILE.dat           la tabella della relazione in CSV\n"
+    "     spinta relazione FILE.dat [-o OUT.txt]    la relazione di calcolo\n"
+    "     spinta relazione --csv FILE.dat [-o OUT.csv]\n"
+    "                                               la tabella della relazione in CSV\n"
+    "     spinta relazione --xlsx FILE.dat -o OUT.xlsx [--titolo T]\n"
+    "                                               la relazione come cartella di lavoro\n"
     "     spinta diagramma FILE.dat [--titolo TESTO] [-o OUT.svg]\n"
     "                                               il diagramma delle pressioni in SVG\n"
     "     spinta ricalcola FILE.dat [--sovraccarico Q] [-o OUT.dat]\n"
-    "                                               ricalcola i risultati dai dati degli strati\n"
+    "                                               ricalcola i risultati dai dati degli strati;\n"
+    "                                               senza -o non scrive nessun file, e con\n"
+    "                                               -o FILE.dat (lo stesso file) lo sostituisce\n"
     "     spinta --help | -h                        questo aiuto\n"
     "     spinta --version                          la versione\n"
     "FILE.dat è un file di strati salvato con la scelta 4; - legge lo standard input.\n"
+    "-o - scrive sullo standard output. Un documento non sovrascrive mai un file di\n"
+    "strati, e ricalcola -o soltanto un file di strati.\n"
     "Stato di uscita: 0 riuscito, 1 errore di file o di scrittura, 2 uso errato.\n";
 
+// A workbook goes to a file; on a terminal it would be a screen of bytes.
+std::optional<std::string> uso_errato_xlsx(const argomenti& a) {
+  if (a.csv) return "--xlsx e --csv insieme: una sola forma, prego";
+  if (!a.uscita) return "--xlsx vuole -o OUT.xlsx (o -o - per lo standard output)";
+  if (*a.uscita == "-" && ::isatty(STDOUT_FILENO))
+    return "-o -: lo standard output è un terminale, non si scrive lì una cartella di lavoro";
+  return std::nullopt;
+}
+
+// The options of the workbook writer, in the form it takes (see
+// console/foglio_esterno.h).
+std::vector<std::string> opzioni_foglio(const argomenti& a) {
+  const identificazione id = identifica(mostrabile(a.titolo), nome_mostrato(a.file[0]));
+  std::vector<std::string> opzioni;
+  for (const auto& [nome, valore] :
+       {std::pair<const char*, std::string>{"--programma", id.programma},
+        {"--data", id.data},
+        {"--creato", std::to_string(id.istante)},
+        {"--file", id.file},
+        {"--titolo", id.titolo}})
+    if (!valore.empty()) opzioni.insert(opzioni.end(), {nome, valore});
+  return opzioni;
+}
+
 int relazione(int argc, char* argv[]) {
-  static const option lunghe[] = {{"csv", no_argument, nullptr, opzione_csv}, {}};
-  const auto a = leggi_argomenti(argc, argv, lunghe, ":");
+  static const option lunghe[] = {{"csv", no_argument, nullptr, opzione_csv},
+                                  {"xlsx", no_argument, nullptr, opzione_xlsx},
+                                  {"titolo", required_argument, nullptr, opzione_titolo},
+                                  {"output", required_argument, nullptr, 'o'},
+                                  {}};
+  const auto a = leggi_argomenti(argc, argv, lunghe, ":o:");
   if (!a) return esito_uso;
+  if (a->xlsx) {
+    if (const auto uso = uso_errato_xlsx(*a)) return errore_uso(*uso);
+  } else if (!a->titolo.empty()) {
+    return errore_uso("--titolo vale soltanto con --xlsx");
+  }
   const auto insieme = leggi_insieme(a->file[0]);
   if (!insieme.letto || !documento_ammesso(insieme.strati, a->file[0])) return esito_fallito;
-  if (a->csv) return emetti(tabella_csv(insieme.strati));
-  return emetti(testo_relazione(insieme.strati, nome_mostrato(a->file[0])));
+  if (!uscita_ammessa(a->file[0], a->uscita, genere_uscita::documento)) return esito_fallito;
+  if (a->xlsx) return relazione_xlsx(opzioni_foglio(*a), insieme.testo, *a->uscita);
+  if (a->csv) return consegna(tabella_csv(insieme.strati), a->uscita);
+  return consegna(testo_relazione(insieme.strati, nome_mostrato(a->file[0])), a->uscita);
 }
 
 int diagramma(int argc, char* argv[]) {
@@ -45,8 +91,9 @@ int diagramma(int argc, char* argv[]) {
   if (!a) return esito_uso;
   const auto insieme = leggi_insieme(a->file[0]);
   if (!insieme.letto || !documento_ammesso(insieme.strati, a->file[0])) return esito_fallito;
+  if (!uscita_ammessa(a->file[0], a->uscita, genere_uscita::documento)) return esito_fallito;
   const esito_diagramma d =
-      diagramma_svg(insieme.strati, identifica(a->titolo, nome_mostrato(a->file[0])));
+      diagramma_svg(insieme.strati, identifica(mostrabile(a->titolo), nome_mostrato(a->file[0])));
   if (!d.errore.empty()) {
     errore("impossibile disegnare il diagramma di " + nome_mostrato(a->file[0]) + ": " + d.errore);
     return esito_fallito;

@@ -5,6 +5,9 @@
 #include "console/uscita.h"
 #include "files/disco.h"
 #include "files/formato.h"
+#include "numeri/opzione.h"
+#include "numeri/piu_breve.h"
+#include "relazione/testo.h"
 
 namespace {
 
@@ -15,6 +18,8 @@ std::string motivo_in_parole(const errore_formato& e) {
       return riga + "il file finisce prima della riga END";
     case motivo_formato::non_numerico:
       return riga + "valore non numerico";
+    case motivo_formato::fuori_intervallo:
+      return riga + "numero fuori intervallo";
     case motivo_formato::troppi_strati:
       return riga + "più di " + std::to_string(massimo_strati) + " strati";
     case motivo_formato::nessuno:
@@ -40,19 +45,30 @@ int emetti(std::string_view testo) {
   return esito_riuscito;
 }
 
-int consegna(std::string_view testo, const std::optional<std::string>& destinazione) {
-  if (!destinazione) return emetti(testo);
-  const errore_disco e = salva_file(*destinazione, testo);
+int consegna(std::string_view testo, const std::optional<std::string>& destinazione, sistema& so) {
+  if (!destinazione || *destinazione == "-") return emetti(testo);
+  const errore_disco e = salva_file(*destinazione, testo, so);
   if (e.riuscito()) return esito_riuscito;
-  errore("impossibile salvare il file " + *destinazione + ": " + descrizione(e));
+  const std::string nome = mostrabile(*destinazione);
+  if (e.passo == passo_disco::sincronizzazione_cartella)  // the file is in place all the same
+    errore("il file " + nome +
+           " è stato scritto, ma la cartella non è stata sincronizzata: " + descrizione(e));
+  else
+    errore("impossibile salvare il file " + nome + ": " + descrizione(e));
   return esito_fallito;
 }
 
-std::string nome_mostrato(const std::string& nome) { return nome == "-" ? "standard input" : nome; }
+std::string nome_mostrato(const std::string& nome) {
+  return nome == "-" ? "standard input" : mostrabile(nome);
+}
 
 insieme_letto leggi_insieme(const std::string& nome) {
   const file_letto file = leggi_sorgente(nome);
-  const std::string mostrato = nome == "-" ? "standard input" : "il file " + nome;
+  const std::string mostrato = nome == "-" ? "standard input" : "il file " + nome_mostrato(nome);
+  if (file.errore.passo == passo_disco::troppo_grande) {
+    errore(mostrato + " supera 1 MiB: non è un file di strati");
+    return {};
+  }
   if (!file.errore.riuscito()) {
     const char* verbo = file.errore.passo == passo_disco::lettura ? "leggere" : "aprire";
     errore(std::string("impossibile ") + verbo + " " + mostrato + ": " + descrizione(file.errore));
@@ -60,10 +76,14 @@ insieme_letto leggi_insieme(const std::string& nome) {
   }
   strati_letti letti = leggi_file_strati(file.testo);
   if (!letti.errore.riuscito()) {
-    errore(mostrato + " non è un file di strati valido: " + motivo_in_parole(letti.errore));
+    // Dropped, the carriage returns of old Mac line ends leave one line, and
+    // whatever fault that line shows is not the one to mend.
+    const std::string motivo =
+        righe_solo_cr(file.testo) ? "righe terminate solo da CR" : motivo_in_parole(letti.errore);
+    errore(mostrato + " non è un file di strati valido: " + motivo);
     return {};
   }
-  return {std::move(letti.strati), true};
+  return {std::move(file.testo), std::move(letti.strati), true};
 }
 
 std::optional<argomenti> leggi_argomenti(int argc, char* argv[], const option* lunghe,
@@ -75,6 +95,9 @@ std::optional<argomenti> leggi_argomenti(int argc, char* argv[], const option* l
     switch (c) {
       case opzione_csv:
         a.csv = true;
+        break;
+      case opzione_xlsx:
+        a.xlsx = true;
         break;
       case opzione_sovraccarico:
         a.sovraccarico = optarg;
@@ -98,5 +121,18 @@ std::optional<argomenti> leggi_argomenti(int argc, char* argv[], const option* l
   a.file.assign(argv + optind, argv + argc);
   if (a.file.size() == 1) return a;
   errore_uso(a.file.empty() ? "manca il file di strati" : "un solo file di strati, prego");
+  return std::nullopt;
+}
+
+std::optional<float> numero_opzione(std::string_view opzione, const std::string& valore,
+                                    std::optional<float> minimo) {
+  const auto numero = numero_di_opzione(valore);
+  const std::string scritta = std::string(opzione) + ": " + mostrabile(valore);
+  if (!numero)
+    errore_uso("valore non numerico di " + scritta);
+  else if (minimo && *numero < *minimo)
+    errore_uso("valore minore di " + piu_breve(*minimo) + " per " + scritta);
+  else
+    return numero;
   return std::nullopt;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "console/uscita.h"
+#include "files/sistema.h"
 #include "model/terreno.h"
 
 // What the commands without the menu share: their exit statuses, their
@@ -25,14 +26,19 @@ int errore_uso(const std::string& messaggio);
 // program ends; returns esito_riuscito.
 int emetti(std::string_view testo);
 
-// Writes testo to standard output, or saves it as the file destinazione,
-// all or nothing, as choice 4 saves; a failure is reported.
-int consegna(std::string_view testo, const std::optional<std::string>& destinazione);
+// Writes testo to standard output (no destinazione, or "-"), or saves it as
+// the file destinazione, all or nothing, as choice 4 saves; a failure is
+// reported, and a save whose directory could not be flushed after the file
+// was replaced is reported as that. so is the system the save goes through.
+int consegna(std::string_view testo, const std::optional<std::string>& destinazione,
+             sistema& so = sistema_reale());
 
-// How a layer file is named to the user: "-" is standard input.
+// How a file is named to the user, on standard error and in documents: "-"
+// is standard input, and control characters show as "?" (see mostrabile).
 std::string nome_mostrato(const std::string& nome);
 
 struct insieme_letto {
+  std::string testo;            // the file as it was read
   std::vector<terreno> strati;  // layer 1 first
   bool letto = false;
 };
@@ -44,6 +50,7 @@ insieme_letto leggi_insieme(const std::string& nome);
 // What the command line gave a command.
 struct argomenti {
   bool csv = false;
+  bool xlsx = false;
   std::optional<std::string> uscita;        // -o
   std::optional<std::string> sovraccarico;  // --sovraccarico
   std::string titolo;                       // --titolo; empty when not given
@@ -51,7 +58,7 @@ struct argomenti {
 };
 
 // The values of the long options that have no short form.
-enum : int { opzione_csv = 1000, opzione_sovraccarico, opzione_titolo };
+enum : int { opzione_csv = 1000, opzione_sovraccarico, opzione_titolo, opzione_xlsx };
 
 // Parses the options after the command's name (argv[0]) with getopt_long,
 // brevi and lunghe naming the options the command takes ('o' for -o). A
@@ -59,5 +66,11 @@ enum : int { opzione_csv = 1000, opzione_sovraccarico, opzione_titolo };
 // reported and gives an empty result.
 std::optional<argomenti> leggi_argomenti(int argc, char* argv[], const option* lunghe,
                                          const char* brevi);
+
+// The number that the value of opzione (as "--sovraccarico") gives, as
+// numero_di_opzione reads it, at least minimo when one is given; otherwise a
+// usage error naming the option is reported and the result is empty.
+std::optional<float> numero_opzione(std::string_view opzione, const std::string& valore,
+                                    std::optional<float> minimo = std::nullopt);
 
 #endif  // SPINTA_CONSOLE_COMANDI_COMUNI_H_

@@ -67,6 +67,9 @@ bool salva_su_file(ingresso& in, uscita& out, sistema& so, const tabella_strati&
   if (e.passo == passo_disco::esiste)
     scrivi(out, " ERRORE: NESSUNO STRATO DA SALVARE: IL FILE " + nome->testo +
                     " NON E' STATO CAMBIATO \n");
+  else if (e.passo == passo_disco::sincronizzazione_cartella)  // the file is in place
+    scrivi(out, " ERRORE: IL FILE " + nome->testo +
+                    " E' STATO SCRITTO MA LA CARTELLA NON E' STATA SINCRONIZZATA \n");
   else if (!e.riuscito())
     scrivi(out, " ERRORE: IMPOSSIBILE SALVARE IL FILE " + nome->testo + " \n");
   return true;

@@ -14,8 +14,9 @@
 // there; a failure is reported and leaves any old file intact. With no
 // layers, an existing file is left as it is and that is reported, so that a
 // slip cannot empty a layer file. A name longer than the answer reader keeps
-// is reported without being tried. False when the input ended before the
-// name.
+// is reported without being tried. A file that was replaced but whose
+// directory could not be flushed is reported as that. False when the input
+// ended before the name.
 bool salva_su_file(ingresso& in, uscita& out, sistema& so, const tabella_strati& strati,
                    int numero_strati);
 

@@ -3,10 +3,14 @@
 
 // spinta ricalcola FILE [--sovraccarico Q] [-o OUT]: computes every layer's
 // results again from its inputs, as keyboard entry does, with the surcharge
-// Q or the one derived from layer 1, and saves the file over FILE or as
-// OUT. Prints the derived surcharge, each layer whose stored results change
-// and the total thrust before and after. argv[0] is the command's name;
-// returns the exit status.
+// Q (a number, at least 0) or the one derived from layer 1. Prints the
+// derived surcharge, each layer whose stored results change and the total
+// thrust before and after. Without -o it writes no file, and says so when
+// something changed; with -o it saves the layer file as OUT (FILE itself
+// to recompute in place; see uscita_ammessa for what else it may replace),
+// only once the report has been written out without error; with -o - the
+// layer file goes to standard output and the report to standard error.
+// argv[0] is the command's name; returns the exit status.
 int comando_ricalcola(int argc, char* argv[]);
 
 #endif  // SPINTA_CONSOLE_RICALCOLA_H_

@@ -1,14 +1,16 @@
 #include "files/disco.h"
 
 #include <fcntl.h>
-#include <poll.h>
 #include <limits.h>
+#include <poll.h>
 #include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -32,12 +34,19 @@ std::string cartella_di(const std::string& p) {
   return cartella.empty() ? "." : cartella;
 }
 
-// The signals that would end the program half-way through a save. They are
-// the process's state, not file calls, so they stay out of sistema.
+// Every signal that would end the program half-way through a save, which
+// leaves its temporary file behind: all but those that cannot be blocked
+// (KILL, STOP), the faults, which a blocked signal turns into undefined
+// behaviour, those whose default is to be ignored or to stop, and XFSZ,
+// which the program ignores. sigfillset leaves out the real-time signals
+// that the C library keeps for itself. They are the process's state, not
+// file calls, so they stay out of sistema.
 sigset_t trattieni_segnali() {
   sigset_t segnali, prima;
-  sigemptyset(&segnali);
-  for (const int s : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&segnali, s);
+  sigfillset(&segnali);
+  for (const int s : {SIGKILL, SIGSTOP, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGABRT, SIGSYS,
+                      SIGCHLD, SIGURG, SIGWINCH, SIGCONT, SIGTSTP, SIGTTIN, SIGTTOU, SIGXFSZ})
+    sigdelset(&segnali, s);
   sigprocmask(SIG_BLOCK, &segnali, &prima);
   return prima;
 }
@@ -49,47 +58,107 @@ struct destinazione {
   struct stat st {};  // of the file, when it exists
 };
 
-// The kernel's protected-symlinks rule for the link at p owned by
-// proprietario, which the program has to apply itself: it resolves the link
-// with readlink, and the kernel never follows it.
-errore_disco seguibile(sistema& so, const std::string& p, uid_t proprietario) {
+// The kernel's protected-symlinks rule for a link owned by proprietario in
+// the directory cartella ("" for the working directory), which the program
+// has to apply itself: it resolves every link with readlink, and the kernel
+// never follows one.
+errore_disco seguibile(sistema& so, const std::string& cartella, uid_t proprietario) {
   if (proprietario == ::geteuid()) return {};
-  struct stat cartella;
-  if (so.stat(cartella_di(p).c_str(), &cartella) != 0) return fallito(passo_disco::destinazione);
+  struct stat st;
+  if (so.stat(cartella.empty() ? "." : cartella.c_str(), &st) != 0)
+    return fallito(passo_disco::destinazione);
   const mode_t condivisa = S_ISVTX | S_IWOTH;
-  if ((cartella.st_mode & condivisa) != condivisa || cartella.st_uid == proprietario) return {};
+  if ((st.st_mode & condivisa) != condivisa || st.st_uid == proprietario) return {};
   return {passo_disco::collegamento_vietato, EACCES};
 }
 
-// Replaces p, a symbolic link, by the name it points to.
-errore_disco segui(sistema& so, std::string& p) {
+// The components of a path still to resolve, the next one last. A path
+// that ends with a slash, or has no component, names a directory: it ends
+// with ".", which is looked at like a name.
+void metti_componenti(std::string_view p, std::vector<std::string>& da_fare) {
+  std::vector<std::string> nuovi;
+  if (p.empty() || p.back() == '/') nuovi.emplace_back(".");
+  for (std::size_t fine = p.size(); fine > 0;) {
+    const std::size_t barra = p.rfind('/', fine - 1);
+    const std::size_t inizio = barra == std::string_view::npos ? 0 : barra + 1;
+    if (inizio < fine) nuovi.emplace_back(p.substr(inizio, fine - inizio));
+    if (barra == std::string_view::npos) break;
+    fine = barra;
+  }
+  da_fare.insert(da_fare.end(), nuovi.begin(), nuovi.end());
+}
+
+std::string unito(const std::string& cartella, std::string_view nome) {
+  if (cartella.empty()) return std::string(nome);
+  return cartella.back() == '/' ? cartella + std::string(nome) : cartella + '/' + std::string(nome);
+}
+
+// cartella, resolved, holds no link: its parent is its name less the last
+// component, as the kernel would find it.
+void risali(std::string& cartella) {
+  if (cartella.empty() || cartella == ".." || cartella.ends_with("/.."))
+    cartella = unito(cartella, "..");
+  else if (const std::size_t barra = cartella.rfind('/'); barra == std::string::npos)
+    cartella.clear();
+  else
+    cartella.resize(barra == 0 ? 1 : barra);
+}
+
+// The name the link p points to.
+errore_disco leggi_collegamento(sistema& so, const std::string& p, std::string& bersaglio) {
   char dove[PATH_MAX];
   const ssize_t n = so.readlink(p.c_str(), dove, sizeof dove);
   if (n < 0) return fallito(passo_disco::destinazione);
   if (static_cast<std::size_t>(n) == sizeof dove) return {passo_disco::destinazione, ENAMETOOLONG};
-  std::string bersaglio(dove, static_cast<std::size_t>(n));
-  // a relative target is relative to the link's own directory
-  p = !bersaglio.empty() && bersaglio.front() == '/' ? std::move(bersaglio) : prima_dell_ultimo(p) + bersaglio;
+  bersaglio.assign(dove, static_cast<std::size_t>(n));
   return {};
 }
 
-// Follows nome through its symbolic links, checking each, to the file that
-// a save replaces or creates.
+// What is left to resolve, as one name under cartella.
+std::string resto_unito(std::string cartella, std::vector<std::string>& da_fare) {
+  for (; !da_fare.empty(); da_fare.pop_back()) cartella = unito(cartella, da_fare.back());
+  return cartella;
+}
+
+// Resolves nome a component at a time, as the kernel would, to the file
+// that a save replaces or creates, following each symbolic link on the way,
+// a directory's too, only where the protected-symlinks rule allows it. The
+// kernel checks the last component only; a link to a directory planted in
+// /tmp would lead the save anywhere. The name found holds no link, so the
+// calls of the save that use it follow none.
 errore_disco risolvi(sistema& so, const std::string& nome, destinazione& d) {
-  d.percorso = nome;
-  for (int seguiti = 0;; ++seguiti) {
-    if (so.lstat(d.percorso.c_str(), &d.st) != 0) {
-      if (errno != ENOENT) return fallito(passo_disco::destinazione);
-      return {};  // only "no such file" is a new file
+  std::vector<std::string> da_fare;
+  metti_componenti(nome, da_fare);
+  std::string fatto = nome.starts_with('/') ? "/" : "";
+  for (int seguiti = 0; !da_fare.empty();) {
+    const std::string componente = std::move(da_fare.back());
+    da_fare.pop_back();
+    if (componente == "." && !da_fare.empty()) continue;
+    if (componente == "..") {
+      risali(fatto);
+      if (da_fare.empty()) da_fare.emplace_back(".");
+      continue;
     }
-    if (!S_ISLNK(d.st.st_mode)) {
-      d.esiste = true;
+    std::string p = unito(fatto, componente);
+    if (so.lstat(p.c_str(), &d.st) != 0) {
+      if (errno != ENOENT) return fallito(passo_disco::destinazione);
+      d.percorso = resto_unito(std::move(p), da_fare);  // only "no such file" is a new file
       return {};
     }
-    if (seguiti == massimo_collegamenti) return {passo_disco::destinazione, ELOOP};
-    if (const auto e = seguibile(so, d.percorso, d.st.st_uid); !e.riuscito()) return e;
-    if (const auto e = segui(so, d.percorso); !e.riuscito()) return e;
+    if (!S_ISLNK(d.st.st_mode)) {
+      fatto = std::move(p);
+      continue;
+    }
+    if (seguiti++ == massimo_collegamenti) return {passo_disco::destinazione, ELOOP};
+    if (const auto e = seguibile(so, fatto, d.st.st_uid); !e.riuscito()) return e;
+    std::string bersaglio;
+    if (const auto e = leggi_collegamento(so, p, bersaglio); !e.riuscito()) return e;
+    if (bersaglio.starts_with('/')) fatto = "/";
+    metti_componenti(bersaglio, da_fare);
   }
+  d.percorso = fatto;
+  d.esiste = true;
+  return {};
 }
 
 // rename only asks for the directory's permission; the file's own is asked
@@ -123,11 +192,12 @@ errore_disco scrivi_tutto(sistema& so, int fd, std::string_view testo) {
 
 // Owner first: a change of owner may clear the set-user-ID bits that fchmod
 // then sets.
-errore_disco riempi_temporaneo(sistema& so, int fd, const destinazione& d, std::string_view testo) {
+errore_disco riempi_temporaneo(sistema& so, int fd, const std::string& temporaneo,
+                               const destinazione& d, const riempimento_temporaneo& riempi) {
   if (d.esiste && ::geteuid() == 0 && so.fchown(fd, d.st.st_uid, d.st.st_gid) != 0)
     return fallito(passo_disco::proprietario);
   if (so.fchmod(fd, permessi_nuovi(d)) != 0) return fallito(passo_disco::permessi);
-  if (const auto e = scrivi_tutto(so, fd, testo); !e.riuscito()) return e;
+  if (const auto e = riempi(fd, temporaneo); !e.riuscito()) return e;
   if (so.fsync(fd) != 0) return fallito(passo_disco::sincronizzazione);
   return {};
 }
@@ -137,16 +207,16 @@ errore_disco rinomina_e_sincronizza(sistema& so, int cartella, const std::string
   if (so.rename(temporaneo.c_str(), destinazione.c_str()) != 0)
     return fallito(passo_disco::rinomina);
   // From here on the new file is in place, but until the directory is on
-  // disk a crash may bring back the old one. A failed flush is a failed save
-  // all the same: the user cannot count on the new file.
+  // disk a crash may bring back the old one. A failed flush is reported on
+  // its own: the file has been replaced, but the user cannot count on it.
   if (so.fsync(cartella) != 0) return fallito(passo_disco::sincronizzazione_cartella);
   return {};
 }
 
 // Fills the temporary file, closes it and renames it over the target.
 errore_disco completa(sistema& so, int fd, const std::string& temporaneo, const destinazione& d,
-                      std::string_view testo) {
-  errore_disco e = riempi_temporaneo(so, fd, d, testo);
+                      const riempimento_temporaneo& riempi) {
+  errore_disco e = riempi_temporaneo(so, fd, temporaneo, d, riempi);
   // close is checked even after a failure: it may be where a full disk shows
   if (so.close(fd) != 0 && e.riuscito()) e = fallito(passo_disco::chiusura);
   if (!e.riuscito()) return e;
@@ -157,8 +227,9 @@ errore_disco completa(sistema& so, int fd, const std::string& temporaneo, const 
   return e;
 }
 
-errore_disco salva_con_segnali_trattenuti(const std::string& nome, std::string_view testo,
-                                          sistema& so, se_esiste regola) {
+errore_disco salva_con_segnali_trattenuti(const std::string& nome,
+                                          const riempimento_temporaneo& riempi, sistema& so,
+                                          se_esiste regola) {
   destinazione d;
   if (const auto e = risolvi(so, nome, d); !e.riuscito()) return e;
   if (d.esiste) {
@@ -169,7 +240,7 @@ errore_disco salva_con_segnali_trattenuti(const std::string& nome, std::string_v
   temporaneo += ".spinta-XXXXXX";
   const int fd = so.mkstemp(temporaneo.data());
   if (fd < 0) return fallito(passo_disco::crea_temporaneo);
-  const errore_disco e = completa(so, fd, temporaneo, d, testo);
+  const errore_disco e = completa(so, fd, temporaneo, d, riempi);
   if (!e.riuscito() && e.passo != passo_disco::sincronizzazione_cartella)
     so.unlink(temporaneo.c_str());
   return e;
@@ -221,14 +292,21 @@ errore_disco leggi_tutto(sistema& so, int fd, off_t dimensione, std::string& tes
 
 std::string descrizione(const errore_disco& errore) {
   if (errore.passo == passo_disco::non_regolare) return "non è un file regolare";
+  if (errore.passo == passo_disco::riempimento) return "il contenuto non è stato scritto";
   return std::strerror(errore.numero);
 }
 
 errore_disco salva_file(const std::string& nome, std::string_view testo, sistema& so,
                         se_esiste regola) {
+  return salva_riempito(
+      nome, [&](int fd, const std::string&) { return scrivi_tutto(so, fd, testo); }, so, regola);
+}
+
+errore_disco salva_riempito(const std::string& nome, const riempimento_temporaneo& riempi,
+                            sistema& so, se_esiste regola) {
   if (contiene_nul(nome)) return {passo_disco::nome_non_valido, EINVAL};
   const sigset_t prima = trattieni_segnali();
-  const errore_disco e = salva_con_segnali_trattenuti(nome, testo, so, regola);
+  const errore_disco e = salva_con_segnali_trattenuti(nome, riempi, so, regola);
   sigprocmask(SIG_SETMASK, &prima, nullptr);  // a signal held back is delivered here
   return e;
 }
@@ -250,6 +328,8 @@ file_letto leggi_file(const std::string& nome, sistema& so) {
     letto.errore = fallito(passo_disco::apertura);
   else if (!S_ISREG(st.st_mode))  // a device or a pipe might never end
     letto.errore = {passo_disco::non_regolare, 0};
+  else if (static_cast<std::uintmax_t>(st.st_size) > dimensione_massima_file)
+    letto.errore = {passo_disco::troppo_grande, EFBIG};  // not a byte of it read
   else
     letto.errore = leggi_tutto(so, fd, st.st_size, letto.testo);
   so.close(fd);

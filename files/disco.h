@@ -2,6 +2,7 @@
 #define SPINTA_FILES_DISCO_H_
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,8 @@ enum class passo_disco {
   apertura,                   // opening the file to load
   lettura,                    // reading it
   troppo_grande,              // it is longer than dimensione_massima_file (EFBIG)
+  riempimento,                // the one who fills the temporary file of salva_riempito
+                              // failed; the reason is theirs to give
 };
 
 // What went wrong: the step, and the errno of its call (0 when the step is
@@ -53,19 +56,25 @@ enum class se_esiste {
 // Replaces the file nome with testo, all or nothing: the text is written to a
 // new temporary file in the target's directory, flushed to disk and renamed
 // over the target, and the directory is flushed so that the rename is on disk
-// too. SIGINT, SIGTERM and SIGHUP are held back for the length of the save
-// and delivered after it.
+// too. Every signal that would end the program is held back from before the
+// temporary file is made to the end of the save, and delivered after it: all
+// but KILL and STOP, the fault signals (SEGV, BUS, FPE, ILL, TRAP, ABRT,
+// SYS), those whose default is to be ignored or to stop (CHLD, URG, WINCH,
+// CONT, TSTP, TTIN, TTOU) and XFSZ, which the program ignores.
 //
-// A name holding a NUL byte is refused. Symbolic links are followed, each
-// only where the kernel's protected-symlinks rule would follow it: the
-// effective user owns the link, or the owner of the directory holding it
-// does, or that directory is not both sticky and world-writable. The file a
-// link points to is replaced and the link stays. Only a name that does not
-// exist (a dangling link's target included) makes a new file; a link that may
-// not be followed, a loop of links or any other failure to look at the name
-// refuses the save. A target that exists is refused when it is not a regular
-// file (a device, a pipe, a directory) or when the user could not open it
-// for writing, and with se_esiste::rifiuta always.
+// A name holding a NUL byte is refused. The name is resolved a component at
+// a time, and every symbolic link met on the way, a directory's as well as
+// the last component's, is followed only where the kernel's
+// protected-symlinks rule would follow a last component: the effective user
+// owns the link, or the owner of the directory holding it does, or that
+// directory is not both sticky and world-writable. This is stricter than the
+// kernel, which checks the last component only. The file a link points to is
+// replaced and the link stays. Only a name that does not exist (a dangling
+// link's target included) makes a new file; a link that may not be followed,
+// a loop of links or any other failure to look at the name refuses the save.
+// A target that exists is refused when it is not a regular file (a device, a
+// pipe, a directory) or when the user could not open it for writing, and
+// with se_esiste::rifiuta always.
 //
 // A replaced file keeps its permission bits, and when root replaces it, its
 // owner and group too; otherwise the new file belongs to the user. A new file
@@ -76,18 +85,33 @@ enum class se_esiste {
 errore_disco salva_file(const std::string& nome, std::string_view testo,
                         sistema& so = sistema_reale(), se_esiste regola = se_esiste::sostituisci);
 
+// Fills the temporary file of a save, open for writing as fd at the path
+// percorso (another program may write it by name); returns riuscito() or the
+// failure, passo_disco::riempimento when the step is not a call of sistema.
+using riempimento_temporaneo = std::function<errore_disco(int fd, const std::string& percorso)>;
+
+// As salva_file, with the temporary file filled by riempi instead of a text:
+// the same checks of the target, the same temporary file beside it, then
+// riempi, then the same flush, close, rename and flush of the directory. A
+// failure of riempi is returned as it is, after the temporary file has been
+// closed and removed.
+errore_disco salva_riempito(const std::string& nome, const riempimento_temporaneo& riempi,
+                            sistema& so = sistema_reale(),
+                            se_esiste regola = se_esiste::sostituisci);
+
 // The longest file that a load takes: a 499-layer file is about 51 KB.
 inline constexpr std::size_t dimensione_massima_file = std::size_t{1} << 20;
 
 struct file_letto {
-  std::string testo;   // the whole content, when errore.riuscito()
+  std::string testo;  // the whole content, when errore.riuscito()
   errore_disco errore;
 };
 
 // The whole content of the regular file nome. A name holding a NUL byte, a
 // file that cannot be opened or read (no such file, no permission), that is
 // not a regular file (a directory, a device, a pipe) or that is longer than
-// dimensione_massima_file gives the failed step. Of a longer file no more
+// dimensione_massima_file gives the failed step. A file whose size says it
+// is longer is refused unread; of one that grows while it is read no more
 // than dimensione_massima_file + 1 bytes are ever read.
 file_letto leggi_file(const std::string& nome, sistema& so = sistema_reale());
 

@@ -108,6 +108,20 @@ strati_letti rifiuto(motivo_formato motivo, std::string_view testo, std::string_
   return {{}, {motivo, riga_di(testo, resto)}};
 }
 
+// Why readfile refused the word at the front of resto, past any white
+// space, which it leaves there. Every word of digits is a float, so one
+// that fails is the flag, too long for 32 bits.
+motivo_formato motivo_del_valore(std::string_view& resto) {
+  salta_spazi(resto);
+  if (resto.empty()) return motivo_formato::troncato;
+  std::string_view dopo = resto;
+  std::string_view parola = prendi_parola(dopo);
+  if (parola.front() == '+' || parola.front() == '-') parola.remove_prefix(1);
+  const bool intera = !parola.empty() && std::all_of(parola.begin(), parola.end(),
+                                                     [](char c) { return c >= '0' && c <= '9'; });
+  return intera ? motivo_formato::fuori_intervallo : motivo_formato::non_numerico;
+}
+
 // The layers of a text cut at any Ctrl-Z, whose carriage returns all end a
 // line (or that has none).
 strati_letti leggi_strati(std::string_view testo) {
@@ -124,11 +138,7 @@ strati_letti leggi_strati(std::string_view testo) {
     if (letti.strati.size() == std::size_t{massimo_strati})
       return rifiuto(motivo_formato::troppi_strati, testo, intestazione);
     const auto strato = readfile(resto);
-    if (!strato) {
-      salta_spazi(resto);
-      const auto motivo = resto.empty() ? motivo_formato::troncato : motivo_formato::non_numerico;
-      return rifiuto(motivo, testo, resto);
-    }
+    if (!strato) return rifiuto(motivo_del_valore(resto), testo, resto);
     letti.strati.push_back(*strato);
   }
 }
@@ -142,4 +152,9 @@ strati_letti leggi_file_strati(std::string_view grezzo) {
   grezzo = grezzo.substr(0, grezzo.find('\x1a'));
   if (ritorni_a_fine_riga(grezzo)) return leggi_strati(grezzo);
   return leggi_strati(senza_ritorni(grezzo));
+}
+
+bool righe_solo_cr(std::string_view testo) {
+  testo = testo.substr(0, testo.find('\x1a'));
+  return testo.find('\r') != std::string_view::npos && testo.find('\n') == std::string_view::npos;
 }

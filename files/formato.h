@@ -21,10 +21,11 @@ std::string testo_file_strati(const tabella_strati& strati, int numero_strati);
 
 // Why a text is not a layer file.
 enum class motivo_formato {
-  nessuno,        // it is one
-  troncato,       // the text ends before the end line
-  non_numerico,   // a value is not a number in full
-  troppi_strati,  // more than massimo_strati layers
+  nessuno,           // it is one
+  troncato,          // the text ends before the end line
+  non_numerico,      // a value is not a number in full
+  fuori_intervallo,  // the water-table flag is a whole number outside 32 bits
+  troppi_strati,     // more than massimo_strati layers
 };
 
 struct errore_formato {
@@ -44,5 +45,11 @@ struct strati_letti {
 // skipped; any line other than exactly "END" is a header; nothing after the
 // first end line is read. All or nothing: on a fault no layer is returned.
 strati_letti leggi_file_strati(std::string_view testo);
+
+// Whether the lines of testo, up to any Ctrl-Z, end with a carriage return
+// alone: it holds carriage returns and no line feed. Dropped, its carriage
+// returns leave one line; when such a text is refused, that is the fault to
+// mend, whatever the refusal says.
+bool righe_solo_cr(std::string_view testo);
 
 #endif  // SPINTA_FILES_FORMATO_H_

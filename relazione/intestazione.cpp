@@ -29,7 +29,11 @@ std::optional<std::string> data_utc(std::time_t secondi) {
 }  // namespace
 
 std::string data_della_relazione(const char* source_date_epoch, std::time_t adesso) {
+  return data_utc(istante_della_relazione(source_date_epoch, adesso)).value_or("0000-00-00");
+}
+
+std::time_t istante_della_relazione(const char* source_date_epoch, std::time_t adesso) {
   if (const auto secondi = secondi_dati(source_date_epoch))
-    if (auto data = data_utc(*secondi)) return *data;
-  return data_utc(adesso).value_or("0000-00-00");
+    if (data_utc(*secondi)) return *secondi;
+  return adesso;
 }

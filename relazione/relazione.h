@@ -11,7 +11,8 @@
 // slot, with their stored results; nothing is recomputed.
 
 // The calculation report, in Italian, as UTF-8 text with "\n" line ends: a
-// title, nome_file as given, the number of layers, the wall height, the
+// title, nome_file as given (the caller makes it safe to show: see
+// mostrabile), the number of layers, the wall height, the
 // surcharge derived from layer 1, the units, a table with a row per layer
 // (depths of top and bottom, gamma, c, phi, water table, ka, sa1, sa2, the
 // crack depth z0, the thrust, the height above the base at which it acts and

@@ -93,6 +93,21 @@ std::string allineato(std::string_view testo, std::size_t larghezza, bool a_dest
   return a_destra ? spazi + std::string(testo) : std::string(testo) + spazi;
 }
 
+std::string mostrabile(std::string_view testo) {
+  std::string visibile;
+  visibile.reserve(testo.size());
+  while (!testo.empty()) {
+    const carattere c = decodifica(testo);
+    const bool controllo = c.codice < 0x20 || (c.codice >= 0x7F && c.codice <= 0x9F);
+    if (c.lunghezza == 0 || controllo)
+      visibile += '?';
+    else
+      visibile += testo.substr(0, c.lunghezza);
+    testo.remove_prefix(c.lunghezza ? c.lunghezza : 1);
+  }
+  return visibile;
+}
+
 std::string in_xml(std::string_view testo) {
   std::string xml;
   while (!testo.empty()) {

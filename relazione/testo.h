@@ -23,6 +23,12 @@ std::size_t caratteri(std::string_view utf8);
 // on the right.
 std::string allineato(std::string_view testo, std::size_t larghezza, bool a_destra);
 
+// testo as a name can be shown on a terminal or in a document: every control
+// character as "?", one for each code point (the bytes below 0x20, 0x7F, and
+// the C1 controls U+0080 to U+009F, which terminals obey), and one "?" for
+// each byte that is not part of valid UTF-8. Every other character is kept.
+std::string mostrabile(std::string_view testo);
+
 // testo as XML character data or attribute value: the five markup characters
 // as entities; bytes that are not valid UTF-8 and control characters other
 // than tab, line feed and carriage return, which XML cannot hold, as U+FFFD.

@@ -3,8 +3,11 @@
 // message and exit status.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -140,6 +143,8 @@ TEST_F(Comandi, HelpAndVersion) {
     EXPECT_EQ(esito.stato, 0);
     EXPECT_EQ(esito.uscita.rfind("uso: spinta ", 0), 0u) << esito.uscita;
     EXPECT_NE(esito.uscita.find("spinta relazione --csv FILE.dat"), std::string::npos);
+    // ricalcola's default, which replaced the file before
+    EXPECT_NE(esito.uscita.find("senza -o non scrive nessun file"), std::string::npos);
   }
   const auto versione = esegui({"--version"});
   EXPECT_EQ(versione.stato, 0);
@@ -150,6 +155,12 @@ TEST_F(Comandi, ErrorsAndTheirStatus) {
   scrivi_tutto(file("rotto.dat"), "STRATO \r\n1\r\n2\r\nabc\r\n");
   scrivi_tutto(file("vuoto.dat"), "END\r\n");
   fs::create_directory(file("cartella.dat"));
+  std::string cr = leggi_tutto(file("muro.dat"));
+  std::erase(cr, '\n');  // carriage returns alone end its lines
+  scrivi_tutto(file("cr.dat"), cr);
+  scrivi_tutto(file("falda.dat"), "STRATO \n1\n2\n3\n4\n5\n6\n7\n8\n99999999999\nEND\n");
+  scrivi_tutto(file("grande.dat"), "END\r\n");
+  fs::resize_file(file("grande.dat"), (std::uintmax_t{1} << 20) + 1);
   const std::string uso = " (spinta --help per l'uso)\n";
   const struct {
     std::vector<std::string> argomenti;
@@ -161,7 +172,7 @@ TEST_F(Comandi, ErrorsAndTheirStatus) {
       {{"relazione"}, 2, "spinta: manca il file di strati" + uso},
       {{"relazione", "-x", "muro.dat"}, 2, "spinta: opzione sconosciuta: -x" + uso},
       {{"relazione", "--csv=1", "muro.dat"}, 2, "spinta: opzione sconosciuta: --csv" + uso},
-      {{"relazione", "-o", "a.txt", "muro.dat"}, 2, "spinta: opzione sconosciuta: -o" + uso},
+      {{"relazione", "--csv", "-o"}, 2, "spinta: manca il valore di -o" + uso},
       {{"diagramma", "muro.dat", "-o"}, 2, "spinta: manca il valore di -o" + uso},
       {{"relazione", "manca.dat"},
        1,
@@ -184,19 +195,23 @@ TEST_F(Comandi, ErrorsAndTheirStatus) {
       {{"ricalcola", "muro.dat", "--sovraccarico"},
        2,
        "spinta: manca il valore di --sovraccarico" + uso},
-      {{"ricalcola", "--sovraccarico", "dieci", "muro.dat"},
-       2,
-       "spinta: sovraccarico non numerico: dieci" + uso},
-      {{"ricalcola", "-"}, 2, "spinta: con - serve -o OUT.dat" + uso},
       {{"ricalcola", "manca.dat"},
        1,
        "spinta: impossibile aprire il file manca.dat: No such file or directory\n"},
       {{"ricalcola", "rotto.dat"},
        1,
        "spinta: il file rotto.dat non è un file di strati valido: riga 4, valore non numerico\n"},
-      {{"ricalcola", "muro.dat", "-o", "manca/b.dat"},
+      // the reader's true reasons
+      {{"relazione", "cr.dat"},
        1,
-       "spinta: impossibile salvare il file manca/b.dat: No such file or directory\n"},
+       "spinta: il file cr.dat non è un file di strati valido: righe terminate solo da CR\n"},
+      {{"diagramma", "falda.dat"},
+       1,
+       "spinta: il file falda.dat non è un file di strati valido: riga 10, numero fuori "
+       "intervallo\n"},
+      {{"ricalcola", "grande.dat"},
+       1,
+       "spinta: il file grande.dat supera 1 MiB: non è un file di strati\n"},
   };
   for (const auto& c : casi) {
     const auto esito = esegui(c.argomenti);
@@ -212,6 +227,186 @@ TEST_F(Comandi, AFullStandardOutputIsAFailure) {
     EXPECT_EQ(esito.stato, 1) << comando;
     EXPECT_EQ(esito.errori, "spinta: errore di scrittura: No space left on device\n") << comando;
   }
+}
+
+// The surcharge is a decimal number, finite as a float and not negative;
+// anything else is a usage error that names the option, and nothing is
+// written.
+TEST_F(Comandi, OptionValuesAreFiniteDecimalNumbers) {
+  const std::string muro = leggi_tutto(file("muro.dat"));
+  const std::string uso = " (spinta --help per l'uso)\n";
+  const std::string cento_mila_zeri = "1" + std::string(100000, '0');
+  const struct {
+    std::string valore;
+    int stato;
+    std::string errori;
+  } casi[] = {
+      {"dieci", 2, "spinta: valore non numerico di --sovraccarico: dieci" + uso},
+      {"1e999", 2, "spinta: valore non numerico di --sovraccarico: 1e999" + uso},
+      {"nan", 2, "spinta: valore non numerico di --sovraccarico: nan" + uso},
+      {"-inf", 2, "spinta: valore non numerico di --sovraccarico: -inf" + uso},
+      {cento_mila_zeri, 2,
+       "spinta: valore non numerico di --sovraccarico: " + cento_mila_zeri + uso},
+      {"0x10", 2, "spinta: valore non numerico di --sovraccarico: 0x10" + uso},
+      {".", 2, "spinta: valore non numerico di --sovraccarico: ." + uso},
+      {"\x1b[2J", 2, "spinta: valore non numerico di --sovraccarico: ?[2J" + uso},
+      {"-1", 2, "spinta: valore minore di 0 per --sovraccarico: -1" + uso},
+      {"-1e-30", 2, "spinta: valore minore di 0 per --sovraccarico: -1e-30" + uso},
+      {"0", 0, ""},
+      {"-0", 0, ""},
+      {"5.", 0, ""},
+      {"2.5E1", 0, ""},
+  };
+  for (const auto& c : casi) {
+    const auto esito = esegui({"ricalcola", "muro.dat", "--sovraccarico", c.valore});
+    EXPECT_EQ(esito.stato, c.stato) << c.valore.substr(0, 20);
+    EXPECT_EQ(esito.errori, c.errori) << c.valore.substr(0, 20);
+    EXPECT_EQ(esito.uscita.empty(), c.stato != 0) << c.valore.substr(0, 20);
+    EXPECT_EQ(leggi_tutto(file("muro.dat")), muro);
+    EXPECT_EQ(std::distance(fs::directory_iterator(cartella_.percorso()), fs::directory_iterator()),
+              1);
+  }
+}
+
+// A document never goes over the layer file it reads, by its name, through
+// a symbolic or a hard link, or as the file standard input is open on, nor
+// over any other layer file; it may replace a file of another kind. Files
+// refused stay byte for byte as they were, and no temporary file is left.
+TEST_F(Comandi, ADocumentNeverGoesOverALayerFile) {
+  const std::string muro = leggi_tutto(file("muro.dat"));
+  scrivi_tutto(file("altro.dat"), "STRATO \n1\n2\n3\n4\n5\n6\n7\n8\n0\nEND\n");
+  scrivi_tutto(file("nota.txt"), "appunti\n");
+  fs::create_symlink("muro.dat", file("link.dat"));
+  fs::create_hard_link(file("muro.dat"), file("fisso.dat"));
+  const std::string letto = "spinta: il file di uscita è il file letto: ";
+  const struct {
+    std::string file, uscita;
+    int stato;
+    std::string errori;
+  } casi[] = {
+      {"muro.dat", "muro.dat", 1, letto + "muro.dat\n"},
+      {"muro.dat", "link.dat", 1, letto + "link.dat\n"},
+      {"muro.dat", "fisso.dat", 1, letto + "fisso.dat\n"},
+      {"-", "/proc/self/fd/0", 1, letto + "/proc/self/fd/0\n"},  // standard input's file
+      {"muro.dat", "altro.dat", 1, "spinta: altro.dat è un file di strati: non lo sovrascrivo\n"},
+      {"-", "muro.dat", 1, "spinta: muro.dat è un file di strati: non lo sovrascrivo\n"},
+      {"muro.dat", "nota.txt", 0, ""},
+  };
+  const std::vector<std::vector<std::string>> comandi = {
+      {"diagramma"}, {"relazione"}, {"relazione", "--csv"}};
+  for (const auto& comando : comandi) {
+    for (const auto& c : casi) {
+      scrivi_tutto(file("nota.txt"), "appunti\n");
+      auto argomenti = comando;
+      argomenti.insert(argomenti.end(), {c.file, "-o", c.uscita});
+      const auto esito = esegui(argomenti, c.file == "-" ? muro : "");
+      const std::string caso = comando.back() + " -o " + c.uscita;
+      EXPECT_EQ(esito.stato, c.stato) << caso;
+      EXPECT_EQ(esito.errori, c.errori) << caso;
+      EXPECT_EQ(esito.uscita, "") << caso;
+      for (const char* nome : {"muro.dat", "link.dat", "fisso.dat"})
+        EXPECT_EQ(leggi_tutto(file(nome)), muro) << caso << " " << nome;
+      EXPECT_EQ(leggi_tutto(file("altro.dat")), "STRATO \n1\n2\n3\n4\n5\n6\n7\n8\n0\nEND\n")
+          << caso;
+      if (c.stato == 0) {
+        EXPECT_NE(leggi_tutto(file("nota.txt")), "appunti\n") << caso;
+      }
+      EXPECT_EQ(
+          std::distance(fs::directory_iterator(cartella_.percorso()), fs::directory_iterator()), 5)
+          << caso;
+    }
+  }
+}
+
+// "-o -" is standard output for every command that has -o; no file named
+// "-" is made. relazione and its CSV are saved with -o as the diagram is.
+TEST_F(Comandi, DashAsOutputIsStandardOutput) {
+  const std::vector<std::vector<std::string>> comandi = {
+      {"diagramma"}, {"relazione"}, {"relazione", "--csv"}};
+  for (const auto& comando : comandi) {
+    auto argomenti = comando;
+    argomenti.push_back("muro.dat");
+    const auto su_uscita = esegui(argomenti);
+    ASSERT_EQ(su_uscita.stato, 0) << su_uscita.errori;
+    argomenti.insert(argomenti.end(), {"-o", "-"});
+    const auto trattino = esegui(argomenti);
+    EXPECT_EQ(trattino.stato, 0) << trattino.errori;
+    EXPECT_EQ(trattino.uscita, su_uscita.uscita) << comando.back();
+    EXPECT_FALSE(fs::exists(file("-"))) << comando.back();
+    argomenti.back() = "documento";
+    const auto in_file = esegui(argomenti);
+    EXPECT_EQ(in_file.stato, 0) << in_file.errori;
+    EXPECT_EQ(in_file.uscita, "") << comando.back();
+    EXPECT_EQ(leggi_tutto(file("documento")), su_uscita.uscita) << comando.back();
+    fs::remove(file("documento"));
+  }
+  EXPECT_EQ(leggi_tutto(file_prova / "muro.csv"),
+            esegui({"relazione", "--csv", "muro.dat", "-o", "-"}).uscita);
+}
+
+// A file name cannot forge a line on standard error nor send a terminal
+// its controls: a line feed, an escape and the C1 control U+009B (the bytes
+// C2 9B) each show as one "?", on standard error, in the report's "File:"
+// line and in the diagram's title.
+TEST_F(Comandi, FileNamesShowTheirControlsAsQuestionMarks) {
+  const std::string nome = "a\nspinta: falso\x1b[31m\xc2\x9b.dat";
+  const std::string mostrato = "a?spinta: falso?[31m?.dat";
+  fs::copy_file(file("muro.dat"), cartella_.percorso() / nome);
+  const auto relazione = esegui({"relazione", nome});
+  EXPECT_EQ(relazione.stato, 0) << relazione.errori;
+  EXPECT_NE(relazione.uscita.find("\nFile:              " + mostrato + "\n"), std::string::npos)
+      << relazione.uscita;
+  const auto diagramma = esegui({"diagramma", nome});
+  EXPECT_EQ(diagramma.stato, 0) << diagramma.errori;
+  EXPECT_NE(
+      diagramma.uscita.find("<title>Diagramma delle pressioni attive: " + mostrato + "</title>"),
+      std::string::npos);
+  const auto titolato = esegui({"diagramma", "--titolo", "Muro\x1b[1m\xc2\x9b\n", nome});
+  EXPECT_EQ(titolato.stato, 0) << titolato.errori;
+  EXPECT_NE(titolato.uscita.find(
+                "<title>Muro?[1m?? · Diagramma delle pressioni attive: " + mostrato + "</title>"),
+            std::string::npos)
+      << titolato.uscita.substr(0, 600);
+  for (const auto& esito : {relazione, diagramma, titolato})
+    EXPECT_EQ(esito.uscita.find_first_of("\x1b\x9b"), std::string::npos);
+  const struct {
+    std::vector<std::string> argomenti;
+    std::string errori;
+  } casi[] = {
+      {{"relazione", "b" + nome},
+       "spinta: impossibile aprire il file b" + mostrato + ": No such file or directory\n"},
+      {{"diagramma", nome, "-o", nome + "/x.svg"},
+       "spinta: impossibile salvare il file " + mostrato + "/x.svg: Not a directory\n"},
+      {{"ricalcola", nome, "-o", "c" + nome + "/x.dat"},
+       "spinta: impossibile salvare il file c" + mostrato + "/x.dat: No such file or directory\n"},
+  };
+  for (const auto& c : casi) {
+    const auto esito = esegui(c.argomenti);
+    EXPECT_EQ(esito.stato, 1) << c.errori;
+    EXPECT_EQ(esito.errori, c.errori);
+  }
+}
+
+// The owner rule holds on every link of the path: a link to a directory
+// planted by another user in a sticky, world-writable directory is not
+// followed, even by root, and the precious file stays as it was.
+TEST_F(Comandi, APlantedDirectoryLinkIsNotFollowed) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can plant a link owned by another user";
+  constexpr uid_t nobody = 65534;
+  fs::create_directory(file("tmp"));
+  ASSERT_EQ(::chmod(file("tmp").c_str(), 01777), 0);
+  fs::create_directory(file("riservata"));
+  scrivi_tutto(file("riservata/prezioso.txt"), "prezioso\n");
+  fs::create_symlink(file("riservata"), file("tmp/evildir"));
+  ASSERT_EQ(::lchown(file("tmp/evildir").c_str(), nobody, nobody), 0);
+  for (const char* bersaglio : {"tmp/evildir/prezioso.txt", "tmp/evildir/nuovo.txt"}) {
+    const auto esito = esegui({"diagramma", "muro.dat", "-o", bersaglio});
+    EXPECT_EQ(esito.stato, 1);
+    EXPECT_EQ(esito.errori, std::string("spinta: impossibile salvare il file ") + bersaglio +
+                                ": Permission denied\n");
+  }
+  EXPECT_EQ(leggi_tutto(file("riservata/prezioso.txt")), "prezioso\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator(file("riservata")), fs::directory_iterator()), 1);
 }
 
 }  // namespace

@@ -7,8 +7,11 @@
 #include <filesystem>
 
 #include "console/uscita.h"
+#include "files/formato.h"
 #include "tests/processo.h"
 #include "tests/sistema_guasto.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -31,8 +34,8 @@ bool termina_con(const std::string& testo, const std::string& fine) {
 }
 
 // The load action with the file name as its only answer.
-bool carica(const std::string& nome, tabella_strati& strati, int& numero_strati,
-            uscita& out, sistema& so = sistema_reale()) {
+bool carica(const std::string& nome, tabella_strati& strati, int& numero_strati, uscita& out,
+            sistema& so = sistema_reale()) {
   ingresso in = ingresso_da_testo(nome + "\n");
   return carica_da_file(in, out, so, strati, numero_strati);
 }
@@ -100,6 +103,39 @@ TEST(CaricaDaFile, AFileOverOneMebibyteIsNotALayerFile) {
   EXPECT_EQ(strati[1].potenza, 1);
 }
 
+// After the rename the file is the new one: a failed flush of the directory
+// says so, and a failure before it says that nothing was saved.
+TEST(SalvaSuFile, AFailedDirectoryFlushSaysTheFileWasWritten) {
+  cartella_temporanea cartella;
+  const auto file = (cartella.percorso() / "x.dat").string();
+  tabella_strati strati{};
+  strati[1].potenza = 2;
+  const struct {
+    int fsync;  // which fsync fails: 1 the file's, 2 the directory's
+    std::string messaggio;
+    std::string contenuto;
+  } casi[] = {
+      {2,
+       " ERRORE: IL FILE " + file +
+           " E' STATO SCRITTO MA LA CARTELLA NON E' STATA SINCRONIZZATA \n",
+       testo_file_strati(strati, 1)},
+      {1, " ERRORE: IMPOSSIBILE SALVARE IL FILE " + file + " \n", "old"},
+  };
+  for (const auto& c : casi) {
+    scrivi_tutto(file, "old");
+    sistema_guasto so;
+    so.guasta(chiamata::fsync, EIO, c.fsync);
+    ingresso in = ingresso_da_testo(file + "\n");
+    schermo_prova schermo;
+    EXPECT_TRUE(salva_su_file(in, schermo.out, so, strati, 1));
+    const std::string testo = schermo.testo();
+    EXPECT_TRUE(termina_con(testo, "\nnome file (.dat) " + c.messaggio)) << testo;
+    EXPECT_EQ(leggi_tutto(file), c.contenuto);
+    EXPECT_EQ(std::distance(fs::directory_iterator(cartella.percorso()), fs::directory_iterator()),
+              1);
+  }
+}
+
 TEST(CaricaDaFile, EndOfInputBeforeTheName) {
   tabella_strati strati{};
   int numero_strati = 5;
@@ -139,8 +175,8 @@ TEST(SalvaSuFile, UsesTheSistemaItIsGiven) {
   schermo_prova schermo;
   ingresso in = ingresso_da_testo(file + "\n");
   EXPECT_TRUE(salva_su_file(in, schermo.out, so, strati, 1));
-  EXPECT_TRUE(termina_con(schermo.testo(),
-                          "\nnome file (.dat)  ERRORE: IMPOSSIBILE SALVARE IL FILE " + file + " \n"));
+  EXPECT_TRUE(termina_con(
+      schermo.testo(), "\nnome file (.dat)  ERRORE: IMPOSSIBILE SALVARE IL FILE " + file + " \n"));
   EXPECT_EQ(so.quante(chiamata::opendir), 1);
   EXPECT_FALSE(std::filesystem::exists(file));
 }

@@ -201,6 +201,62 @@ TEST_F(Salvataggio, LinksAreFollowedOnlyWhereTheKernelWouldFollowThem) {
   EXPECT_EQ(contenuto(file("dati")).size(), std::size(casi) + 1);
 }
 
+// The kernel checks the last component only, so a link to a directory
+// planted in /tmp would lead a save through it: the program checks every
+// link of the path, and root obeys the rule too. The precious file is
+// neither replaced nor, when missing, created through the link.
+TEST_F(Salvataggio, EveryLinkOfThePathObeysTheOwnerRule) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can plant a link owned by another user";
+  fs::create_directory(file("tmp"));
+  ASSERT_EQ(::chmod(file("tmp").c_str(), 01777), 0);
+  fs::create_directory(file("riservata"));
+  scrivi_tutto(file("riservata/prezioso.txt"), "old");
+  const auto collegamento = [&](const char* dove, const fs::path& a, uid_t di) {
+    fs::create_symlink(a, file(dove));
+    ASSERT_EQ(::lchown(file(dove).c_str(), di, di), 0);
+  };
+  collegamento("tmp/altrui", file("riservata"), nobody);
+  collegamento("tmp/propria", "../riservata", 0);
+  collegamento("via", "tmp/altrui", 0);  // an allowed link leading to a planted one
+  const struct {
+    const char* nome;
+    passo_disco passo;
+  } casi[] = {
+      {"tmp/altrui/prezioso.txt", passo_disco::collegamento_vietato},
+      {"tmp/altrui/nuovo.txt", passo_disco::collegamento_vietato},
+      {"tmp/altrui/../prezioso.txt", passo_disco::collegamento_vietato},
+      {"via/prezioso.txt", passo_disco::collegamento_vietato},
+      {"tmp/propria/prezioso.txt", passo_disco::nessuno},
+  };
+  for (const auto& c : casi) {
+    scrivi_tutto(file("riservata/prezioso.txt"), "old");
+    const auto e = salva_file(file(c.nome), "END\r\n");
+    EXPECT_EQ(e.passo, c.passo) << c.nome;
+    EXPECT_EQ(e.numero, c.passo == passo_disco::nessuno ? 0 : EACCES) << c.nome;
+    EXPECT_EQ(leggi_tutto(file("riservata/prezioso.txt")),
+              c.passo == passo_disco::nessuno ? "END\r\n" : "old")
+        << c.nome;
+    EXPECT_EQ(contenuto(file("riservata")), std::vector<std::string>{"prezioso.txt"}) << c.nome;
+  }
+  EXPECT_EQ(contenuto(file("tmp")), (std::vector<std::string>{"altrui", "propria"}));
+}
+
+// ".." after a link to a directory is the parent of the link's target, as
+// the kernel reads it, not the directory holding the link.
+TEST_F(Salvataggio, DotDotAfterALinkIsTheParentOfItsTarget) {
+  fs::create_directories(file("a/b"));
+  fs::create_symlink("a/b", file("l"));
+  ASSERT_TRUE(salvato(file("l/../c.dat"), "END\r\n"));
+  ASSERT_TRUE(salvato(file("l/./../b/d.dat"), "END\r\n"));
+  EXPECT_EQ(leggi_tutto(file("a/c.dat")), "END\r\n");
+  EXPECT_EQ(leggi_tutto(file("a/b/d.dat")), "END\r\n");
+  EXPECT_EQ(contenuto(cartella_.percorso()), (std::vector<std::string>{"a", "l"}));
+  EXPECT_EQ(contenuto(file("a")), (std::vector<std::string>{"b", "c.dat"}));
+  // a name of a directory is no file to replace
+  for (const char* nome : {"l/..", "l/", "a/b/."})
+    EXPECT_EQ(salva_file(file(nome), "x").passo, passo_disco::non_regolare) << nome;
+}
+
 TEST_F(Salvataggio, FailuresLeaveTheOldFileAndNoTemporary) {
   scrivi_tutto(file("a.dat"), "old");
   fs::create_directory(file("sub.dat"));
@@ -210,7 +266,7 @@ TEST_F(Salvataggio, FailuresLeaveTheOldFileAndNoTemporary) {
     int numero;
   } casi[] = {
       {"manca/x.dat", passo_disco::crea_temporaneo, ENOENT},
-      {"sub.dat", passo_disco::non_regolare, 0},      // a directory
+      {"sub.dat", passo_disco::non_regolare, 0},            // a directory
       {"a.dat/x.dat", passo_disco::destinazione, ENOTDIR},  // through a file
   };
   for (const auto& c : casi) {
@@ -491,31 +547,66 @@ TEST_F(Salvataggio, SignalsDuringASaveAreDeliveredAfterIt) {
     int segnale;
     chiamata prima_di;
   } casi[] = {
-      {SIGINT, chiamata::write},
-      {SIGTERM, chiamata::rename},
-      {SIGHUP, chiamata::fsync},
-      {SIGINT, chiamata::mkstemp},
+      {SIGINT, chiamata::write},   {SIGTERM, chiamata::rename}, {SIGHUP, chiamata::fsync},
+      {SIGINT, chiamata::mkstemp}, {SIGQUIT, chiamata::write},  {SIGPIPE, chiamata::fchmod},
+      {SIGUSR1, chiamata::rename}, {SIGALRM, chiamata::fsync},  {SIGRTMIN + 1, chiamata::close},
   };
   for (const auto& c : casi) {
     scrivi_tutto(file("a.dat"), "old");
+    const std::string testo(20000, 'n');
     const pid_t pid = ::fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
+      const rlimit niente{0, 0};
+      ::setrlimit(RLIMIT_CORE, &niente);  // SIGQUIT's default would dump a core
       std::signal(c.segnale, SIG_DFL);
       sigset_t nessuno;
       sigemptyset(&nessuno);
       sigprocmask(SIG_SETMASK, &nessuno, nullptr);
       sistema_guasto so;
       so.prima_di(c.prima_di, [&] { std::raise(c.segnale); });
-      salva_file(file("a.dat"), "END\r\n", so);
+      salva_file(file("a.dat"), testo, so);
       ::_exit(0);  // never reached: the signal ends the child as the save returns
     }
     int stato = 0;
     ::waitpid(pid, &stato, 0);
     EXPECT_TRUE(WIFSIGNALED(stato) && WTERMSIG(stato) == c.segnale) << c.segnale;
-    EXPECT_EQ(leggi_tutto(file("a.dat")), "END\r\n") << c.segnale;
+    EXPECT_EQ(leggi_tutto(file("a.dat")), testo) << c.segnale;
     EXPECT_EQ(contenuto(cartella_.percorso()), std::vector<std::string>{"a.dat"}) << c.segnale;
   }
+}
+
+// Which signals are held during a save: every one, from the first call to
+// the last, but those that cannot be blocked, the faults (blocked, they are
+// undefined behaviour), those that by default are ignored or stop the
+// program, and SIGXFSZ, which stays ignored. Outside a save none is held.
+TEST_F(Salvataggio, EverySignalButTheFaultsIsHeldDuringASave) {
+  std::vector<sigset_t> maschere;
+  const auto annota = [&] {
+    sigset_t ora;
+    sigprocmask(SIG_BLOCK, nullptr, &ora);
+    maschere.push_back(ora);
+  };
+  sistema_guasto primo, ultimo;
+  primo.prima_di(chiamata::lstat, annota);
+  ultimo.prima_di(chiamata::close, annota);
+  ASSERT_TRUE(salva_file(file("a.dat"), "END\r\n", primo).riuscito());
+  scrivi_tutto(file("b.dat"), "old");
+  ASSERT_TRUE(salva_file(file("b.dat"), "END\r\n", ultimo).riuscito());
+  ASSERT_EQ(maschere.size(), 2u);
+  const int trattenuti[] = {SIGHUP,  SIGINT,  SIGQUIT,   SIGPIPE,  SIGALRM,
+                            SIGTERM, SIGUSR1, SIGUSR2,   SIGPROF,  SIGVTALRM,
+                            SIGIO,   SIGPWR,  SIGSTKFLT, SIGRTMIN, SIGRTMAX};
+  const int liberi[] = {SIGKILL, SIGSTOP, SIGSEGV, SIGBUS,  SIGFPE, SIGILL,
+                        SIGTRAP, SIGABRT, SIGSYS,  SIGCHLD, SIGURG, SIGWINCH,
+                        SIGCONT, SIGTSTP, SIGTTIN, SIGTTOU, SIGXFSZ};
+  for (const sigset_t& m : maschere) {
+    for (const int s : trattenuti) EXPECT_EQ(sigismember(&m, s), 1) << s;
+    for (const int s : liberi) EXPECT_EQ(sigismember(&m, s), 0) << s;
+  }
+  sigset_t dopo;
+  sigprocmask(SIG_BLOCK, nullptr, &dopo);
+  EXPECT_EQ(sigismember(&dopo, SIGQUIT), 0);
 }
 
 TEST_F(Salvataggio, LoadFailuresNameTheirCall) {
@@ -582,6 +673,10 @@ TEST_F(Salvataggio, ALoadReadsAtMostOneMebibyteAndAByte) {
       EXPECT_EQ(l.errore.numero, c.passo == passo_disco::nessuno ? 0 : EFBIG) << caso;
       EXPECT_EQ(l.testo.size(), c.passo == passo_disco::nessuno ? c.dimensione : 0) << caso;
       EXPECT_LE(so.byte_letti(), mib + 1) << caso;
+      // its size told, a longer file is refused unread
+      if (!da_descrittore && c.passo != passo_disco::nessuno) {
+        EXPECT_EQ(so.byte_letti(), 0u) << caso;
+      }
       EXPECT_LE(l.testo.capacity(), mib + 1) << caso;
     }
   }

@@ -129,6 +129,20 @@ TEST(FormatoFile, HandWrittenFiles) {
        non_valido, non_numerico, 5},
       {"water-table flag not whole", "STRATO \n1\n2\n3\n4\n5\n6\n7\n8\n1.5\nEND\n", non_valido,
        non_numerico, 10},
+      // 2^31 - 1 = 2147483647 is the largest flag a 32-bit int holds
+      {"flag 2147483647", "STRATO \n1\n2\n3\n4\n5\n6\n7\n8\n2147483647\nEND\n", 1},
+      {"flag 2147483648", "STRATO \n1\n2\n3\n4\n5\n6\n7\n8\n2147483648\nEND\n", non_valido,
+       fuori_intervallo, 10},
+      {"flag of eleven digits", "STRATO \n1\n2\n3\n4\n5\n6\n7\n8\n99999999999\nEND\n", non_valido,
+       fuori_intervallo, 10},
+      {"flag below -2^31", "STRATO \n1\n2\n3\n4\n5\n6\n7\n8\n-2147483649\nEND\n", non_valido,
+       fuori_intervallo, 10},
+      {"flag that is a sign", "STRATO \n1\n2\n3\n4\n5\n6\n7\n8\n-\nEND\n", non_valido, non_numerico,
+       10},
+      // dropped, the carriage returns join every line into one header
+      {"carriage returns alone end the lines", blocco("STRATO ", "\r") + "END\r", non_valido,
+       troncato, 1},
+      {"an end line alone ended by a carriage return", "END\r", 0},
       {"second block cut short", blocco() + "STRATO \n1\n2\n", non_valido, troncato, 14},
       {"only an end line", "END\r\n", 0},
   };
@@ -189,6 +203,27 @@ TEST(FormatoFile, CarriageReturnsAreDroppedWhereverTheyStand) {
     EXPECT_EQ(senza.errore.riga, letti.errore.riga) << c.nome;
     EXPECT_EQ(senza.strati.size(), letti.strati.size()) << c.nome;
   }
+}
+
+// A text with carriage returns and not one line feed is what a file with
+// old Mac line ends looks like; the commands name that as the fault.
+TEST(FormatoFile, LinesEndedByCarriageReturnsAlone) {
+  const struct {
+    std::string testo;
+    bool solo_cr;
+  } casi[] = {
+      {blocco("STRATO ", "\r") + "END\r", true},
+      {"END\r", true},
+      {"\r", true},
+      {blocco("STRATO ", "\r\n") + "END\r\n", false},  // CR LF
+      {blocco() + "END\n", false},                     // LF alone
+      {"STRATO \r1\r2\n", false},                      // one line feed is enough
+      {"END", false},                                  // no line end at all
+      {"", false},
+      {"STRATO \x1a\r\r", false},  // after a Ctrl-Z nothing counts
+      {"STRATO \r\x1a\n", true},
+  };
+  for (const auto& c : casi) EXPECT_EQ(righe_solo_cr(c.testo), c.solo_cr) << c.testo;
 }
 
 TEST(FormatoFile, ValuesLoadInFieldOrderAndAnyFlagIsKept) {

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "files/formato.h"
 #include "tests/processo.h"
@@ -47,7 +49,7 @@ TEST_F(Ricalcola, FileSavedByTheProgramComesBackByteForByte) {
 
 TEST_F(Ricalcola, OldWaterRuleRisesToTheMendedThrust) {
   fs::copy_file(file_prova / "falda_regola_vecchia.dat", file("falda.dat"));
-  const auto esito = ricalcola({"falda.dat"});
+  const auto esito = ricalcola({"falda.dat", "-o", "falda.dat"});
   EXPECT_EQ(esito.stato, 0) << esito.errori;
   // two submerged 4 m layers, gamma 20, phi 30: the pore pressure is 40 at
   // the top of layer 2, so its sa1 is 40 ka + 40 and its sa2 80 ka + 80
@@ -81,7 +83,7 @@ TEST_F(Ricalcola, HandEditedFrictionAngleChangesThatLayerAsAFreshEntry) {
   const std::string salvato = testo_di(10, prima);
   scrivi_tutto(file("muro.dat"),
                con_riga_cambiata(salvato, "\r\n25.000000\r\n", "\r\n35.000000\r\n"));
-  const auto esito = ricalcola({"muro.dat"});
+  const auto esito = ricalcola({"muro.dat", "-o", "muro.dat"});
   EXPECT_EQ(esito.stato, 0) << esito.errori;
   EXPECT_EQ(leggi_tutto(file("muro.dat")), testo_di(10, dopo));
   EXPECT_EQ(righe_che_iniziano(esito.uscita, "strato "), 1) << esito.uscita;
@@ -99,7 +101,7 @@ TEST_F(Ricalcola, HandEditedUnitWeightChangesTheLayersBelowToo) {
   dopo[1].gamma = 21;
   scrivi_tutto(file("muro.dat"),
                con_riga_cambiata(testo_di(10, prima), "\r\n19.000000\r\n", "\r\n21.000000\r\n"));
-  const auto esito = ricalcola({"muro.dat"});
+  const auto esito = ricalcola({"muro.dat", "-o", "muro.dat"});
   EXPECT_EQ(esito.stato, 0) << esito.errori;
   EXPECT_EQ(leggi_tutto(file("muro.dat")), testo_di(10, dopo));
   EXPECT_EQ(righe_che_iniziano(esito.uscita, "strato 1: "), 0) << esito.uscita;
@@ -152,7 +154,141 @@ TEST_F(Ricalcola, DerivedSurchargeOffByRoundingIsShownAndCanBeGiven) {
             "sovraccarico derivato dallo strato 1 (sv - gamma x potenza): 21.000004\n"
             "strato 1: ka 0.998409 -> 0.998409, sv 141.399002 -> 141.399002, "
             "sa1 20.966583 -> 20.966587, sa2 141.269318 -> 141.269318\n"
-            "spinta totale: prima 485.897, dopo 485.897\n");
+            "spinta totale: prima 485.897, dopo 485.897\n"
+            "nessun file scritto: usa -o FILE.dat per salvare\n");
+  EXPECT_EQ(leggi_tutto(file("a.dat")), salvato);
+}
+
+// The file of the old water rule, whose layer 2 changes (see
+// OldWaterRuleRisesToTheMendedThrust for the figures).
+class RicalcolaSicuro : public Ricalcola {
+ protected:
+  void SetUp() override {
+    vecchio_ = leggi_tutto(file_prova / "falda_regola_vecchia.dat");
+    nuovo_ = leggi_tutto(file_prova / "falda_regola_nuova.dat");
+    scrivi_tutto(file("falda.dat"), vecchio_);
+  }
+  std::vector<std::string> contenuto() const {
+    std::vector<std::string> nomi;
+    for (const auto& e : fs::directory_iterator(cartella_.percorso()))
+      nomi.push_back(e.path().filename().string());
+    std::sort(nomi.begin(), nomi.end());
+    return nomi;
+  }
+  std::string vecchio_, nuovo_;
+  const std::string resoconto_ =
+      "sovraccarico derivato dallo strato 1 (sv - gamma x potenza): 0\n"
+      "strato 2: ka 0.332925 -> 0.332925, sv 160.000000 -> 160.000000, "
+      "sa1 26.633987 -> 53.316994, sa2 79.950981 -> 106.633987\n"
+      "spinta totale: prima 319.804, dopo 426.536\n";
+  const std::string nessun_file = "nessun file scritto: usa -o FILE.dat per salvare\n";
+};
+
+// Without -o nothing is written, from a file or from standard input; the
+// report says so once something changed.
+TEST_F(RicalcolaSicuro, WithoutOutputNothingIsWritten) {
+  const auto da_file = ricalcola({"falda.dat"});
+  EXPECT_EQ(da_file.stato, 0) << da_file.errori;
+  EXPECT_EQ(da_file.uscita, resoconto_ + nessun_file);
+  EXPECT_EQ(da_file.errori, "");
+  const auto da_ingresso =
+      esegui_comando_spinta({"ricalcola", "-"}, cartella_.percorso(), vecchio_);
+  EXPECT_EQ(da_ingresso.stato, 0) << da_ingresso.errori;
+  EXPECT_EQ(da_ingresso.uscita, resoconto_ + nessun_file);
+  EXPECT_EQ(leggi_tutto(file("falda.dat")), vecchio_);
+  EXPECT_EQ(contenuto(), std::vector<std::string>{"falda.dat"});
+}
+
+// The report goes out before the save, and a report that cannot go out
+// saves nothing; without -o the failure is the usual one. With -o - the
+// layer file is standard output and the report goes to standard error.
+TEST_F(RicalcolaSicuro, TheFileIsSavedOnlyAfterTheReportWentOut) {
+  const std::string pieno = "spinta: errore di scrittura: No space left on device";
+  const struct {
+    std::vector<std::string> argomenti;
+    const char* uscita;  // standard output's file; nullptr for a pipe
+    int stato;
+    std::string su_uscita, errori, file;
+  } casi[] = {
+      {{"falda.dat", "-o", "falda.dat"},
+       "/dev/full",
+       1,
+       "",
+       pieno + ": falda.dat non è stato salvato\n",
+       vecchio_},
+      {{"falda.dat"}, "/dev/full", 1, "", pieno + "\n", vecchio_},
+      {{"falda.dat", "-o", "-"}, "/dev/full", 1, "", resoconto_ + pieno + "\n", vecchio_},
+      {{"falda.dat", "-o", "-"}, nullptr, 0, nuovo_, resoconto_, vecchio_},
+      {{"falda.dat", "-o", "falda.dat"}, nullptr, 0, resoconto_, "", nuovo_},
+      // the report went out, the save then failed: it says so, after the report
+      {{"falda.dat", "-o", "manca/b.dat"},
+       nullptr,
+       1,
+       resoconto_,
+       "spinta: impossibile salvare il file manca/b.dat: No such file or directory\n",
+       vecchio_},
+  };
+  for (const auto& c : casi) {
+    scrivi_tutto(file("falda.dat"), vecchio_);
+    std::vector<std::string> argomenti = c.argomenti;
+    argomenti.insert(argomenti.begin(), "ricalcola");
+    const auto esito = esegui_comando_spinta(argomenti, cartella_.percorso(), "", c.uscita);
+    const std::string caso = argomenti.back() + (c.uscita ? " > /dev/full" : "");
+    EXPECT_EQ(esito.stato, c.stato) << caso;
+    EXPECT_EQ(esito.uscita, c.su_uscita) << caso;
+    EXPECT_EQ(esito.errori, c.errori) << caso;
+    EXPECT_EQ(leggi_tutto(file("falda.dat")), c.file) << caso;
+    EXPECT_EQ(contenuto(), std::vector<std::string>{"falda.dat"}) << caso;
+  }
+}
+
+// ricalcola -o replaces the file it reads, however it is named, or another
+// layer file, or makes a new one; never a file that is not a layer file.
+TEST_F(RicalcolaSicuro, OnlyALayerFileIsReplaced) {
+  const std::string nota = "appunti, non strati\n";
+  const struct {
+    const char* uscita;
+    int stato;
+    std::string errori;
+    const char* cambiato;  // the file that then holds the new layers, if any
+  } casi[] = {
+      {"note.txt", 1, "spinta: note.txt non è un file di strati: non lo sovrascrivo\n", nullptr},
+      {"vuoto.txt", 1, "spinta: vuoto.txt non è un file di strati: non lo sovrascrivo\n", nullptr},
+      {"link.dat", 0, "", "falda.dat"},  // the input, through a symbolic link
+      // the input, through a hard link: as every save does, the name gets
+      // a new file, and the other name keeps the old one
+      {"fisso.dat", 0, "", "fisso.dat"},
+      {"altro.dat", 0, "", "altro.dat"},
+      {"nuovo.dat", 0, "", "nuovo.dat"},
+  };
+  for (const auto& c : casi) {
+    for (const char* nome : {"falda.dat", "altro.dat"}) scrivi_tutto(file(nome), vecchio_);
+    scrivi_tutto(file("note.txt"), nota);
+    scrivi_tutto(file("vuoto.txt"), "");
+    fs::remove(file("nuovo.dat"));
+    fs::remove(file("link.dat"));
+    fs::remove(file("fisso.dat"));
+    fs::create_symlink("falda.dat", file("link.dat"));
+    fs::create_hard_link(file("falda.dat"), file("fisso.dat"));
+    const auto esito = ricalcola({"falda.dat", "-o", c.uscita});
+    EXPECT_EQ(esito.stato, c.stato) << c.uscita;
+    EXPECT_EQ(esito.errori, c.errori) << c.uscita;
+    EXPECT_EQ(esito.uscita, c.stato == 0 ? resoconto_ : "") << c.uscita;
+    EXPECT_EQ(leggi_tutto(file("note.txt")), nota) << c.uscita;
+    EXPECT_EQ(leggi_tutto(file("vuoto.txt")), "") << c.uscita;
+    for (const char* nome : {"falda.dat", "altro.dat", "fisso.dat"}) {
+      const bool nuovo = c.cambiato && std::string(c.cambiato) == nome;
+      EXPECT_EQ(leggi_tutto(file(nome)), nuovo ? nuovo_ : vecchio_) << c.uscita << " " << nome;
+    }
+    if (c.cambiato && std::string(c.cambiato) == "nuovo.dat") {
+      EXPECT_EQ(leggi_tutto(file("nuovo.dat")), nuovo_);
+    }
+    EXPECT_TRUE(fs::is_symlink(file("link.dat"))) << c.uscita;
+    const auto nomi = contenuto();
+    EXPECT_TRUE(std::none_of(nomi.begin(), nomi.end(), [](const std::string& n) {
+      return n.starts_with(".spinta-");
+    })) << c.uscita;
+  }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@ set(frecce
   "numeri:"
   "files: model numeri"
   "relazione: model numeri"
+  "foglio: files model numeri relazione"
   "console: *"
 )
 

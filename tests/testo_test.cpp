@@ -57,4 +57,35 @@ TEST(TestoRelazione, XmlEscapedAndMadeValid) {
   for (const auto& c : casi) EXPECT_EQ(in_xml(c.testo), c.atteso) << c.testo;
 }
 
+// One "?" for each control code point, however many bytes it takes, and one
+// for each byte that is not part of valid UTF-8; printable text, accented
+// and beyond the BMP, as it is.
+TEST(TestoRelazione, NamesWithTheirControlsShownAsQuestionMarks) {
+  const struct {
+    std::string testo, atteso;
+  } casi[] = {
+      {"muro è γ ▽ 😀.dat", "muro è γ ▽ 😀.dat"},
+      {"a\nspinta: falso\x1b[31m.dat", "a?spinta: falso?[31m.dat"},
+      {std::string("nul\0x\t\r\x1f", 8), "nul?x???"},
+      {"del\x7f", "del?"},
+      {"csi\xc2\x9b"
+       "31m",
+       "csi?31m"},                                 // U+009B, two bytes, one "?"
+      {"\xc2\x80\xc2\x9f\xc2\xa0", "??\xc2\xa0"},  // C1 from U+0080 to U+009F only
+      {"\x9b"
+       "31m",
+       "?31m"},  // the lone byte 9B is no character
+      {"\xff\xfe", "??"},
+      {"\xc3", "?"},                 // cut short
+      {"\xc0\xaf", "??"},            // overlong
+      {"\xed\xa0\x80", "???"},       // a surrogate
+      {"\xf4\x90\x80\x80", "????"},  // past U+10FFFF
+      {"", ""},
+  };
+  for (const auto& c : casi) {
+    EXPECT_EQ(mostrabile(c.testo), c.atteso) << c.testo;
+    EXPECT_EQ(mostrabile(c.atteso), c.atteso) << c.testo;  // nothing left to replace
+  }
+}
+
 }  // namespace

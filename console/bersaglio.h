@@ -1,0 +1,28 @@
+#ifndef SPINTA_CONSOLE_BERSAGLIO_H_
+#define SPINTA_CONSOLE_BERSAGLIO_H_
+
+#include <optional>
+#include <string>
+
+#include "files/sistema.h"
+
+// What a command without the menu writes with -o.
+enum class genere_uscita {
+  documento,       // a report, a CSV table, a diagram
+  file_di_strati,  // a layer file (ricalcola)
+};
+
+// Whether a command that has read the layer file letto ("-": standard input)
+// may write its output of the kind genere to the file uscita, so that a slip
+// of the command line cannot destroy a layer file. Standard output (no
+// uscita, or "-") and a name that does not exist are always allowed. A
+// document may not go over the file read (the same file once links are
+// followed: a symbolic or hard link to it too; for "-", the file that
+// standard input is open on) nor over any file that the layer-file reader
+// accepts. A layer file may go over the file read, which recomputes it in
+// place, but over no other file that the reader does not accept. A refusal
+// is reported on standard error as one line.
+bool uscita_ammessa(const std::string& letto, const std::optional<std::string>& uscita,
+                    genere_uscita genere, sistema& so = sistema_reale());
+
+#endif  // SPINTA_CONSOLE_BERSAGLIO_H_

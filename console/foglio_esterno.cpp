@@ -1,0 +1,200 @@
+#include "console/foglio_esterno.h"
+
+#include <fcntl.h>
+#include <limits.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+#include "console/comandi_comuni.h"
+#include "files/disco.h"
+
+extern char** environ;
+
+namespace {
+
+constexpr std::string_view prefisso_scrittore = "spinta-foglio: ";
+
+// A descriptor open at the start of an in-memory file holding testo, for a
+// child's standard input: unlike a pipe it cannot fill up, nor break when
+// the child ends without reading it.
+int file_di_ingresso(std::string_view testo) {
+  const int fd = ::memfd_create("strati", MFD_CLOEXEC);
+  if (fd < 0) return -1;
+  while (!testo.empty()) {
+    const ssize_t n = ::write(fd, testo.data(), testo.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    testo.remove_prefix(static_cast<std::size_t>(n));
+  }
+  if (!testo.empty() || ::lseek(fd, 0, SEEK_SET) != 0) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+std::string leggi_fino_alla_fine(int fd) {
+  std::string testo;
+  char blocco[4096];
+  for (;;) {
+    const ssize_t n = ::read(fd, blocco, sizeof blocco);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return testo;
+    testo.append(blocco, static_cast<std::size_t>(n));
+  }
+}
+
+// The child's descriptors: 0 the layer file, 1 /dev/null, 2 the pipe of its
+// messages. The signals that a save holds back are the child's to take.
+pid_t avvia(const std::string& programma, const std::vector<std::string>& argomenti, int ingresso,
+            int errori) {
+  posix_spawn_file_actions_t azioni;
+  posix_spawn_file_actions_init(&azioni);
+  posix_spawn_file_actions_adddup2(&azioni, ingresso, STDIN_FILENO);
+  posix_spawn_file_actions_addopen(&azioni, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_adddup2(&azioni, errori, STDERR_FILENO);
+  posix_spawnattr_t attributi;
+  posix_spawnattr_init(&attributi);
+  sigset_t nessuno;
+  sigemptyset(&nessuno);
+  posix_spawnattr_setsigmask(&attributi, &nessuno);
+  posix_spawnattr_setflags(&attributi, POSIX_SPAWN_SETSIGMASK);
+  std::vector<char*> argv;
+  for (const std::string& a : argomenti) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  pid_t pid = -1;
+  const int e = ::posix_spawn(&pid, programma.c_str(), &azioni, &attributi, argv.data(), environ);
+  posix_spawnattr_destroy(&attributi);
+  posix_spawn_file_actions_destroy(&azioni);
+  if (e != 0) {
+    errno = e;
+    return -1;
+  }
+  return pid;
+}
+
+std::string prima_riga(std::string_view testo) {
+  testo = testo.substr(0, testo.find('\n'));
+  if (testo.starts_with(prefisso_scrittore)) testo.remove_prefix(prefisso_scrittore.size());
+  return std::string(testo);
+}
+
+std::optional<std::string> come_e_finito(int stato, const std::string& messaggi) {
+  if (WIFEXITED(stato) && WEXITSTATUS(stato) == 0) return std::nullopt;
+  if (!messaggi.empty()) return prima_riga(messaggi);
+  if (WIFSIGNALED(stato))
+    return "spinta-foglio terminato dal segnale " + std::to_string(WTERMSIG(stato)) + " (" +
+           ::strsignal(WTERMSIG(stato)) + ")";
+  return "spinta-foglio uscito con lo stato " + std::to_string(WEXITSTATUS(stato));
+}
+
+std::string cartella_di(const std::string& percorso) {
+  return percorso.substr(0, percorso.rfind('/') + 1);
+}
+
+std::vector<std::string> argomenti_scrittore(const std::vector<std::string>& opzioni,
+                                             const std::string& percorso) {
+  std::vector<std::string> argomenti = {"spinta-foglio", "--uscita", percorso};
+  argomenti.insert(argomenti.end(), opzioni.begin(), opzioni.end());
+  return argomenti;
+}
+
+// The workbook made in a temporary file of $TMPDIR, copied to standard
+// output.
+int su_uscita_standard(const std::string& programma, const std::vector<std::string>& opzioni,
+                       std::string_view testo_file, sistema& so) {
+  const char* tmpdir = std::getenv("TMPDIR");
+  std::string percorso = (tmpdir != nullptr && *tmpdir != '\0') ? tmpdir : "/tmp";
+  percorso += "/spinta-XXXXXX";
+  const int fd = so.mkstemp(percorso.data());
+  if (fd < 0) {
+    errore("impossibile creare un file temporaneo in " + cartella_di(percorso) + ": " +
+           std::strerror(errno));
+    return esito_fallito;
+  }
+  const auto motivo =
+      esegui_scrittore(programma, argomenti_scrittore(opzioni, percorso), testo_file);
+  std::ifstream scritto(percorso, std::ios::binary);
+  const std::string cartella{std::istreambuf_iterator<char>(scritto), {}};
+  so.unlink(percorso.c_str());
+  so.close(fd);
+  if (motivo) {
+    errore("impossibile scrivere la cartella di lavoro: " + *motivo);
+    return esito_fallito;
+  }
+  return emetti(cartella);
+}
+
+}  // namespace
+
+foglio_cercato cerca_foglio(const std::string& eseguibile) {
+  const std::string cartella = cartella_di(eseguibile);
+  foglio_cercato c;
+  for (const std::string& p :
+       {cartella + "spinta-foglio", cartella + SPINTA_DA_BIN_A_LIBEXEC "/spinta-foglio"}) {
+    c.cercati.push_back(p);
+    if (!c.trovato && ::access(p.c_str(), X_OK) == 0) c.trovato = p;
+  }
+  return c;
+}
+
+std::optional<std::string> esegui_scrittore(const std::string& programma,
+                                            const std::vector<std::string>& argomenti,
+                                            std::string_view ingresso) {
+  const int fd_ingresso = file_di_ingresso(ingresso);
+  int tubo[2];
+  if (fd_ingresso < 0 || ::pipe2(tubo, O_CLOEXEC) != 0) {
+    const std::string motivo = std::strerror(errno);
+    if (fd_ingresso >= 0) ::close(fd_ingresso);
+    return "impossibile preparare spinta-foglio: " + motivo;
+  }
+  const pid_t pid = avvia(programma, argomenti, fd_ingresso, tubo[1]);
+  const int dopo_avvio = errno;
+  ::close(fd_ingresso);
+  ::close(tubo[1]);
+  const std::string messaggi = pid > 0 ? leggi_fino_alla_fine(tubo[0]) : "";
+  ::close(tubo[0]);
+  if (pid < 0) return "impossibile eseguire " + programma + ": " + std::strerror(dopo_avvio);
+  int stato = 0;
+  while (::waitpid(pid, &stato, 0) < 0 && errno == EINTR) {
+  }
+  return come_e_finito(stato, messaggi);
+}
+
+int salva_cartella(const std::string& programma, const std::vector<std::string>& opzioni,
+                   std::string_view testo_file, const std::string& uscita, sistema& so) {
+  if (uscita == "-") return su_uscita_standard(programma, opzioni, testo_file, so);
+  std::optional<std::string> motivo;
+  const auto riempi = [&](int, const std::string& percorso) -> errore_disco {
+    motivo = esegui_scrittore(programma, argomenti_scrittore(opzioni, percorso), testo_file);
+    if (motivo) return {passo_disco::riempimento, 0};
+    return {};
+  };
+  const errore_disco e = salva_riempito(uscita, riempi, so);
+  if (e.riuscito()) return esito_riuscito;
+  errore("impossibile salvare il file " + uscita + ": " +
+         (e.passo == passo_disco::riempimento ? *motivo : descrizione(e)));
+  return esito_fallito;
+}
+
+int relazione_xlsx(const std::vector<std::string>& opzioni, std::string_view testo_file,
+                   const std::string& uscita) {
+  char eseguibile[PATH_MAX];
+  const ssize_t n = ::readlink("/proc/self/exe", eseguibile, sizeof eseguibile - 1);
+  const foglio_cercato c =
+      cerca_foglio(n > 0 ? std::string(eseguibile, static_cast<std::size_t>(n)) : "");
+  if (c.trovato) return salva_cartella(*c.trovato, opzioni, testo_file, uscita);
+  std::string cercati;
+  for (const std::string& p : c.cercati) cercati += (cercati.empty() ? "" : ", ") + p;
+  errore("manca spinta-foglio (cercato in " + cercati + ")");
+  return esito_fallito;
+}

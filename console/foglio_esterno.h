@@ -1,0 +1,56 @@
+#ifndef SPINTA_CONSOLE_FOGLIO_ESTERNO_H_
+#define SPINTA_CONSOLE_FOGLIO_ESTERNO_H_
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "files/sistema.h"
+
+// The workbook of `spinta relazione --xlsx` is written by spinta-foglio, a
+// program of its own (it needs libxlsxwriter, which this one does not link).
+// spinta has already read and checked the layer file; the writer gets it on
+// its standard input, and on its command line the path of the file to write
+// and the options in the form below, never what the user typed:
+//   spinta-foglio --uscita PERCORSO --programma P --data AAAA-MM-GG
+//                 --creato SECONDI --file NOME [--titolo T]
+// It writes the workbook at PERCORSO and exits 0, or prints one line
+// "spinta-foglio: reason" on standard error and exits non-zero.
+
+// Where spinta-foglio was looked for, and where it was found.
+struct foglio_cercato {
+  std::optional<std::string> trovato;
+  std::vector<std::string> cercati;  // every path looked at, in order
+};
+
+// Looks for spinta-foglio beside the program at eseguibile (the build tree
+// holds both there), then at the path from the installed bin directory to
+// the libexec directory. eseguibile: this program's own path.
+foglio_cercato cerca_foglio(const std::string& eseguibile);
+
+// Runs programma with argomenti (argomenti[0] is its name as it sees it)
+// and ingresso as its whole standard input, its standard output on
+// /dev/null, and waits for it. Empty when it exited with status 0; otherwise
+// the reason in one line: the first line it wrote on standard error without
+// its "spinta-foglio: ", or how it ended.
+std::optional<std::string> esegui_scrittore(const std::string& programma,
+                                            const std::vector<std::string>& argomenti,
+                                            std::string_view ingresso);
+
+// Writes the workbook of the layer file testo_file, read and checked, by
+// running programma with opzioni (the normalized options, after --uscita)
+// on a temporary file beside uscita, which then replaces uscita as
+// choice 4 saves, through so; uscita "-" has it made in $TMPDIR (else
+// /tmp), copied to standard output and removed. A failure is reported in one
+// line and leaves the old file and no temporary one. The exit status.
+int salva_cartella(const std::string& programma, const std::vector<std::string>& opzioni,
+                   std::string_view testo_file, const std::string& uscita,
+                   sistema& so = sistema_reale());
+
+// salva_cartella with the spinta-foglio that cerca_foglio finds for this
+// program; its absence is reported with the paths looked at, exit status 1.
+int relazione_xlsx(const std::vector<std::string>& opzioni, std::string_view testo_file,
+                   const std::string& uscita);
+
+#endif  // SPINTA_CONSOLE_FOGLIO_ESTERNO_H_

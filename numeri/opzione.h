@@ -1,0 +1,16 @@
+#ifndef SPINTA_NUMERI_OPZIONE_H_
+#define SPINTA_NUMERI_OPZIONE_H_
+
+#include <optional>
+#include <string_view>
+
+// The number that a command-line option's value gives: a whole decimal
+// word, an optional sign, then digits with at most one point and at least
+// one digit ("5", "5.", ".5", "5.25"; not "."), then an optional exponent, e
+// or E, an optional sign and digits. Its value, rounded to a float, must be
+// finite. Empty for anything else: hexadecimal, "inf", "nan", a value too
+// large for a float, blanks. A value too small for a float is 0 or the
+// subnormal nearest it, as strtof gives it.
+std::optional<float> numero_di_opzione(std::string_view parola);
+
+#endif  // SPINTA_NUMERI_OPZIONE_H_

@@ -1,0 +1,267 @@
+// relazione --xlsx through the built program, and the save of a workbook
+// with stand-in writers: what spinta does with the writer's status, its
+// message and a failing step of the save.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <pty.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "console/foglio_esterno.h"
+#include "tests/processo.h"
+#include "tests/sistema_guasto.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path file_prova = SPINTA_FILE;
+const std::string uso = " (spinta --help per l'uso)\n";
+
+std::vector<std::string> contenuto(const fs::path& d) {
+  std::vector<std::string> nomi;
+  for (const auto& e : fs::directory_iterator(d)) nomi.push_back(e.path().filename().string());
+  std::sort(nomi.begin(), nomi.end());
+  return nomi;
+}
+
+class Cartella : public ::testing::Test {
+ protected:
+  void SetUp() override { fs::copy_file(file_prova / "muro.dat", file("muro.dat")); }
+  fs::path file(const char* nome) const { return cartella_.percorso() / nome; }
+  esito_processo esegui(const std::vector<std::string>& argomenti) const {
+    return esegui_comando_spinta(argomenti, cartella_.percorso());
+  }
+  cartella_temporanea cartella_;
+};
+
+TEST_F(Cartella, UsageErrorsComeBeforeTheFileIsRead) {
+  const struct {
+    std::vector<std::string> argomenti;
+    int stato;
+    std::string errori;
+  } casi[] = {
+      {{"relazione", "--xlsx", "muro.dat"},
+       2,
+       "spinta: --xlsx vuole -o OUT.xlsx (o -o - per lo standard output)" + uso},
+      {{"relazione", "--xlsx", "--csv", "muro.dat", "-o", "a.xlsx"},
+       2,
+       "spinta: --xlsx e --csv insieme: una sola forma, prego" + uso},
+      {{"relazione", "--titolo", "Muro", "muro.dat"},
+       2,
+       "spinta: --titolo vale soltanto con --xlsx" + uso},
+      {{"relazione", "--xlsx", "muro.dat", "-o"}, 2, "spinta: manca il valore di -o" + uso},
+      {{"relazione", "--xlsx", "manca.dat"},
+       2,
+       "spinta: --xlsx vuole -o OUT.xlsx (o -o - per lo standard output)" + uso},
+      {{"relazione", "--xlsx", "manca.dat", "-o", "a.xlsx"},
+       1,
+       "spinta: impossibile aprire il file manca.dat: No such file or directory\n"},
+      {{"relazione", "--xlsx", "muro.dat", "-o", "manca/a.xlsx"},
+       1,
+       "spinta: impossibile salvare il file manca/a.xlsx: No such file or directory\n"},
+  };
+  for (const auto& c : casi) {
+    const auto esito = esegui(c.argomenti);
+    EXPECT_EQ(esito.stato, c.stato) << c.errori;
+    EXPECT_EQ(esito.errori, c.errori);
+    EXPECT_EQ(esito.uscita, "");
+    EXPECT_EQ(contenuto(cartella_.percorso()), std::vector<std::string>{"muro.dat"});
+  }
+}
+
+TEST_F(Cartella, ANewWorkbookThenOneOverTheOldFile) {
+  auto esito = esegui({"relazione", "--xlsx", "muro.dat", "-o", "muro.xlsx"});
+  ASSERT_EQ(esito.stato, 0) << esito.errori;
+  EXPECT_EQ(esito.errori + esito.uscita, "");
+  EXPECT_EQ(leggi_tutto(file("muro.xlsx")).rfind("PK\x03\x04", 0), 0u);  // a zip archive
+  scrivi_tutto(file("muro.xlsx"), "vecchio");
+  fs::permissions(file("muro.xlsx"), fs::perms(0604));
+  esito = esegui({"relazione", "--xlsx", "muro.dat", "-o", "muro.xlsx", "--titolo", "Muro"});
+  ASSERT_EQ(esito.stato, 0) << esito.errori;
+  EXPECT_EQ(leggi_tutto(file("muro.xlsx")).rfind("PK\x03\x04", 0), 0u);
+  EXPECT_EQ(fs::status(file("muro.xlsx")).permissions(), fs::perms(0604));
+  EXPECT_EQ(contenuto(cartella_.percorso()), (std::vector<std::string>{"muro.dat", "muro.xlsx"}));
+}
+
+// -o - makes the workbook in $TMPDIR and leaves nothing there.
+TEST_F(Cartella, DashIsStandardOutputThroughATemporaryFile) {
+  cartella_temporanea tmp;
+  const char* prima = std::getenv("TMPDIR");
+  const std::string vecchio = prima != nullptr ? prima : "";
+  ::setenv("TMPDIR", tmp.percorso().c_str(), 1);
+  const auto esito = esegui({"relazione", "--xlsx", "muro.dat", "-o", "-"});
+  if (prima != nullptr)
+    ::setenv("TMPDIR", vecchio.c_str(), 1);
+  else
+    ::unsetenv("TMPDIR");
+  ASSERT_EQ(esito.stato, 0) << esito.errori;
+  EXPECT_EQ(esito.uscita.rfind("PK\x03\x04", 0), 0u);
+  EXPECT_GT(esito.uscita.size(), 4000u);
+  EXPECT_TRUE(fs::is_empty(tmp.percorso()));
+  EXPECT_EQ(contenuto(cartella_.percorso()), std::vector<std::string>{"muro.dat"});
+}
+
+TEST_F(Cartella, DashOnATerminalIsAUsageError) {
+  int terminale = -1;
+  const pid_t pid = ::forkpty(&terminale, nullptr, nullptr, nullptr);
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    if (::chdir(cartella_.percorso().c_str()) != 0) ::_exit(126);
+    ::execl(SPINTA_EXE, "spinta", "relazione", "--xlsx", "muro.dat", "-o", "-",
+            static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  std::string schermo;
+  char blocco[512];
+  for (ssize_t n; (n = ::read(terminale, blocco, sizeof blocco)) > 0;) schermo.append(blocco, n);
+  ::close(terminale);
+  EXPECT_EQ(stato_finale(pid), 2);
+  EXPECT_NE(schermo.find("-o -: lo standard output è un terminale"), std::string::npos) << schermo;
+}
+
+// Without spinta-foglio beside it, nor in a libexec directory beside its bin
+// directory, the program says where it looked.
+TEST(CercaFoglio, AProgramAloneSaysWhereItLooked) {
+  cartella_temporanea solo;
+  const fs::path copia = solo.percorso() / "spinta";
+  fs::copy_file(SPINTA_EXE, copia);
+  fs::copy_file(file_prova / "muro.dat", solo.percorso() / "muro.dat");
+  const pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  const fs::path errori = solo.percorso() / "errori.txt";
+  if (pid == 0) {
+    const int fd = ::open(errori.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (fd < 0 || ::dup2(fd, 2) < 0 || ::chdir(solo.percorso().c_str()) != 0) ::_exit(126);
+    ::execl(copia.c_str(), "spinta", "relazione", "--xlsx", "muro.dat", "-o", "a.xlsx",
+            static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  EXPECT_EQ(stato_finale(pid), 1);
+  const std::string dove = solo.percorso().string() + "/";
+  EXPECT_EQ(leggi_tutto(errori), "spinta: manca spinta-foglio (cercato in " + dove +
+                                     "spinta-foglio, " + dove + SPINTA_DA_BIN_A_LIBEXEC +
+                                     "/spinta-foglio)\n");
+  EXPECT_FALSE(fs::exists(solo.percorso() / "a.xlsx"));
+}
+
+TEST(CercaFoglio, BesideTheProgramFirst) {
+  cartella_temporanea d;
+  const std::string bin = d.percorso().string() + "/bin/";
+  const std::string libexec = bin + SPINTA_DA_BIN_A_LIBEXEC + "/";
+  fs::create_directories(libexec);
+  scrivi_tutto(libexec + "spinta-foglio", "");
+  fs::permissions(libexec + "spinta-foglio", fs::perms(0755));
+  EXPECT_EQ(cerca_foglio(bin + "spinta").trovato, libexec + "spinta-foglio");
+  scrivi_tutto(bin + "spinta-foglio", "");
+  fs::permissions(bin + "spinta-foglio", fs::perms(0755));
+  EXPECT_EQ(cerca_foglio(bin + "spinta").trovato, bin + "spinta-foglio");
+}
+
+// What the program writes on standard error while f runs.
+std::string errori_di(const std::function<void()>& f) {
+  const int memoria = ::memfd_create("errori", 0);
+  const int salvato = ::dup(2);
+  ::dup2(memoria, 2);
+  f();
+  ::dup2(salvato, 2);
+  ::close(salvato);
+  ::lseek(memoria, 0, SEEK_SET);
+  std::string testo = testo_fino_alla_fine(memoria);
+  ::close(memoria);
+  return testo;
+}
+
+// Stand-ins for spinta-foglio: shell scripts that get its arguments,
+// "--uscita PATH ..." and the layer file on standard input.
+class Scrittore : public ::testing::Test {
+ protected:
+  void SetUp() override { scrivi_tutto(file("muro.xlsx"), "vecchio"); }
+  fs::path file(const char* nome) const { return cartella_.percorso() / nome; }
+  std::string scrittore(const std::string& corpo) const {
+    const fs::path p = cartella_.percorso() / "scrittore.sh";
+    scrivi_tutto(p, "#!/bin/sh\n" + corpo + "\n");
+    fs::permissions(p, fs::perms(0755));
+    return p;
+  }
+  int salva(const std::string& corpo, std::string& errori, sistema& so = sistema_reale()) {
+    int stato = -1;
+    const std::string programma = scrittore(corpo);
+    errori = errori_di([&] {
+      stato = salva_cartella(programma, {"--file", "muro.dat"}, "STRATO \r\nEND\r\n",
+                             file("muro.xlsx"), so);
+    });
+    return stato;
+  }
+  // The old file intact and no temporary file left.
+  void nulla_cambiato() const {
+    EXPECT_EQ(leggi_tutto(file("muro.xlsx")), "vecchio");
+    EXPECT_EQ(contenuto(cartella_.percorso()),
+              (std::vector<std::string>{"muro.xlsx", "scrittore.sh"}));
+  }
+  cartella_temporanea cartella_;
+};
+
+TEST_F(Scrittore, ItsFileReplacesTheTargetWithTheLayersItWasGiven) {
+  std::string errori;
+  EXPECT_EQ(salva("[ \"$1 $3 $4\" = '--uscita --file muro.dat' ] && cat > \"$2\"", errori), 0);
+  EXPECT_EQ(errori, "");
+  EXPECT_EQ(leggi_tutto(file("muro.xlsx")), "STRATO \r\nEND\r\n");
+  EXPECT_EQ(contenuto(cartella_.percorso()),
+            (std::vector<std::string>{"muro.xlsx", "scrittore.sh"}));
+}
+
+TEST_F(Scrittore, ItsFailureIsReportedInItsOwnWords) {
+  const std::string destinazione = file("muro.xlsx").string();
+  const struct {
+    std::string corpo, errori;
+  } casi[] = {
+      {"echo x > \"$2\"; echo 'spinta-foglio: libxlsxwriter: disco pieno' >&2; echo altro >&2; "
+       "exit 1",
+       "spinta: impossibile salvare il file " + destinazione + ": libxlsxwriter: disco pieno\n"},
+      {"echo x > \"$2\"; exit 3", "spinta: impossibile salvare il file " + destinazione +
+                                      ": spinta-foglio uscito con lo stato 3\n"},
+      {"echo x > \"$2\"; kill -9 $$", "spinta: impossibile salvare il file " + destinazione +
+                                          ": spinta-foglio terminato dal segnale 9 (Killed)\n"},
+  };
+  for (const auto& c : casi) {
+    std::string errori;
+    EXPECT_EQ(salva(c.corpo, errori), 1) << c.corpo;
+    EXPECT_EQ(errori, c.errori);
+    nulla_cambiato();
+  }
+}
+
+TEST_F(Scrittore, AFailingStepOfTheSaveKeepsTheOldFile) {
+  const std::string destinazione = file("muro.xlsx").string();
+  const struct {
+    chiamata c;
+    int numero;
+    std::string motivo;
+  } casi[] = {
+      {chiamata::mkstemp, ENOSPC, "No space left on device"},
+      {chiamata::fsync, EIO, "Input/output error"},
+      {chiamata::close, EDQUOT, "Disk quota exceeded"},
+      {chiamata::rename, EXDEV, "Invalid cross-device link"},
+  };
+  for (const auto& c : casi) {
+    sistema_guasto so;
+    so.guasta(c.c, c.numero);
+    std::string errori;
+    EXPECT_EQ(salva("echo nuovo > \"$2\"", errori, so), 1);
+    EXPECT_EQ(errori,
+              "spinta: impossibile salvare il file " + destinazione + ": " + c.motivo + "\n");
+    nulla_cambiato();
+  }
+}
+
+}  // namespace

@@ -1,0 +1,64 @@
+#include "numeri/opzione.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace {
+
+// Words that the grammar takes, with their value as a float: the decimal
+// rounded once to the nearest float. 0.1 is 13421773 x 2^-27 =
+// 0.100000001490116119384765625; FLT_MAX is (2 - 2^-23) x 2^127 =
+// 3.40282346638528859811704183484516925440e38, and a decimal below FLT_MAX
+// plus half its step, 2^103, rounds down to it: 3.4028235e38 does;
+// 3.4028236e38 is past FLT_MAX + 2^103 = 3.40282356779733661637539395458142568448e38.
+// The least subnormal is 2^-149 = 1.40129846e-45; 1e-46 is below half of it and
+// rounds to 0.
+TEST(NumeroDiOpzione, DecimalWordsAndTheirValue) {
+  const struct {
+    std::string parola;
+    float valore;
+  } casi[] = {
+      {"5", 5},       {"5.", 5},
+      {".5", 0.5f},   {"5.25", 5.25f},
+      {"+5", 5},      {"-5", -5},
+      {"0", 0},       {"-0", -0.0f},
+      {"1e2", 100},   {"1E2", 100},
+      {"2.5e+1", 25}, {".5e-1", 0.05f},
+      {"5.e0", 5},    {"0.1", 0.1f},
+      {"007", 7},     {"3.4028235e38", 3.4028235e38f},
+      {"1e-46", 0},   {"1.4e-45", 1.4e-45f},
+  };
+  for (const auto& c : casi) {
+    const auto v = numero_di_opzione(c.parola);
+    ASSERT_TRUE(v.has_value()) << c.parola;
+    EXPECT_EQ(*v, c.valore) << c.parola;
+    EXPECT_EQ(std::signbit(*v), std::signbit(c.valore)) << c.parola;
+  }
+  EXPECT_EQ(numero_di_opzione("0.1"), 0.100000001490116119384765625f);
+}
+
+// Everything else, and every value that is not finite in a float, is not a
+// number of an option.
+TEST(NumeroDiOpzione, NotTheGrammarOrNotFiniteIsNothing) {
+  const std::string cento_mila_zeri = "1" + std::string(100000, '0');
+  for (const std::string& parola : {std::string(""),         std::string("."),
+                                    std::string("+"),        std::string("-."),
+                                    std::string("e5"),       std::string(".e5"),
+                                    std::string("5e"),       std::string("5e+"),
+                                    std::string("5.5.5"),    std::string("1e2.5"),
+                                    std::string("0x10"),     std::string("0X1p4"),
+                                    std::string("inf"),      std::string("-inf"),
+                                    std::string("infinity"), std::string("nan"),
+                                    std::string("NAN"),      std::string("1e999"),
+                                    std::string("-1e39"),    std::string("3.4028236e38"),
+                                    cento_mila_zeri,         std::string(" 5"),
+                                    std::string("5 "),       std::string("5,5"),
+                                    std::string("dieci"),    std::string("5f"),
+                                    std::string("++5"),      std::string(std::string("5\0", 2))})
+    EXPECT_FALSE(numero_di_opzione(parola).has_value()) << parola.substr(0, 20);
+}
+
+}  // namespace
