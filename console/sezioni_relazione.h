@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "console/comandi_comuni.h"
 #include "model/combinazione_sismica.h"
 #include "model/terreno.h"
 #include "relazione/sezioni.h"
@@ -19,6 +20,12 @@ struct sezioni_richieste {
   bool ntc = false;
   std::optional<dati_sismici> sisma;  // given --kh
 };
+
+// The sections that a's --ntc, --kh, --kv and --psi2 ask for: 0 <= kh < 1,
+// 0 <= kv < 1 (0.5 kh when not given), 0 <= psi2 <= 1 (1 when not given),
+// each read by numero_opzione. A usage error (a value out of its range, --kv
+// or --psi2 without --kh) is reported and gives an empty result.
+std::optional<sezioni_richieste> leggi_sezioni_richieste(const argomenti& a);
 
 // The refusal of the seismic thrust, without "spinta: " and the line end:
 // "FILE, strato N: ..." with FILE as nome_mostrato shows nome; the angles in
