@@ -22,7 +22,8 @@ namespace {
 
 constexpr const char* testo_aiuto =
     "uso: spinta                                    il programma interattivo, con il menu\n"
-    "     spinta relazione FILE.dat [-o OUT.txt]    la relazione di calcolo\n"
+    "     spinta relazione [--titolo TESTO] FILE.dat [-o OUT.txt]\n"
+    "                                               la relazione di calcolo\n"
     "     spinta relazione --csv FILE.dat [-o OUT.csv]\n"
     "                                               la tabella della relazione in CSV\n"
     "     spinta relazione --xlsx FILE.dat -o OUT.xlsx [--titolo T]\n"
@@ -68,6 +69,8 @@ std::vector<std::string> opzioni_foglio(const argomenti& a) {
   return opzioni;
 }
 
+// The CSV has no heading, and its header line is the same for every set, so
+// a title has nowhere to go: asking for one is a usage error.
 int relazione(int argc, char* argv[]) {
   static const option lunghe[] = {{"csv", no_argument, nullptr, opzione_csv},
                                   {"xlsx", no_argument, nullptr, opzione_xlsx},
@@ -82,8 +85,8 @@ int relazione(int argc, char* argv[]) {
   if (!a) return esito_uso;
   if (a->xlsx) {
     if (const auto uso = uso_errato_xlsx(*a)) return errore_uso(*uso);
-  } else if (!a->titolo.empty()) {
-    return errore_uso("--titolo vale soltanto con --xlsx");
+  } else if (a->csv && !a->titolo.empty()) {
+    return errore_uso("--titolo non vale con --csv");
   }
   const auto richieste = leggi_sezioni_richieste(*a);
   if (!richieste) return esito_uso;
@@ -95,8 +98,8 @@ int relazione(int argc, char* argv[]) {
       insieme.strati, sovraccarico_ricavato(insieme.strati).value_or(0), *richieste, a->file[0]);
   if (!sezioni) return esito_fallito;
   if (a->csv) return consegna(tabella_csv(insieme.strati), a->uscita);
-  return consegna(testo_relazione(insieme.strati, nome_mostrato(a->file[0])) + sezioni->testo,
-                  a->uscita);
+  const identificazione id = identifica(mostrabile(a->titolo), nome_mostrato(a->file[0]));
+  return consegna(testo_relazione(insieme.strati, id) + sezioni->testo, a->uscita);
 }
 
 int diagramma(int argc, char* argv[]) {
