@@ -73,7 +73,7 @@ std::optional<sezioni_aggiunte> sezioni_della_relazione(std::span<const terreno>
   sezioni_aggiunte s;
   if (richieste.ntc) {
     const auto progetto = calcola_valori_di_progetto(strati, sovraccarico);
-    s.testo += "\n" + sezione_valori_di_progetto(strati, progetto);
+    s.testo += sezione_valori_di_progetto(strati, progetto);
     s.righe_csv = righe_csv_valori_di_progetto(progetto);
   }
   if (richieste.sisma) {
@@ -84,7 +84,7 @@ std::optional<sezioni_aggiunte> sezioni_della_relazione(std::span<const terreno>
       return std::nullopt;
     }
     const auto& sisma = std::get<sisma_di_combinazione>(esito);
-    s.testo += "\n" + sezione_spinta_sismica(d, sovraccarico, sisma);
+    s.testo += sezione_spinta_sismica(d, sovraccarico, sisma);
     for (auto& r : righe_csv_spinta_sismica(d, sisma)) s.righe_csv.push_back(std::move(r));
   }
   return s;

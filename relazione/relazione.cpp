@@ -104,10 +104,6 @@ std::string voci(const std::vector<std::pair<std::string, std::string>>& coppie)
   return testo;
 }
 
-std::string titolo_sezione(std::string_view titolo) {
-  return "\n\n" + std::string(titolo) + "\n" + std::string(caratteri(titolo), '-') + "\n\n";
-}
-
 std::string intestazione(const identificazione& id) {
   std::vector<std::pair<std::string, std::string>> righe{{"Programma:", id.programma},
                                                          {"Data:", id.data}};

@@ -4,6 +4,10 @@
 
 #include "relazione/testo.h"
 
+std::string titolo_sezione(std::string_view titolo) {
+  return "\n\n" + std::string(titolo) + "\n" + std::string(caratteri(titolo), '-') + "\n\n";
+}
+
 std::string tabella_allineata(const std::vector<std::vector<std::string>>& righe) {
   std::vector<std::size_t> larghezze;
   for (const auto& r : righe) {

@@ -10,6 +10,10 @@
 // What the report's sections after the characteristic ones share: their
 // tables, their figures and their CSV lines.
 
+// A section's title as the report sets it: after two blank lines,
+// underlined with as many "-" as it has characters, then a blank line.
+std::string titolo_sezione(std::string_view titolo);
+
 // righe as lines of text, the columns parted by two blanks and lined up by
 // characters: the first column to the left, the others to the right.
 std::string tabella_allineata(const std::vector<std::vector<std::string>>& righe);

@@ -7,10 +7,6 @@ namespace {
 
 using riga = std::vector<std::string>;
 
-constexpr const char* apertura =
-    "Spinta sismica (pseudostatica, Mononobe–Okabe)\n"
-    "\n";
-
 std::string coefficienti(const dati_sismici& d) {
   const std::string etichette[] = {"Coefficiente sismico orizzontale kh:",
                                    "Coefficiente sismico verticale kv:",
@@ -133,7 +129,7 @@ std::string nome_caso(const caso_sismico& c) {
 std::string sezione_spinta_sismica(const dati_sismici& dati, float sovraccarico,
                                    const sisma_di_combinazione& sisma) {
   const auto& c = sisma.casi;
-  return apertura + coefficienti(dati) + scelta_e_combinazione +
+  return titolo_sezione("Spinta sismica (pseudostatica, Mononobe–Okabe)") + coefficienti(dati) + scelta_e_combinazione +
          sovraccarico_ridotto(dati, sovraccarico, sisma.sovraccarico) + regola + gruppo(c[0], c[1]) +
          gruppo(c[2], c[3]);
 }

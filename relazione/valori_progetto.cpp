@@ -24,8 +24,6 @@ std::string impiego_di(const combinazione& c) {
 }
 
 constexpr const char* apertura =
-    "Valori di progetto (NTC 2018)\n"
-    "\n"
     "Le spinte di progetto delle tre combinazioni con cui si verifica un muro di\n"
     "sostegno (NTC 2018, §2.6.1 e §6.5.3.1.1): coefficienti parziali sui parametri\n"
     "del terreno (Tab. 6.2.II) e sugli effetti delle azioni, sfavorevoli\n"
@@ -124,7 +122,7 @@ std::array<spinta_di_progetto, 3> calcola_valori_di_progetto(std::span<const ter
 
 std::string sezione_valori_di_progetto(std::span<const terreno> strati,
                                        const std::array<spinta_di_progetto, 3>& progetto) {
-  return apertura + tabella_coefficienti() + regola_parametri +
+  return titolo_sezione("Valori di progetto (NTC 2018)") + apertura + tabella_coefficienti() + regola_parametri +
          tabella_parametri(strati, progetto[1].strati) + regola_spinta + tabella_spinte(progetto) +
          impieghi() + sovraccarico_permanente();
 }

@@ -309,4 +309,4 @@ if __name__ == '__main__' and sys.argv[1] == '--testo':
         kv_dato = len(sys.argv) > 4 and sys.argv[4] != '-'
         kv = f(float(sys.argv[4])) if kv_dato else f(0.5 * kh)
         psi2 = f(float(sys.argv[5])) if len(sys.argv) > 5 else 1.0
-        sys.stdout.write('\n' + testo_sisma(strati, q, kh, kv, kv_dato, psi2))
+        sys.stdout.write(testo_sisma(strati, q, kh, kv, kv_dato, psi2))

@@ -50,17 +50,17 @@ std::string atteso(const char* nome) { return leggi_tutto(file_prova / nome); }
 
 TEST_F(SezioniComandi, SectionsFollowAnUnchangedCharacteristicReport) {
   const std::string esempio = atteso("esempio_tre_strati.sezioni.txt");
-  const std::size_t inizio_sisma = esempio.find("\nSpinta sismica");
+  const std::size_t inizio_sisma = esempio.find("\n\n\nSpinta sismica");
   ASSERT_NE(inizio_sisma, std::string::npos);
-  const std::string ntc = esempio.substr(0, inizio_sisma), sisma = esempio.substr(inizio_sisma + 1);
+  const std::string ntc = esempio.substr(0, inizio_sisma + 1), sisma = esempio.substr(inizio_sisma + 1);
   const std::string base = uscita({"relazione", "esempio_tre_strati.dat"});
   EXPECT_EQ(uscita({"relazione", "esempio_tre_strati.dat", "--ntc", "--kh", "0.1"}),
-            base + "\n" + esempio);
-  EXPECT_EQ(uscita({"relazione", "--ntc", "esempio_tre_strati.dat"}), base + "\n" + ntc);
-  EXPECT_EQ(uscita({"relazione", "--kh", "0.1", "esempio_tre_strati.dat"}), base + "\n" + sisma);
+            base + esempio);
+  EXPECT_EQ(uscita({"relazione", "--ntc", "esempio_tre_strati.dat"}), base + ntc);
+  EXPECT_EQ(uscita({"relazione", "--kh", "0.1", "esempio_tre_strati.dat"}), base + sisma);
   EXPECT_EQ(uscita({"relazione", "muro.dat", "--kh", "0.1", "--kv", "0.05", "--psi2", "0.5",
                     "--ntc"}),
-            uscita({"relazione", "muro.dat"}) + "\n" + atteso("muro.sezioni.txt"));
+            uscita({"relazione", "muro.dat"}) + atteso("muro.sezioni.txt"));
 }
 
 // One CSV line's fields by the header's names.

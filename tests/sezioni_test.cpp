@@ -27,7 +27,7 @@ std::string letto(const std::string& nome) {
 std::string sezioni(const std::vector<terreno>& strati, float q, const dati_sismici& d) {
   const auto sisma = calcola_combinazione_sismica(strati, q, d.kh, d.kv, d.psi2);
   if (!std::holds_alternative<sisma_di_combinazione>(sisma)) return "refused";
-  return sezione_valori_di_progetto(strati, calcola_valori_di_progetto(strati, q)) + "\n" +
+  return sezione_valori_di_progetto(strati, calcola_valori_di_progetto(strati, q)) +
          sezione_spinta_sismica(d, q, std::get<sisma_di_combinazione>(sisma));
 }
 
