@@ -109,7 +109,8 @@ int diagramma(int argc, char* argv[]) {
                                   {}};
   const auto a = leggi_argomenti(argc, argv, lunghe, ":o:");
   if (!a) return esito_uso;
-  if (a->ntc) return errore_uso("il diagramma non ha valori di progetto: --ntc vale solo per relazione");
+  if (a->ntc)
+    return errore_uso("il diagramma non ha valori di progetto: --ntc vale solo per relazione");
   const auto insieme = leggi_insieme(a->file[0]);
   if (!insieme.letto || !documento_ammesso(insieme.strati, a->file[0])) return esito_fallito;
   if (!uscita_ammessa(a->file[0], a->uscita, genere_uscita::documento)) return esito_fallito;

@@ -59,7 +59,8 @@ std::optional<sezioni_richieste> leggi_sezioni_richieste(const argomenti& a) {
 std::string messaggio_sisma_negato(const sisma_negato& n, const std::string& nome) {
   const std::string strato = nome_mostrato(nome) + ", strato " + std::to_string(n.rifiuto.strato);
   if (n.rifiuto.causa == causa_rifiuto::attrito_nullo)
-    return strato + ": angolo di attrito 0: la spinta sismica di uno strato non drenato non è trattata";
+    return strato +
+           ": angolo di attrito 0: la spinta sismica di uno strato non drenato non è trattata";
   return strato + ": φ* " + in_decimali(n.rifiuto.phi_star, 2) + "° minore di θ " +
          in_decimali(n.rifiuto.theta, 2) + "° (" + (n.gruppo == parametri::m1 ? "M1" : "M2") +
          ", s = " + (n.s == verso::piu ? "+1" : "−1") +

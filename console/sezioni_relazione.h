@@ -32,7 +32,8 @@ std::optional<sezioni_richieste> leggi_sezioni_richieste(const argomenti& a);
 // degrees with two decimals.
 std::string messaggio_sisma_negato(const sisma_negato& n, const std::string& nome);
 
-// What the asked sections add: their text, each under its title, and their CSV lines, the design section's first.
+// What the asked sections add: their text, each under its title, and their CSV lines, the design
+// section's first.
 struct sezioni_aggiunte {
   std::string testo;
   std::vector<riga_csv_sezione> righe_csv;

@@ -327,6 +327,7 @@ std::string tabella_csv(std::span<const terreno> strati,
   testo += riga_csv(riga_csv_forza("parte", "terreno", s.parti.terreno), n);
   testo += riga_csv(riga_csv_forza("parte", "sovraccarico", s.parti.sovraccarico), n);
   testo += riga_csv(riga_csv_forza("parte", "acqua", s.parti.acqua), n);
-  for (const riga_csv_sezione& r : sezioni) testo += riga_csv(riga_csv_di_sezione(r, intestazione), n);
+  for (const riga_csv_sezione& r : sezioni)
+    testo += riga_csv(riga_csv_di_sezione(r, intestazione), n);
   return testo;
 }

@@ -26,10 +26,18 @@ std::string altezza_o_non_definita(const std::optional<double>& altezza, double 
 // the characteristic ones: the factors and the parts of a design
 // combination, then the coefficients and the increment of a seismic case.
 inline constexpr std::string_view colonne_csv_aggiunte[] = {
-    "gamma_phi",        "gamma_c",    "gamma_cu",
-    "gamma_G1",         "gamma_Q",    "S_terreno_d[kN/m]",
-    "S_sovraccarico_d[kN/m]", "S_acqua_d[kN/m]", "kh",
-    "kv",               "psi2",       "delta_S[kN/m]",
+    "gamma_phi",
+    "gamma_c",
+    "gamma_cu",
+    "gamma_G1",
+    "gamma_Q",
+    "S_terreno_d[kN/m]",
+    "S_sovraccarico_d[kN/m]",
+    "S_acqua_d[kN/m]",
+    "kh",
+    "kv",
+    "psi2",
+    "delta_S[kN/m]",
 };
 
 // The columns of the CSV that every thrust, height and moment goes in.

@@ -8,9 +8,9 @@ namespace {
 using riga = std::vector<std::string>;
 
 std::string coefficienti(const dati_sismici& d) {
-  const std::string etichette[] = {"Coefficiente sismico orizzontale kh:",
-                                   "Coefficiente sismico verticale kv:",
-                                   "Coefficiente di combinazione del sovraccarico ψ2:"};
+  const std::string etichette[] = {
+      "Coefficiente sismico orizzontale kh:", "Coefficiente sismico verticale kv:",
+      "Coefficiente di combinazione del sovraccarico ψ2:"};
   const std::string valori[] = {piu_breve(d.kh), piu_breve(d.kv) + (d.kv_dato ? "" : " (0.5 · kh)"),
                                 piu_breve(d.psi2)};
   std::string testo;
@@ -79,8 +79,8 @@ std::string titolo_gruppo(parametri gruppo) {
 }
 
 std::string tabella_angoli(const sisma_muro& piu, const sisma_muro& meno) {
-  std::vector<riga> righe{{"strato", "φ* [°]", "θ, s = +1 [°]", "K_AE, s = +1", "θ, s = −1 [°]",
-                           "K_AE, s = −1"}};
+  std::vector<riga> righe{
+      {"strato", "φ* [°]", "θ, s = +1 [°]", "K_AE, s = +1", "θ, s = −1 [°]", "K_AE, s = −1"}};
   for (std::size_t i = 0; i < piu.strati.size(); ++i)
     righe.push_back({std::to_string(i + 1), in_decimali(piu.strati[i].phi_star, 2),
                      in_decimali(piu.strati[i].theta, 2), in_decimali(piu.strati[i].k_ae, 4),
@@ -89,13 +89,10 @@ std::string tabella_angoli(const sisma_muro& piu, const sisma_muro& meno) {
 }
 
 std::string tabella_spinte(const sisma_muro& piu, const sisma_muro& meno) {
-  std::vector<riga> righe{{"", "s = +1", "s = −1"},
-                          {"S [kN/m]"},
-                          {"M [kN·m/m]"},
-                          {"S_E [kN/m]"},
-                          {"ΔS [kN/m]"},
-                          {"altezza di S_E sulla base [m]"},
-                          {"M_E [kN·m/m]"}};
+  std::vector<riga> righe{
+      {"", "s = +1", "s = −1"}, {"S [kN/m]"},  {"M [kN·m/m]"},
+      {"S_E [kN/m]"},           {"ΔS [kN/m]"}, {"altezza di S_E sulla base [m]"},
+      {"M_E [kN·m/m]"}};
   for (const sisma_muro* m : {&piu, &meno}) {
     righe[1].push_back(in_decimali(m->spinta_statica, 2));
     righe[2].push_back(in_decimali(m->momento_statico, 2));
@@ -129,9 +126,9 @@ std::string nome_caso(const caso_sismico& c) {
 std::string sezione_spinta_sismica(const dati_sismici& dati, float sovraccarico,
                                    const sisma_di_combinazione& sisma) {
   const auto& c = sisma.casi;
-  return titolo_sezione("Spinta sismica (pseudostatica, Mononobe–Okabe)") + coefficienti(dati) + scelta_e_combinazione +
-         sovraccarico_ridotto(dati, sovraccarico, sisma.sovraccarico) + regola + gruppo(c[0], c[1]) +
-         gruppo(c[2], c[3]);
+  return titolo_sezione("Spinta sismica (pseudostatica, Mononobe–Okabe)") + coefficienti(dati) +
+         scelta_e_combinazione + sovraccarico_ridotto(dati, sovraccarico, sisma.sovraccarico) +
+         regola + gruppo(c[0], c[1]) + gruppo(c[2], c[3]);
 }
 
 std::vector<riga_csv_sezione> righe_csv_spinta_sismica(const dati_sismici& dati,

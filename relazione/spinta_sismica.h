@@ -12,10 +12,10 @@
 
 // What the command line gives the seismic combination.
 struct dati_sismici {
-  float kh = 0;              // horizontal seismic coefficient, 0 <= kh < 1
-  float kv = 0;              // vertical seismic coefficient, 0 <= kv < 1
-  bool kv_dato = false;      // false: kv is the default 0.5 kh
-  float psi2 = 1;            // the surcharge's combination factor, 0 <= psi2 <= 1
+  float kh = 0;          // horizontal seismic coefficient, 0 <= kh < 1
+  float kv = 0;          // vertical seismic coefficient, 0 <= kv < 1
+  bool kv_dato = false;  // false: kv is the default 0.5 kh
+  float psi2 = 1;        // the surcharge's combination factor, 0 <= psi2 <= 1
 };
 
 // The section "Spinta sismica (pseudostatica, Mononobe–Okabe)", UTF-8 with

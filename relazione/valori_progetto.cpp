@@ -12,11 +12,13 @@ std::string impiego_di(const combinazione& c) {
   const std::string nome(c.nome);
   switch (c.serve) {
     case impiego::scorrimento_portanza_strutturali:
-      return nome + " (Approccio 2): verifiche a scorrimento, di capacità portante e\n"
-                    "strutturali (STR, GEO).\n";
+      return nome +
+             " (Approccio 2): verifiche a scorrimento, di capacità portante e\n"
+             "strutturali (STR, GEO).\n";
     case impiego::ribaltamento:
-      return nome + ": verifica a ribaltamento, come equilibrio di corpo rigido\n"
-                    "(§6.5.3.1.1: M2 per la spinta).\n";
+      return nome +
+             ": verifica a ribaltamento, come equilibrio di corpo rigido\n"
+             "(§6.5.3.1.1: M2 per la spinta).\n";
     case impiego::stabilita_globale:
       break;
   }
@@ -51,8 +53,7 @@ constexpr const char* regola_parametri =
     "Parametri di progetto per strato nelle combinazioni M2 (EQU+M2 e A2+M2):\n";
 
 std::string tabella_parametri(std::span<const terreno> strati, std::span<const terreno> m2) {
-  std::vector<riga> righe{
-      {"strato", "φ'k [°]", "φ'd [°]", "c'k [kPa]", "c'd [kPa]", "ka", "ka_d"}};
+  std::vector<riga> righe{{"strato", "φ'k [°]", "φ'd [°]", "c'k [kPa]", "c'd [kPa]", "ka", "ka_d"}};
   for (std::size_t i = 0; i < strati.size(); ++i)
     righe.push_back({std::to_string(i + 1), in_decimali(strati[i].attrito, 2),
                      in_decimali(m2[i].attrito, 2), in_decimali(strati[i].coesione, 2),
@@ -75,9 +76,13 @@ constexpr const char* regola_spinta =
     "\n";
 
 std::string tabella_spinte(const std::array<spinta_di_progetto, 3>& progetto) {
-  std::vector<riga> righe{{""}, {"S_terreno,d [kN/m]"}, {"S_sovraccarico,d [kN/m]"},
-                          {"S_acqua [kN/m]"}, {"S_d [kN/m]"},
-                          {"altezza di S_d sulla base [m]"}, {"M_d [kN·m/m]"}};
+  std::vector<riga> righe{{""},
+                          {"S_terreno,d [kN/m]"},
+                          {"S_sovraccarico,d [kN/m]"},
+                          {"S_acqua [kN/m]"},
+                          {"S_d [kN/m]"},
+                          {"altezza di S_d sulla base [m]"},
+                          {"M_d [kN·m/m]"}};
   for (std::size_t k = 0; k < progetto.size(); ++k) {
     const spinta_di_progetto& d = progetto[k];
     righe[0].emplace_back(combinazioni_ntc[k].nome);
@@ -93,8 +98,7 @@ std::string tabella_spinte(const std::array<spinta_di_progetto, 3>& progetto) {
 
 std::string impieghi() {
   std::string testo = "\n";
-  for (const combinazione& c : combinazioni_ntc)
-    testo += impiego_di(c);
+  for (const combinazione& c : combinazioni_ntc) testo += impiego_di(c);
   return testo;
 }
 
@@ -102,7 +106,9 @@ std::string impieghi() {
 std::string sovraccarico_permanente() {
   std::string fattori;
   for (std::size_t k = 0; k < combinazioni_ntc.size(); ++k)
-    fattori += (k == 0 ? "" : k + 1 == combinazioni_ntc.size() ? " e " : ", ") +
+    fattori += (k == 0                             ? ""
+                : k + 1 == combinazioni_ntc.size() ? " e "
+                                                   : ", ") +
                piu_breve(combinazioni_ntc[k].gamma_q);
   return "\n"
          "Un sovraccarico che sia un carico permanente non strutturale (G2) ha, in queste\n"
@@ -122,9 +128,9 @@ std::array<spinta_di_progetto, 3> calcola_valori_di_progetto(std::span<const ter
 
 std::string sezione_valori_di_progetto(std::span<const terreno> strati,
                                        const std::array<spinta_di_progetto, 3>& progetto) {
-  return titolo_sezione("Valori di progetto (NTC 2018)") + apertura + tabella_coefficienti() + regola_parametri +
-         tabella_parametri(strati, progetto[1].strati) + regola_spinta + tabella_spinte(progetto) +
-         impieghi() + sovraccarico_permanente();
+  return titolo_sezione("Valori di progetto (NTC 2018)") + apertura + tabella_coefficienti() +
+         regola_parametri + tabella_parametri(strati, progetto[1].strati) + regola_spinta +
+         tabella_spinte(progetto) + impieghi() + sovraccarico_permanente();
 }
 
 std::vector<riga_csv_sezione> righe_csv_valori_di_progetto(

@@ -66,7 +66,7 @@ TEST(CombinazioneSismica, RefusedAtTheFirstFailingCaseInOrder) {
     verso s;
   };
   const caso casi[] = {
-      {0.2, 0.1, parametri::m1, verso::piu},     // 0.181818 > 0.177057
+      {0.2, 0.1, parametri::m1, verso::piu},      // 0.181818 > 0.177057
       {0.17, 0.085, parametri::m1, verso::meno},  // 0.156682 ok, 0.185792 > 0.177057
       {0.15, 0, parametri::m2, verso::piu},       // 0.15 < 0.177057, > 0.141801
       {0.14, 0.05, parametri::m2, verso::meno},   // 0.133333 ok, 0.147368 > 0.141801

@@ -52,15 +52,16 @@ TEST_F(SezioniComandi, SectionsFollowAnUnchangedCharacteristicReport) {
   const std::string esempio = atteso("esempio_tre_strati.sezioni.txt");
   const std::size_t inizio_sisma = esempio.find("\n\n\nSpinta sismica");
   ASSERT_NE(inizio_sisma, std::string::npos);
-  const std::string ntc = esempio.substr(0, inizio_sisma + 1), sisma = esempio.substr(inizio_sisma + 1);
+  const std::string ntc = esempio.substr(0, inizio_sisma + 1),
+                    sisma = esempio.substr(inizio_sisma + 1);
   const std::string base = uscita({"relazione", "esempio_tre_strati.dat"});
   EXPECT_EQ(uscita({"relazione", "esempio_tre_strati.dat", "--ntc", "--kh", "0.1"}),
             base + esempio);
   EXPECT_EQ(uscita({"relazione", "--ntc", "esempio_tre_strati.dat"}), base + ntc);
   EXPECT_EQ(uscita({"relazione", "--kh", "0.1", "esempio_tre_strati.dat"}), base + sisma);
-  EXPECT_EQ(uscita({"relazione", "muro.dat", "--kh", "0.1", "--kv", "0.05", "--psi2", "0.5",
-                    "--ntc"}),
-            uscita({"relazione", "muro.dat"}) + atteso("muro.sezioni.txt"));
+  EXPECT_EQ(
+      uscita({"relazione", "muro.dat", "--kh", "0.1", "--kv", "0.05", "--psi2", "0.5", "--ntc"}),
+      uscita({"relazione", "muro.dat"}) + atteso("muro.sezioni.txt"));
 }
 
 // One CSV line's fields by the header's names.
@@ -100,8 +101,8 @@ std::string due_decimali(const std::string& campo) {
 }
 
 TEST_F(SezioniComandi, CsvLinesReadBackAsTheReportsFigures) {
-  const std::vector<std::string> opzioni = {"muro.dat", "--ntc", "--kh", "0.1", "--kv", "0.05",
-                                            "--psi2", "0.5"};
+  const std::vector<std::string> opzioni = {"muro.dat", "--ntc", "--kh",   "0.1",
+                                            "--kv",     "0.05",  "--psi2", "0.5"};
   std::vector<std::string> con_csv = {"relazione", "--csv"};
   con_csv.insert(con_csv.end(), opzioni.begin(), opzioni.end());
   const std::string csv = uscita(con_csv);
@@ -150,8 +151,8 @@ TEST_F(SezioniComandi, CsvLinesReadBackAsTheReportsFigures) {
     };
     const auto& piu = aggiunte[3 + 2 * g];
     const auto& meno = aggiunte[4 + 2 * g];
-    EXPECT_EQ(valori(riga("S_E [kN/m]")),
-              "  " + due_decimali(piu.at("spinta[kN/m]")) + "  " + due_decimali(meno.at("spinta[kN/m]")));
+    EXPECT_EQ(valori(riga("S_E [kN/m]")), "  " + due_decimali(piu.at("spinta[kN/m]")) + "  " +
+                                              due_decimali(meno.at("spinta[kN/m]")));
     EXPECT_EQ(valori(riga("ΔS [kN/m]")), "  " + due_decimali(piu.at("delta_S[kN/m]")) + "  " +
                                              due_decimali(meno.at("delta_S[kN/m]")));
     EXPECT_EQ(valori(riga("M_E [kN·m/m]")), "  " + due_decimali(piu.at("momento[kNm/m]")) + "  " +
@@ -181,8 +182,10 @@ TEST_F(SezioniComandi, UsageErrors) {
       std::vector<std::string> argomenti = {"relazione"};
       if (csv) argomenti.push_back("--csv");
       argomenti.insert(argomenti.end(), c.argomenti.begin(), c.argomenti.end());
-      if (c.argomenti.size() > 1) argomenti.push_back("muro.dat");
-      else argomenti.insert(argomenti.begin() + 1, "muro.dat");
+      if (c.argomenti.size() > 1)
+        argomenti.push_back("muro.dat");
+      else
+        argomenti.insert(argomenti.begin() + 1, "muro.dat");
       const auto e = esegui(argomenti);
       EXPECT_EQ(e.stato, 2) << c.errori;
       EXPECT_EQ(e.errori, c.errori);

@@ -50,7 +50,8 @@ TEST(Sezioni, UndrainedLayerDividedBy1Point4) {
   // phi 0, c 40: c'd = 40 / 1.4 = 28.571429 in M2, its phi and ka unchanged
   // (ka = tan^2 0.785 = 0.998408 with pi = 3.14).
   const auto strati = calcolati(0, {{3, 18, 40, 0, 0}});
-  const std::string testo = sezione_valori_di_progetto(strati, calcola_valori_di_progetto(strati, 0));
+  const std::string testo =
+      sezione_valori_di_progetto(strati, calcola_valori_di_progetto(strati, 0));
   EXPECT_NE(testo.find("1          0.00     0.00      40.00      28.57  0.9984  0.9984\n"),
             std::string::npos)
       << testo;
@@ -60,7 +61,8 @@ TEST(Sezioni, HeightUndefinedWhenTheDesignThrustIsZero) {
   // c 50 over 1 m of gamma 18, phi 20 (ka 0.489645): sa2 = 18 ka - 100 sqrt ka
   // = -61.16 < 0, the whole layer in tension in every combination, S_d 0.
   const auto strati = calcolati(0, {{1, 18, 50, 20, 0}});
-  const std::string testo = sezione_valori_di_progetto(strati, calcola_valori_di_progetto(strati, 0));
+  const std::string testo =
+      sezione_valori_di_progetto(strati, calcola_valori_di_progetto(strati, 0));
   EXPECT_NE(testo.find("S_d [kN/m]                             0.00          0.00          0.00\n"
                        "altezza di S_d sulla base [m]  non definita  non definita  non definita\n"),
             std::string::npos)
@@ -84,8 +86,8 @@ TEST(Sezioni, CsvLinesCarryTheSectionsFigures) {
   EXPECT_NEAR(campo(progetto[0], colonna_spinta), 88.934586, 1e-6);
   EXPECT_EQ(campo(progetto[1], "gamma_cu"), 1.4);
   const dati_sismici d{0.1f, 0.05f, false, 1};
-  const auto sisma = std::get<sisma_di_combinazione>(
-      calcola_combinazione_sismica(strati, 0, d.kh, d.kv, d.psi2));
+  const auto sisma =
+      std::get<sisma_di_combinazione>(calcola_combinazione_sismica(strati, 0, d.kh, d.kv, d.psi2));
   const auto righe = righe_csv_spinta_sismica(d, sisma);
   ASSERT_EQ(righe.size(), 4u);
   EXPECT_EQ(righe[3].tipo, "sisma");
