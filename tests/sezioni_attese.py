@@ -288,7 +288,7 @@ def testo_sisma(strati, q, kh, kv, kv_dato, psi2):
             dS = SE - st['S']
             ME = st['M'] + dS * st['H'] / 2
             SEs.append(SE)
-            for k, v in enumerate([d2(st['S']), d2(st['M']), d2(SE), d2(dS), altezza(ME, SE), d2(ME)]):
+            for k, v in enumerate([d2(st['S']), d2(st['M']), d2(SE), d2(dS).replace('-0.00', '0.00'), altezza(ME, SE), d2(ME)]):
                 tot[k + 1].append(v)
         verso = ('I due versi danno la stessa S_E.\n' if d2(SEs[0]) == d2(SEs[1]) else
                  'Governa il verso s = ' + ('+1' if SEs[0] > SEs[1] else '−1') + ' (S_E maggiore).\n')

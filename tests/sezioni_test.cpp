@@ -46,6 +46,17 @@ TEST(Sezioni, WholeTextUnderASurchargeReducedByPsi2) {
   EXPECT_EQ(sezioni(strati, 4, {0.1f, 0.05f, true, 0.5f}), letto("muro.sezioni.txt"));
 }
 
+TEST(Sezioni, NoIncrementAtKh0) {
+  // K_AE = ka at kh 0, so Delta S is 0 to the rounding of phi*: 0.00, not -0.00.
+  const auto strati = calcolati(0, {{1, 18, 0, 30, 0}, {2, 19, 10, 20, 0}, {2, 20, 0, 35, 1}});
+  const auto sisma =
+      std::get<sisma_di_combinazione>(calcola_combinazione_sismica(strati, 0, 0, 0, 1));
+  const std::string testo = sezione_spinta_sismica({0, 0, false, 1}, 0, sisma);
+  EXPECT_EQ(testo.find("-0.00"), std::string::npos);
+  EXPECT_NE(testo.find("\nΔS [kN/m]                        0.00    0.00\n"), std::string::npos)
+      << testo;
+}
+
 TEST(Sezioni, UndrainedLayerDividedBy1Point4) {
   // phi 0, c 40: c'd = 40 / 1.4 = 28.571429 in M2, its phi and ka unchanged
   // (ka = tan^2 0.785 = 0.998408 with pi = 3.14).
