@@ -11,6 +11,7 @@
 #include "relazione/colonne.h"
 #include "relazione/diciture.h"
 #include "relazione/relazione.h"
+#include "relazione/sezioni.h"
 #include "relazione/testo.h"
 
 namespace {
@@ -328,7 +329,7 @@ foglio foglio_strati(std::span<const terreno> strati, const parti_spinta& p, tot
 void riga_parte(compositore& c, int r, std::string_view nome, const forza& f) {
   c.testo(r, 0, nome, aspetto::intestazione);
   c.numero(r, 1, f.spinta, aspetto::pressione);
-  if (altezza_mostrata(f))
+  if (altezza_mostrata(f.altezza, f.spinta))
     c.numero(r, 2, *f.altezza, aspetto::profondita);
   else
     c.testo(r, 2, non_definita);

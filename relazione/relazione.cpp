@@ -11,6 +11,7 @@
 #include "numeri/piu_breve.h"
 #include "relazione/colonne.h"
 #include "relazione/diciture.h"
+#include "relazione/sezioni.h"
 #include "relazione/testo.h"
 
 namespace {
@@ -104,10 +105,6 @@ std::string voci(const std::vector<std::pair<std::string, std::string>>& coppie)
   return testo;
 }
 
-std::string titolo_sezione(std::string_view titolo) {
-  return "\n\n" + std::string(titolo) + "\n" + std::string(caratteri(titolo), '-') + "\n\n";
-}
-
 std::string intestazione(const identificazione& id) {
   std::vector<std::pair<std::string, std::string>> righe;
   for (const auto& [etichetta, valore] : voci_intestazione(id))
@@ -179,7 +176,7 @@ std::string risultati(const insieme& s) {
 }
 
 std::string altezza_in_parole(const forza& f) {
-  return altezza_mostrata(f) ? in_decimali(*f.altezza, 3) : std::string(non_definita);
+  return altezza_o_non_definita(f.altezza, f.spinta);
 }
 
 riga riga_forza(std::string_view nome, const forza& f) {
@@ -204,8 +201,9 @@ std::string spinta_sul_muro(const parti_spinta& p) {
          voci({{std::string(voce_senza_sovraccarico) + ":",
                 con_unita(in_decimali(p.senza_sovraccarico.spinta, 2), unita_spinta)},
                {std::string(voce_altezza_risultante) + ":",
-                altezza_mostrata(p.totale) ? con_unita(altezza_in_parole(p.totale), unita_altezza)
-                                           : std::string(non_definita)},
+                altezza_mostrata(p.totale.altezza, p.totale.spinta)
+                    ? con_unita(altezza_in_parole(p.totale), unita_altezza)
+                    : std::string(non_definita)},
                {std::string(voce_momento_ribaltante) + ":",
                 con_unita(in_decimali(p.totale.momento, 2), unita_momento)}});
 }
@@ -220,13 +218,17 @@ std::string nome_csv(const colonna& c, std::string_view lato) {
   return std::string(c.nome_csv) + std::string(lato) + tra_parentesi(c.unita_csv);
 }
 
-std::string riga_csv(const riga& campi) {
+// campi as one line, with empty fields up to larghezza, the header's width.
+std::string riga_csv(riga campi, std::size_t larghezza) {
+  campi.resize(std::max(campi.size(), larghezza));
   std::string testo;
   for (std::size_t k = 0; k < campi.size(); ++k) testo += (k > 0 ? "," : "") + campi[k];
   return testo + "\r\n";
 }
 
-std::string intestazione_csv() {
+// The columns of the layers and of the wall's thrusts, then those that the
+// later sections append.
+riga intestazione_csv() {
   riga campi{"tipo", "nome"};
   for (const colonna& c : colonne()) {
     if (c.nome_csv.empty()) continue;
@@ -237,7 +239,19 @@ std::string intestazione_csv() {
     campi.push_back(nome_csv(c, "_top"));
     campi.push_back(nome_csv(c, "_bottom"));
   }
-  return riga_csv(campi);
+  for (const std::string_view nome : colonne_csv_aggiunte) campi.emplace_back(nome);
+  return campi;
+}
+
+// A line of a later section, each field under the header's column of its name.
+riga riga_csv_di_sezione(const riga_csv_sezione& r, const riga& intestazione) {
+  riga campi(intestazione.size());
+  campi[0] = r.tipo;
+  campi[1] = r.nome;
+  for (const auto& [nome, testo] : r.campi)
+    campi.at(static_cast<std::size_t>(std::find(intestazione.begin(), intestazione.end(), nome) -
+                                      intestazione.begin())) = testo;
+  return campi;
 }
 
 riga riga_csv_strato(int numero, const riga_strato& r) {
@@ -270,24 +284,25 @@ riga riga_csv_forza(std::string tipo, std::string nome, const forza& f) {
 
 }  // namespace
 
-bool altezza_mostrata(const forza& f) {
-  const std::string spinta = in_decimali(f.spinta, 2);
-  return f.altezza && spinta != "0.00" && spinta != "-0.00";
-}
-
 std::string testo_relazione(std::span<const terreno> strati, const identificazione& id) {
   const insieme s = calcola_insieme(strati);
   return intestazione(id) + dati(strati, s) + titolo_sezione("Metodo e ipotesi") + metodo +
          risultati(s) + spinta_sul_muro(s.parti);
 }
 
-std::string tabella_csv(std::span<const terreno> strati) {
+std::string tabella_csv(std::span<const terreno> strati,
+                        std::span<const riga_csv_sezione> sezioni) {
   const insieme s = calcola_insieme(strati);
-  std::string testo = intestazione_csv();
+  const riga intestazione = intestazione_csv();
+  const std::size_t n = intestazione.size();
+  std::string testo = riga_csv(intestazione, n);
   for (std::size_t i = 0; i < s.righe.size(); ++i)
-    testo += riga_csv(riga_csv_strato(static_cast<int>(i + 1), s.righe[i]));
-  testo += riga_csv(riga_csv_forza("totale", "", s.parti.totale));
-  testo += riga_csv(riga_csv_forza("parte", "terreno", s.parti.terreno));
-  testo += riga_csv(riga_csv_forza("parte", "sovraccarico", s.parti.sovraccarico));
-  return testo + riga_csv(riga_csv_forza("parte", "acqua", s.parti.acqua));
+    testo += riga_csv(riga_csv_strato(static_cast<int>(i + 1), s.righe[i]), n);
+  testo += riga_csv(riga_csv_forza("totale", "", s.parti.totale), n);
+  testo += riga_csv(riga_csv_forza("parte", "terreno", s.parti.terreno), n);
+  testo += riga_csv(riga_csv_forza("parte", "sovraccarico", s.parti.sovraccarico), n);
+  testo += riga_csv(riga_csv_forza("parte", "acqua", s.parti.acqua), n);
+  for (const riga_csv_sezione& r : sezioni)
+    testo += riga_csv(riga_csv_di_sezione(r, intestazione), n);
+  return testo;
 }
