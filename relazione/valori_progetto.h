@@ -4,6 +4,7 @@
 #include <array>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/progetto.h"
@@ -12,6 +13,56 @@
 
 // The report's design values under NTC 2018: the three combinations of
 // combinazioni_ntc, as calcola_progetto gives them.
+
+// The words of the section, which the workbook shows too; each text ends
+// with a line end.
+inline constexpr std::string_view titolo_valori_di_progetto = "Valori di progetto (NTC 2018)";
+inline constexpr std::string_view apertura_progetto =
+    "Le spinte di progetto delle tre combinazioni con cui si verifica un muro di\n"
+    "sostegno (NTC 2018, §2.6.1 e §6.5.3.1.1): coefficienti parziali sui parametri\n"
+    "del terreno (Tab. 6.2.II) e sugli effetti delle azioni, sfavorevoli\n"
+    "(Tab. 2.6.I). Tutti i valori sono per metro di muro.\n";
+// The heads of the table of the factors: the combination, then γφ', γc',
+// γcu, γG1 and γQ.
+inline constexpr std::array<std::string_view, 6> teste_coefficienti = {"combinazione", "γφ'", "γc'",
+                                                                       "γcu",          "γG1", "γQ"};
+// How the design parameters are obtained; the table of the M2 ones follows.
+inline constexpr std::string_view regola_parametri =
+    "Parametri di progetto: tan φ'd = tan φ'k / γφ' e c'd = c'k / γc'; il peso di\n"
+    "volume non ha coefficiente (γγ = 1.0). L'angolo è convertito con π = 3.14 nei\n"
+    "due versi: φ'd = atan(tan(φ'k · π/180) / γφ') · 180/π. Uno strato con φ = 0 è\n"
+    "preso come non drenato: la sua c è la resistenza non drenata cu, che M2 divide\n"
+    "per γcu = 1.4 anziché per γc' = 1.25. Gli strati di progetto sono calcolati\n"
+    "come quelli caratteristici, sotto lo stesso sovraccarico.\n"
+    "\n"
+    "Parametri di progetto per strato nelle combinazioni M2 (EQU+M2 e A2+M2):\n";
+// The heads of that table: the layer, φ'k and φ'd, c'k and c'd, ka and ka_d.
+inline constexpr std::array<std::string_view, 7> teste_parametri = {
+    "strato", "φ'k [°]", "φ'd [°]", "c'k [kPa]", "c'd [kPa]", "ka", "ka_d"};
+// How the design thrust is obtained from its parts.
+inline constexpr std::string_view regola_spinta =
+    "Spinta di progetto: S_d = γG1 · (S_terreno,d + S_acqua) + γQ · S_sovraccarico,d,\n"
+    "con le parti della spinta sul muro calcolate sugli strati di progetto; il suo\n"
+    "momento rispetto alla base M_d = γG1 · (M_terreno,d + M_acqua) + γQ ·\n"
+    "M_sovraccarico,d; la sua altezza sulla base M_d / S_d. I coefficienti si\n"
+    "applicano agli effetti delle azioni, cioè alle parti della spinta, come consente\n"
+    "il §2.6.1, e non al sovraccarico stesso: per uno strato coesivo fessurato le due\n"
+    "vie danno valori diversi, perché la parte del sovraccarico contiene il termine\n"
+    "ka · q² / (2γ). La pressione dell'acqua non dipende dalla resistenza del\n"
+    "terreno: è un'azione permanente e ha il coefficiente γG1.\n";
+// The rows of the table of the design thrusts, a column per combination:
+// S_terreno,d, S_sovraccarico,d, S_acqua, S_d, the height of S_d, M_d.
+inline constexpr std::array<std::string_view, 6> righe_spinte_progetto = {
+    "S_terreno,d [kN/m]", "S_sovraccarico,d [kN/m]",       "S_acqua [kN/m]",
+    "S_d [kN/m]",         "altezza di S_d sulla base [m]", "M_d [kN·m/m]"};
+
+// A sentence per combination, in the order of combinazioni_ntc, on the check
+// it serves.
+std::string impieghi_delle_combinazioni();
+
+// The sentence on a surcharge that is a permanent non-structural load (G2),
+// with the factors of Q.
+std::string sovraccarico_permanente();
 
 // strati: the characteristic layers, layer 1 first, without the surcharge
 // slot, computed under sovraccarico (0 for a derived surcharge within its
