@@ -19,28 +19,6 @@ std::string coefficienti(const dati_sismici& d) {
   return testo;
 }
 
-}  // namespace
-
-std::string sovraccarico_ridotto(const dati_sismici& d, float q, float ridotto) {
-  if (d.psi2 == 1) return "";
-  return "Il sovraccarico vi è preso come ψ2 · q = " + piu_breve(d.psi2) + " · " +
-         in_decimali(q, 2) + " = " + in_decimali(ridotto, 2) +
-         " kPa: le spinte\n"
-         "statiche S e i loro momenti M di questa sezione sono quelli degli strati\n"
-         "ricalcolati con esso.\n";
-}
-
-namespace {}  // namespace
-
-std::string titolo_gruppo(parametri gruppo) {
-  return gruppo == parametri::m1
-             ? "M1, parametri caratteristici: verifiche a scorrimento, di capacità portante e\n"
-               "strutturali\n"
-             : "M2, parametri di progetto: verifica a ribaltamento\n";
-}
-
-namespace {
-
 std::string tabella_angoli(const sisma_muro& piu, const sisma_muro& meno) {
   std::vector<riga> righe{{teste_angoli.begin(), teste_angoli.end()}};
   for (std::size_t i = 0; i < piu.strati.size(); ++i)
@@ -70,17 +48,6 @@ std::string tabella_spinte(const sisma_muro& piu, const sisma_muro& meno) {
   return tabella_allineata(righe);
 }
 
-}  // namespace
-
-std::string verso_che_governa(const sisma_muro& piu, const sisma_muro& meno) {
-  if (in_decimali(piu.spinta, 2) == in_decimali(meno.spinta, 2))
-    return "I due versi danno la stessa S_E.\n";
-  return std::string("Governa il verso s = ") + (piu.spinta > meno.spinta ? "+1" : "−1") +
-         " (S_E maggiore).\n";
-}
-
-namespace {
-
 std::string gruppo(const caso_sismico& piu, const caso_sismico& meno) {
   return "\n" + titolo_gruppo(piu.gruppo) + "\n" + tabella_angoli(piu.muro, meno.muro) + "\n" +
          tabella_spinte(piu.muro, meno.muro) + verso_che_governa(piu.muro, meno.muro);
@@ -91,6 +58,29 @@ std::string nome_caso(const caso_sismico& c) {
 }
 
 }  // namespace
+
+std::string sovraccarico_ridotto(const dati_sismici& d, float q, float ridotto) {
+  if (d.psi2 == 1) return "";
+  return "Il sovraccarico vi è preso come ψ2 · q = " + piu_breve(d.psi2) + " · " +
+         in_decimali(q, 2) + " = " + in_decimali(ridotto, 2) +
+         " kPa: le spinte\n"
+         "statiche S e i loro momenti M di questa sezione sono quelli degli strati\n"
+         "ricalcolati con esso.\n";
+}
+
+std::string titolo_gruppo(parametri gruppo) {
+  return gruppo == parametri::m1
+             ? "M1, parametri caratteristici: verifiche a scorrimento, di capacità portante e\n"
+               "strutturali\n"
+             : "M2, parametri di progetto: verifica a ribaltamento\n";
+}
+
+std::string verso_che_governa(const sisma_muro& piu, const sisma_muro& meno) {
+  if (in_decimali(piu.spinta, 2) == in_decimali(meno.spinta, 2))
+    return "I due versi danno la stessa S_E.\n";
+  return std::string("Governa il verso s = ") + (piu.spinta > meno.spinta ? "+1" : "−1") +
+         " (S_E maggiore).\n";
+}
 
 std::string sezione_spinta_sismica(const dati_sismici& dati, float sovraccarico,
                                    const sisma_di_combinazione& sisma) {
