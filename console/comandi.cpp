@@ -14,6 +14,7 @@
 #include "console/sezioni_relazione.h"
 #include "console/verifica_insieme.h"
 #include "model/ricalcolo.h"
+#include "numeri/piu_breve.h"
 #include "relazione/diagramma.h"
 #include "relazione/relazione.h"
 #include "relazione/testo.h"
@@ -28,8 +29,9 @@ constexpr const char* testo_aiuto =
     "                                               la tabella della relazione in CSV\n"
     "     spinta relazione --xlsx FILE.dat -o OUT.xlsx [--titolo T]\n"
     "                                               la relazione come cartella di lavoro\n"
-    "     spinta relazione [--csv] FILE.dat --ntc   con i valori di progetto NTC 2018\n"
-    "     spinta relazione [--csv] FILE.dat --kh KH [--kv KV] [--psi2 PSI]\n"
+    "     spinta relazione [--csv|--xlsx] FILE.dat --ntc\n"
+    "                                               con i valori di progetto NTC 2018\n"
+    "     spinta relazione [--csv|--xlsx] FILE.dat --kh KH [--kv KV] [--psi2 PSI]\n"
     "                                               con la spinta sismica (Mononobe-Okabe)\n"
     "     spinta diagramma FILE.dat [--titolo TESTO] [-o OUT.svg]\n"
     "                                               il diagramma delle pressioni in SVG\n"
@@ -47,7 +49,6 @@ constexpr const char* testo_aiuto =
 // A workbook goes to a file; on a terminal it would be a screen of bytes.
 std::optional<std::string> uso_errato_xlsx(const argomenti& a) {
   if (a.csv) return "--xlsx e --csv insieme: una sola forma, prego";
-  if (a.ntc || a.kh || a.kv || a.psi2) return "--ntc, --kh, --kv e --psi2 non valgono con --xlsx";
   if (!a.uscita) return "--xlsx vuole -o OUT.xlsx (o -o - per lo standard output)";
   if (*a.uscita == "-" && ::isatty(STDOUT_FILENO))
     return "-o -: lo standard output è un terminale, non si scrive lì una cartella di lavoro";
@@ -55,8 +56,8 @@ std::optional<std::string> uso_errato_xlsx(const argomenti& a) {
 }
 
 // The options of the workbook writer, in the form it takes (see
-// console/foglio_esterno.h).
-std::vector<std::string> opzioni_foglio(const argomenti& a) {
+// console/foglio_esterno.h), for a and the sections it asks for.
+std::vector<std::string> opzioni_foglio(const argomenti& a, const sezioni_richieste& r) {
   const identificazione id = identifica(mostrabile(a.titolo), nome_mostrato(a.file[0]));
   std::vector<std::string> opzioni;
   for (const auto& [nome, valore] :
@@ -66,6 +67,12 @@ std::vector<std::string> opzioni_foglio(const argomenti& a) {
         {"--file", id.file},
         {"--titolo", id.titolo}})
     if (!valore.empty()) opzioni.insert(opzioni.end(), {nome, valore});
+  if (r.ntc) opzioni.emplace_back("--ntc");
+  if (const auto& d = r.sisma) {
+    opzioni.insert(opzioni.end(), {"--kh", piu_breve(d->kh), "--kv", piu_breve(d->kv), "--psi2",
+                                   piu_breve(d->psi2)});
+    if (!d->kv_dato) opzioni.emplace_back("--kv-predefinito");
+  }
   return opzioni;
 }
 
@@ -93,10 +100,12 @@ int relazione(int argc, char* argv[]) {
   const auto insieme = leggi_insieme(a->file[0]);
   if (!insieme.letto || !documento_ammesso(insieme.strati, a->file[0])) return esito_fallito;
   if (!uscita_ammessa(a->file[0], a->uscita, genere_uscita::documento)) return esito_fallito;
-  if (a->xlsx) return relazione_xlsx(opzioni_foglio(*a), insieme.testo, *a->uscita);
+  // the seismic refusals before any document, the workbook's too
   const auto sezioni = sezioni_della_relazione(
       insieme.strati, sovraccarico_ricavato(insieme.strati).value_or(0), *richieste, a->file[0]);
   if (!sezioni) return esito_fallito;
+  if (a->xlsx)
+    return relazione_xlsx(opzioni_foglio(*a, *richieste), insieme.testo, *a->uscita);
   if (a->csv) return consegna(tabella_csv(insieme.strati, sezioni->righe_csv), a->uscita);
   const identificazione id = identifica(mostrabile(a->titolo), nome_mostrato(a->file[0]));
   return consegna(testo_relazione(insieme.strati, id) + sezioni->testo, a->uscita);

@@ -14,7 +14,11 @@
 // its standard input, and on its command line the path of the file to write
 // and the options in the form below, never what the user typed:
 //   spinta-foglio --uscita PERCORSO --programma P --data AAAA-MM-GG
-//                 --creato SECONDI --file NOME [--titolo T]
+//                 --creato SECONDI --file NOME [--titolo T] [--ntc]
+//                 [--kh KH --kv KV --psi2 PSI [--kv-predefinito]]
+// with the coefficients already checked, each in the shortest text that
+// reads back as the same float, all three with --kh, and --kv-predefinito
+// when KV is the default 0.5 KH rather than given.
 // It writes the workbook at PERCORSO and exits 0, or prints one line
 // "spinta-foglio: reason" on standard error and exits non-zero.
 

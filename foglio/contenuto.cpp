@@ -7,6 +7,9 @@
 #include <string_view>
 
 #include "model/parti.h"
+#include "foglio/compositore.h"
+#include "foglio/progetto.h"
+#include "foglio/sisma.h"
 #include "model/ricalcolo.h"
 #include "relazione/colonne.h"
 #include "relazione/diciture.h"
@@ -15,68 +18,6 @@
 #include "relazione/testo.h"
 
 namespace {
-
-// Appends cells to a sheet.
-struct compositore {
-  foglio& f;
-
-  void testo(int riga, int colonna, std::string_view t, aspetto a = aspetto::testo) {
-    f.celle.push_back({riga, colonna, genere_cella::testo, std::string(t), 0, a});
-  }
-  void numero(int riga, int colonna, double v, aspetto a) {
-    f.celle.push_back({riga, colonna, genere_cella::numero, "", v, a});
-  }
-  void formula(int riga, int colonna, std::string formula, double risultato, aspetto a) {
-    f.celle.push_back({riga, colonna, genere_cella::formula, std::move(formula), risultato, a});
-  }
-  // Each line of testo in a row of its own from riga on, in column 0; the
-  // row after the last.
-  int note(int riga, std::string_view testo) {
-    for (std::size_t inizio = 0; inizio < testo.size();) {
-      const std::size_t fine = std::min(testo.find('\n', inizio), testo.size());
-      this->testo(riga++, 0, testo.substr(inizio, fine - inizio), aspetto::nota);
-      inizio = fine + 1;
-    }
-    return riga;
-  }
-};
-
-// A cell's A1 name.
-std::string nome_cella(int riga, int colonna, bool assoluto = false) {
-  std::string lettere;
-  for (int k = colonna + 1; k > 0; k = (k - 1) / 26)
-    lettere.insert(lettere.begin(), static_cast<char>('A' + (k - 1) % 26));
-  const std::string dollaro = assoluto ? "$" : "";
-  return dollaro + lettere + dollaro + std::to_string(riga + 1);
-}
-
-// What runs over into the empty cells beside it takes no width of its own.
-bool trabocca(aspetto a) { return a == aspetto::titolo || a == aspetto::nota; }
-
-// The width each column needs for what it shows.
-std::vector<double> larghezze(const foglio& f) {
-  std::vector<double> l;
-  for (const cella& c : f.celle) {
-    if (trabocca(c.stile)) continue;
-    const std::string mostrato =
-        c.genere == genere_cella::testo ? c.testo : in_decimali(c.numero, decimali(c.stile));
-    const auto colonna = static_cast<std::size_t>(c.colonna);
-    if (l.size() <= colonna) l.resize(colonna + 1, 0);
-    const double minima = c.stile == aspetto::altezza_risultante ? caratteri(non_definita) : 0;
-    l[colonna] = std::max(l[colonna], std::max(minima, static_cast<double>(caratteri(mostrato))));
-  }
-  for (double& x : l) x += 2;
-  return l;
-}
-
-foglio finito(foglio f) {
-  f.larghezze = larghezze(f);
-  return f;
-}
-
-std::string con_unita(std::string_view testo, std::string_view unita) {
-  return unita.empty() ? std::string(testo) : std::string(testo) + " [" + std::string(unita) + "]";
-}
 
 // The look of a column of the report's table: its decimals; with trattino a
 // 0 shows "-", as the report shows what a layer does not have.
@@ -298,9 +239,8 @@ totali_strati totali(compositore& c, const std::vector<colonna_foglio>& v, int s
   somma_o_zero(c, r, km, km, strati, totale.momento, aspetto::pressione);
   c.testo(r + 1, 0, con_unita(voce_altezza_risultante, "m"), aspetto::titolo);
   const std::string s = nome_cella(r, ks), mo = nome_cella(r, km);
-  c.formula(r + 1, ky,
-            "=IF(" + s + ">0," + mo + "/" + s + ",\"" + std::string(non_definita) + "\")",
-            totale.altezza.value_or(0), aspetto::altezza_risultante);
+  c.formula(r + 1, ky, formula_altezza(s, mo), totale.altezza.value_or(0),
+            aspetto::altezza_risultante);
   return {"Strati!" + s, "Strati!" + mo, "Strati!" + nome_cella(r + 1, ky)};
 }
 
@@ -377,12 +317,14 @@ int decimali(aspetto a) {
     case aspetto::intestazione:
     case aspetto::nota:
     case aspetto::intero:
+    case aspetto::generale:
       break;
   }
   return 0;
 }
 
-cartella componi_cartella(const identificazione& id, std::span<const terreno> strati) {
+cartella componi_cartella(const identificazione& id, std::span<const terreno> strati,
+                          const fogli_aggiunti& aggiunti) {
   const float q = sovraccarico_ricavato(strati).value_or(0.0f);
   const parti_spinta p = calcola_parti(strati, q);
   totali_strati dove;
@@ -391,5 +333,9 @@ cartella componi_cartella(const identificazione& id, std::span<const terreno> st
   c.fogli.push_back(foglio_dati(id, strati, p));
   c.fogli.push_back(foglio_strati(strati, p, dove));
   c.fogli.push_back(foglio_spinta(p, dove));
+  if (aggiunti.ntc) c.fogli.push_back(foglio_ntc(strati, q));
+  if (aggiunti.sisma)
+    c.fogli.push_back(foglio_sisma(*aggiunti.sisma, q, p.altezza_muro,
+                                   "Strati!" + nome_cella(riga_altezza, 0, true)));
   return c;
 }

@@ -1,12 +1,15 @@
 #ifndef SPINTA_FOGLIO_CONTENUTO_H_
 #define SPINTA_FOGLIO_CONTENUTO_H_
 
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "model/combinazione_sismica.h"
 #include "model/terreno.h"
 #include "relazione/intestazione.h"
+#include "relazione/spinta_sismica.h"
 
 // What the workbook of `spinta relazione --xlsx` holds, cell by cell, worked
 // out apart from the library that writes the file.
@@ -18,7 +21,9 @@ enum class aspetto {
   intestazione,           // bold, the head of a column or of a row
   nota,                   // plain, over the empty cells beside it: a legend's line
   intero,                 // 0
-  pressione,              // 0.00: pressures, unit weights, cohesions, angles, thrusts, moments
+  generale,               // as few digits as give the number back: coefficients as given
+  pressione,              // 0.00: pressures, unit weights, cohesions, angles, thrusts, moments,
+                          // partial factors
   profondita,             // 0.000: depths, thicknesses, heights
   coefficiente,           // 0.0000: ka
   profondita_o_trattino,  // 0.000, and "-" for 0: what a layer may not have (z0, y)
@@ -53,6 +58,19 @@ struct cartella {
   std::vector<foglio> fogli;
 };
 
+// The seismic combination of a workbook: what the command line gave, and
+// calcola_combinazione_sismica's cases for it.
+struct sisma_del_foglio {
+  dati_sismici dati;
+  sisma_di_combinazione calcolo;
+};
+
+// The sheets after the characteristic ones that the command line asks for.
+struct fogli_aggiunti {
+  bool ntc = false;                        // "NTC 2018"
+  std::optional<sisma_del_foglio> sisma;  // "Sisma"
+};
+
 // The workbook of the layers strati (layer 1 first, with their stored
 // results, already checked), headed by id, in the report's words and with
 // the columns of its tables (relazione/colonne.h):
@@ -73,10 +91,23 @@ struct cartella {
 //             computations again under no surcharge, which the sheet does not
 //             hold), the total S with its height and moment as formulas over
 //             "Strati", the legend, S(0), the resultant's height and the
-//             overturning moment.
+//             overturning moment;
+// and those of aggiunti, after them:
+//   "NTC 2018"  the report's "Valori di progetto (NTC 2018)": the partial
+//             factors, the M2 design parameters of each layer, and per
+//             combination the design parts with their moments as values,
+//             S_d and M_d as formulas over the parts and the combination's
+//             factors, the height of S_d as their quotient; its sentences;
+//   "Sisma"   the report's "Spinta sismica": kh, kv, psi2, psi2 q and the
+//             height of the retained soil (a formula over "Strati"), the
+//             rule, then for M1 and for M2 per layer phi*, theta and K_AE in
+//             both directions, per direction S, M and S_E as values, Delta S =
+//             S_E - S, M_E = M + Delta S H / 2 and the height M_E / S_E as
+//             formulas, and the governing direction.
 // The surcharge is the one every document shows (sovraccarico_ricavato).
 // Every formula carries its result as the program computes it. Formulas are
 // in the spreadsheet's own English syntax, commas between arguments.
-cartella componi_cartella(const identificazione& id, std::span<const terreno> strati);
+cartella componi_cartella(const identificazione& id, std::span<const terreno> strati,
+                          const fogli_aggiunti& aggiunti = {});
 
 #endif  // SPINTA_FOGLIO_CONTENUTO_H_

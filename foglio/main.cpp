@@ -6,6 +6,7 @@
 #include <getopt.h>
 #include <unistd.h>
 
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -15,6 +16,8 @@
 #include "files/formato.h"
 #include "foglio/contenuto.h"
 #include "foglio/scrittura.h"
+#include "model/combinazione_sismica.h"
+#include "model/ricalcolo.h"
 
 namespace {
 
@@ -29,9 +32,45 @@ int fallisce(const std::string& motivo, int esito = esito_fallito) {
 struct richiesta {
   std::string uscita;
   identificazione id;
+  bool ntc = false;
+  std::optional<dati_sismici> sisma;  // given --kh
 };
 
-enum : int { uscita = 1000, programma, data, creato, file, titolo };
+enum : int {
+  uscita = 1000,
+  programma,
+  data,
+  creato,
+  file,
+  titolo,
+  ntc,
+  kh,
+  kv,
+  psi2,
+  kv_predefinito
+};
+
+// A coefficient as spinta writes it: the float's shortest text.
+bool coefficiente(const std::string& testo, float& valore) {
+  const auto [fine, ec] = std::from_chars(testo.data(), testo.data() + testo.size(), valore);
+  return ec == std::errc() && fine == testo.data() + testo.size();
+}
+
+bool opzione_sismica(int c, const std::string& valore, richiesta& r) {
+  dati_sismici& d = r.sisma ? *r.sisma : r.sisma.emplace();
+  switch (c) {
+    case kh:
+      return coefficiente(valore, d.kh);
+    case kv:
+      d.kv_dato = true;
+      return coefficiente(valore, d.kv);
+    case psi2:
+      return coefficiente(valore, d.psi2);
+    default:
+      break;
+  }
+  return false;
+}
 
 std::optional<richiesta> leggi_richiesta(int argc, char* argv[]) {
   static const option lunghe[] = {{"uscita", required_argument, nullptr, uscita},
@@ -40,7 +79,13 @@ std::optional<richiesta> leggi_richiesta(int argc, char* argv[]) {
                                   {"creato", required_argument, nullptr, creato},
                                   {"file", required_argument, nullptr, file},
                                   {"titolo", required_argument, nullptr, titolo},
+                                  {"ntc", no_argument, nullptr, ntc},
+                                  {"kh", required_argument, nullptr, kh},
+                                  {"kv", required_argument, nullptr, kv},
+                                  {"psi2", required_argument, nullptr, psi2},
+                                  {"kv-predefinito", no_argument, nullptr, kv_predefinito},
                                   {}};
+  bool predefinito = false;
   richiesta r;
   opterr = 0;
   for (int c; (c = ::getopt_long(argc, argv, "", lunghe, nullptr)) != -1;) {
@@ -64,11 +109,19 @@ std::optional<richiesta> leggi_richiesta(int argc, char* argv[]) {
       case titolo:
         r.id.titolo = valore;
         break;
+      case ntc:
+        r.ntc = true;
+        break;
+      case kv_predefinito:
+        predefinito = true;
+        break;
       default:
-        return std::nullopt;
+        if (!opzione_sismica(c, valore, r)) return std::nullopt;
     }
   }
   if (optind != argc || r.uscita.empty()) return std::nullopt;
+  // spinta gives all three coefficients, and says when kv is the default
+  if (r.sisma && predefinito) r.sisma->kv_dato = false;
   return r;
 }
 
@@ -84,8 +137,17 @@ int main(int argc, char* argv[]) {
     return fallisce("impossibile leggere lo standard input: " + descrizione(ingresso.errore));
   const strati_letti letti = leggi_file_strati(ingresso.testo);
   if (!letti.errore.riuscito()) return fallisce("lo standard input non è un file di strati valido");
-  if (const auto motivo =
-          scrivi_cartella(componi_cartella(r->id, letti.strati), r->uscita, r->id.istante))
+  const float q = sovraccarico_ricavato(letti.strati).value_or(0.0f);
+  fogli_aggiunti aggiunti{r->ntc, std::nullopt};
+  if (r->sisma) {
+    const auto esito =
+        calcola_combinazione_sismica(letti.strati, q, r->sisma->kh, r->sisma->kv, r->sisma->psi2);
+    const auto* calcolo = std::get_if<sisma_di_combinazione>(&esito);
+    if (calcolo == nullptr) return fallisce("la spinta sismica di questi strati non si può dare");
+    aggiunti.sisma = sisma_del_foglio{*r->sisma, *calcolo};
+  }
+  if (const auto motivo = scrivi_cartella(componi_cartella(r->id, letti.strati, aggiunti),
+                                          r->uscita, r->id.istante))
     return fallisce(*motivo);
   return 0;
 }

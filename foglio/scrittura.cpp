@@ -8,12 +8,13 @@ namespace {
 
 // The number formats of the looks, in the order of aspetto; a third section
 // is what a 0 shows.
-constexpr std::array<const char*, 11> formati = {
+constexpr std::array<const char*, 12> formati = {
     nullptr,
     nullptr,
     nullptr,
     nullptr,
     "0",
+    nullptr,  // General
     "0.00",
     "0.000",
     "0.0000",

@@ -1,0 +1,15 @@
+#ifndef SPINTA_FOGLIO_SISMA_H_
+#define SPINTA_FOGLIO_SISMA_H_
+
+#include <string>
+
+#include "foglio/contenuto.h"
+
+// The sheet "Sisma" of s, the layers' seismic combination computed under
+// sovraccarico (the characteristic q), as componi_cartella describes it;
+// altezza_muro: the height of the retained soil, and the cell that holds it
+// ("Strati!$A$2").
+foglio foglio_sisma(const sisma_del_foglio& s, float sovraccarico, double altezza_muro,
+                    const std::string& cella_altezza_muro);
+
+#endif  // SPINTA_FOGLIO_SISMA_H_
