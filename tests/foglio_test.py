@@ -100,12 +100,41 @@ def figure_csv(spinta, cartella, nome):
     return strati, {k: numero(totale[colonne[k]]) for k in ("spinta", "y", "momento")}
 
 
-def scrivi_cartella(spinta, cartella, nome, titolo="Muro di prova"):
-    esito = esegui(spinta, ["relazione", "--xlsx", nome + ".dat", "-o", nome + ".xlsx",
-                            "--titolo", titolo], cartella)
+def scrivi_cartella(spinta, cartella, nome, titolo="Muro di prova", opzioni=(), libro=None):
+    libro = libro or nome
+    esito = esegui(spinta, ["relazione", "--xlsx", nome + ".dat", "-o", libro + ".xlsx",
+                            "--titolo", titolo, *opzioni], cartella)
     controlla(esito.returncode == 0 and esito.stderr == b"" and esito.stdout == b"",
-              f"{nome}: {esito.returncode} {esito.stderr!r}")
-    return os.path.join(cartella, nome + ".xlsx")
+              f"{libro}: {esito.returncode} {esito.stderr!r}")
+    return os.path.join(cartella, libro + ".xlsx")
+
+
+# The sets written with the report's added sections too, each to the
+# workbook NAME_sezioni: kv by default on the README's example, given on the
+# real wall, with the surcharge reduced by ψ2.
+SEZIONI = [("esempio", ["--ntc", "--kh", "0.1"]),
+           ("muro_reale", ["--ntc", "--kh", "0.1", "--kv", "0.05", "--psi2", "0.5"])]
+FOGLI_SEZIONI = FOGLI + ["NTC 2018", "Sisma"]
+COMBINAZIONI = ["A1+M1", "EQU+M2", "A2+M2"]
+CASI = [["M1+", "M1-"], ["M2+", "M2-"]]  # per group, s = +1 then s = -1
+
+
+def figure_sezioni(spinta, cartella, nome, opzioni):
+    """The added sections' figures of `relazione --csv`, by (tipo, nome)."""
+    esito = esegui(spinta, ["relazione", "--csv", nome + ".dat", *opzioni], cartella)
+    controlla(esito.returncode == 0, esito.stderr)
+    numero = lambda t: float(t) if t != "" else None
+    return {(r["tipo"], r["nome"]): {"spinta": numero(r["spinta[kN/m]"]),
+                                     "altezza": numero(r["altezza[m]"]),
+                                     "momento": numero(r["momento[kNm/m]"]),
+                                     "incremento": numero(r["delta_S[kN/m]"])}
+            for r in csv.DictReader(esito.stdout.decode().splitlines())
+            if r["tipo"] in ("combinazione", "sisma")}
+
+
+def righe_con(foglio, testo):
+    """Every row whose column A holds testo, in order."""
+    return [c.row for c in foglio["A"] if c.value == testo]
 
 
 def uguale(a, b, messaggio):
@@ -220,11 +249,87 @@ def controlla_lettura(spinta, cartella, nome):
               f"{nome}: the parts' moments {momenti} do not add up to {totale['momento']}")
 
 
+def controlla_ntc(formule, valori, nome, figure):
+    """S_d and M_d formulas over the parts and the factors, with the report's
+    figures cached; the parts and factors in the sheet give S_d again."""
+    f, v = formule["NTC 2018"], valori["NTC 2018"]
+    testa = riga_di(f, "combinazione")
+    fattori = {v.cell(testa + 1 + j, 1).value: (v.cell(testa + 1 + j, 5).value,
+                                                v.cell(testa + 1 + j, 6).value)
+               for j in range(3)}
+    controlla([f.cell(testa, k).value for k in (5, 6)] == ["γG1", "γQ"], f"{nome}: NTC factor heads")
+    righe = {chiave: riga_di(f, testo) for chiave, testo in
+             [("terreno", "S_terreno,d [kN/m]"), ("sovraccarico", "S_sovraccarico,d [kN/m]"),
+              ("acqua", "S_acqua [kN/m]"), ("spinta", "S_d [kN/m]"),
+              ("altezza", "altezza di S_d sulla base [m]"), ("momento", "M_d [kN·m/m]")]}
+    for k, combinazione in enumerate(COMBINAZIONI):
+        colonna, atteso = 2 + k, figure[("combinazione", combinazione)]
+        controlla(f.cell(righe["spinta"] - 4, colonna).value == combinazione,
+                  f"{nome}: NTC column of {combinazione}")
+        for chiave in ("spinta", "altezza", "momento"):
+            formula = f.cell(righe[chiave], colonna).value
+            controlla(isinstance(formula, str) and formula.startswith("="),
+                      f"{nome}: {chiave} of {combinazione} is not a formula: {formula!r}")
+            uguale(v.cell(righe[chiave], colonna).value,
+                   atteso[chiave] if atteso[chiave] is not None else 0.0,
+                   f"{nome} {chiave} of {combinazione}")
+        g1, q = fattori[combinazione]
+        parte = lambda chiave: v.cell(righe[chiave], colonna).value
+        uguale(g1 * (parte("terreno") + parte("acqua")) + q * parte("sovraccarico"),
+               atteso["spinta"], f"{nome} S_d of {combinazione} from the sheet's parts")
+
+
+def controlla_sisma(formule, valori, nome, figure, opzioni):
+    """The coefficients as given; per group and direction S_E as the report's,
+    ΔS, its height and M_E formulas with the report's figures cached."""
+    f, v = formule["Sisma"], valori["Sisma"]
+    dato = lambda opzione, altrimenti: float32(opzioni[opzioni.index(opzione) + 1]) \
+        if opzione in opzioni else altrimenti
+    kh = dato("--kh", None)
+    coefficienti = [(v.cell(r, 2).value, v.cell(r, 3).value) for r in range(3, 6)]
+    controlla([float32(c) for c, _ in coefficienti] ==
+              [kh, dato("--kv", float32(0.5 * kh)), dato("--psi2", 1.0)]
+              and (coefficienti[1][1] == "(0.5 · kh)") == ("--kv" not in opzioni),
+              f"{nome}: the seismic coefficients {coefficienti}")
+    righe = {chiave: righe_con(f, testo) for chiave, testo in
+             [("spinta", "S_E [kN/m]"), ("incremento", "ΔS [kN/m]"),
+              ("altezza", "altezza di S_E sulla base [m]"), ("momento", "M_E [kN·m/m]")]}
+    controlla(all(len(r) == 2 for r in righe.values()), f"{nome}: two groups in Sisma {righe}")
+    for gruppo, casi in enumerate(CASI):
+        for d, caso in enumerate(casi):
+            colonna, atteso = 2 + d, figure[("sisma", caso)]
+            for chiave in ("spinta", "incremento", "altezza", "momento"):
+                r = righe[chiave][gruppo]
+                if chiave != "spinta":
+                    formula = f.cell(r, colonna).value
+                    controlla(isinstance(formula, str) and formula.startswith("="),
+                              f"{nome}: {chiave} of {caso} is not a formula: {formula!r}")
+                uguale(v.cell(r, colonna).value,
+                       atteso[chiave] if atteso[chiave] is not None else 0.0,
+                       f"{nome} {chiave} of {caso}")
+
+
+def controlla_sezioni(spinta, cartella, nome, opzioni):
+    import openpyxl
+    percorso = scrivi_cartella(spinta, cartella, nome, opzioni=opzioni, libro=nome + "_sezioni")
+    formule = openpyxl.load_workbook(percorso)
+    valori = openpyxl.load_workbook(percorso, data_only=True)
+    controlla(formule.sheetnames == FOGLI_SEZIONI, f"{nome}: sheets {formule.sheetnames}")
+    controlla_tipi(formule, nome)
+    controlla_tipi(valori, nome)
+    figure = figure_sezioni(spinta, cartella, nome, opzioni)
+    controlla_ntc(formule, valori, nome, figure)
+    controlla_sisma(formule, valori, nome, figure, opzioni)
+
+
 def lettura(spinta, doc, file_prova):
     with tempfile.TemporaryDirectory() as cartella:
         for nome in prepara_insiemi(spinta, doc, file_prova, cartella):
             controlla_lettura(spinta, cartella, nome)
             print(f"{nome}: read back, every figure in place")
+        for nome, opzioni in SEZIONI:
+            controlla_sezioni(spinta, cartella, nome, opzioni)
+            print(f"{nome} {' '.join(opzioni)}: NTC 2018 and Sisma read back, every figure in place")
 
 
 # The thrust report's rule, apart from the program: per layer thickness h and
@@ -332,6 +437,61 @@ def controlla_ricalcolo(uscita, nome, atteso):
     controlla(tuple(totale[1:4]) == totali_attesi, f"{nome}: Spinta {totale} against {totali_attesi}")
 
 
+def righe_esportate(uscita, libro, foglio):
+    """The rows of a sheet as LibreOffice exported them, by their column A;
+    each label's rows in order."""
+    righe = {}
+    with open(os.path.join(uscita, f"{libro}-{foglio}.csv"), encoding="utf-8") as f:
+        for r in csv.reader(f):
+            if r:
+                righe.setdefault(r[0], []).append(r[1:])
+    return righe
+
+
+def ntc_attese(figure):
+    """S_d, its height and M_d per combination, as the sheet shows them."""
+    return [[mostrato(figure[c]["spinta"], 2, "0") for c in COMBINAZIONI],
+            [mostrato(figure[c]["altezza"], 3, "non definita") for c in COMBINAZIONI],
+            [mostrato(figure[c]["momento"], 2, "0") for c in COMBINAZIONI]]
+
+
+def controlla_ntc_ricalcolato(uscita, libro, attese):
+    righe = righe_esportate(uscita, libro, "NTC 2018")
+    trovate = [righe[t][0][:3] for t in ("S_d [kN/m]", "altezza di S_d sulla base [m]", "M_d [kN·m/m]")]
+    controlla(trovate == attese, f"{libro}: NTC 2018 {trovate} against {attese}")
+
+
+def controlla_sisma_ricalcolato(uscita, libro, figure):
+    righe = righe_esportate(uscita, libro, "Sisma")
+    for chiave, testo, decimali in [("incremento", "ΔS [kN/m]", 2),
+                                    ("altezza", "altezza di S_E sulla base [m]", 3),
+                                    ("momento", "M_E [kN·m/m]", 2)]:
+        attese = [[mostrato(figure[("sisma", c)][chiave], decimali,
+                            "non definita" if chiave == "altezza" else "0") for c in casi]
+                  for casi in CASI]
+        trovate = [r[:2] for r in righe[testo]]
+        controlla(trovate == attese, f"{libro}: Sisma {testo} {trovate} against {attese}")
+
+
+def modifica_fattore(percorso, nuovo, combinazione, fattore, valore):
+    """Sets one factor of "NTC 2018" with openpyxl; the parts of the thrust
+    and of the moment of that combination, as the sheet holds them."""
+    import openpyxl
+    libro = openpyxl.load_workbook(percorso)
+    foglio = libro["NTC 2018"]
+    testa = riga_di(foglio, "combinazione")
+    k = [c.value for c in foglio[testa]].index(fattore) + 1
+    foglio.cell(riga_di(foglio, combinazione), k).value = valore
+    fattori = {foglio.cell(testa, j).value: foglio.cell(riga_di(foglio, combinazione), j).value
+               for j in (5, 6)}
+    colonna = 2 + COMBINAZIONI.index(combinazione)
+    parti = {t: foglio.cell(riga_di(foglio, t), colonna).value for t in
+             ("S_terreno,d [kN/m]", "S_sovraccarico,d [kN/m]", "S_acqua [kN/m]",
+              "M_terreno,d [kN·m/m]", "M_sovraccarico,d [kN·m/m]", "M_acqua [kN·m/m]")}
+    libro.save(nuovo)
+    return fattori, parti
+
+
 def ricalcolo(spinta, doc, file_prova):
     if shutil.which("soffice") is None:
         print("skipped: soffice (libreoffice-calc-nogui) is not installed")
@@ -358,6 +518,26 @@ def ricalcolo(spinta, doc, file_prova):
             strati[strato - 1] = (h, sa1, valore) if colonna == "σa al fondo" else (h, valore, sa2)
             attesi[nuovo] = spinta_attesa(strati)
             libri.append(os.path.join(cartella, nuovo + ".xlsx"))
+        # The sections' sheets, and the real wall's with the factor γG1 of
+        # A1+M1 set to 1: S_d = 1 · (S_terreno,d + S_acqua) + γQ ·
+        # S_sovraccarico,d over the parts the sheet holds, M_d the same over
+        # the moments, the height their quotient.
+        sezioni = {}
+        for nome, opzioni in SEZIONI:
+            libri.append(scrivi_cartella(spinta, cartella, nome, opzioni=opzioni,
+                                         libro=nome + "_sezioni"))
+            sezioni[nome + "_sezioni"] = figure_sezioni(spinta, cartella, nome, opzioni)
+        fattori, parti = modifica_fattore(libri[-1], os.path.join(cartella, "fattore.xlsx"),
+                                          "A1+M1", "γG1", 1.0)
+        libri.append(os.path.join(cartella, "fattore.xlsx"))
+        s_d = 1.0 * (parti["S_terreno,d [kN/m]"] + parti["S_acqua [kN/m]"]) \
+            + fattori["γQ"] * parti["S_sovraccarico,d [kN/m]"]
+        m_d = 1.0 * (parti["M_terreno,d [kN·m/m]"] + parti["M_acqua [kN·m/m]"]) \
+            + fattori["γQ"] * parti["M_sovraccarico,d [kN·m/m]"]
+        fattore_atteso = ntc_attese({c: sezioni["muro_reale_sezioni"][("combinazione", c)]
+                                     for c in COMBINAZIONI})
+        fattore_atteso[0][0], fattore_atteso[1][0], fattore_atteso[2][0] = \
+            mostrato(s_d, 2), mostrato(m_d / s_d, 3), mostrato(m_d, 2)
         # The rule apart from the program agrees with the report on the
         # unedited wall, so the edited figures stand on the same ground.
         controlla(righe_attese(spinta_attesa(reale)) == righe_attese(attesi["muro_reale"]),
@@ -366,6 +546,16 @@ def ricalcolo(spinta, doc, file_prova):
         for nome, atteso in attesi.items():
             controlla_ricalcolo(uscita, nome, atteso)
             print(f"{nome}: recalculated by LibreOffice in Italian to the expected figures")
+        for libro, figure in sezioni.items():
+            controlla_ntc_ricalcolato(uscita, libro, ntc_attese(
+                {c: figure[("combinazione", c)] for c in COMBINAZIONI}))
+            controlla_sisma_ricalcolato(uscita, libro, figure)
+            print(f"{libro}: S_d, M_d, ΔS and M_E recalculated by LibreOffice to the report's")
+        controlla(fattore_atteso[0][0] != ntc_attese(
+            {c: sezioni["muro_reale_sezioni"][("combinazione", c)] for c in COMBINAZIONI})[0][0],
+                  "the edited factor should change S_d")
+        controlla_ntc_ricalcolato(uscita, "fattore", fattore_atteso)
+        print("fattore: S_d and M_d recalculated over the edited factor")
     return 0
 
 
