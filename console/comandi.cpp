@@ -104,8 +104,7 @@ int relazione(int argc, char* argv[]) {
   const auto sezioni = sezioni_della_relazione(
       insieme.strati, sovraccarico_ricavato(insieme.strati).value_or(0), *richieste, a->file[0]);
   if (!sezioni) return esito_fallito;
-  if (a->xlsx)
-    return relazione_xlsx(opzioni_foglio(*a, *richieste), insieme.testo, *a->uscita);
+  if (a->xlsx) return relazione_xlsx(opzioni_foglio(*a, *richieste), insieme.testo, *a->uscita);
   if (a->csv) return consegna(tabella_csv(insieme.strati, sezioni->righe_csv), a->uscita);
   const identificazione id = identifica(mostrabile(a->titolo), nome_mostrato(a->file[0]));
   return consegna(testo_relazione(insieme.strati, id) + sezioni->testo, a->uscita);

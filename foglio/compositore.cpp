@@ -14,8 +14,7 @@ void compositore::numero(int riga, int colonna, double v, aspetto a) {
   f.celle.push_back({riga, colonna, genere_cella::numero, "", v, a});
 }
 
-void compositore::formula(int riga, int colonna, std::string formula, double risultato,
-                          aspetto a) {
+void compositore::formula(int riga, int colonna, std::string formula, double risultato, aspetto a) {
   f.celle.push_back({riga, colonna, genere_cella::formula, std::move(formula), risultato, a});
 }
 
@@ -63,7 +62,8 @@ std::vector<double> larghezze(const foglio& f) {
     const auto colonna = static_cast<std::size_t>(c.colonna);
     if (l.size() <= colonna) l.resize(colonna + 1, 0);
     const double minima = c.stile == aspetto::altezza_risultante ? caratteri(non_definita) : 0;
-    l[colonna] = std::max(l[colonna], std::max(minima, static_cast<double>(caratteri(mostrato(c)))));
+    l[colonna] =
+        std::max(l[colonna], std::max(minima, static_cast<double>(caratteri(mostrato(c)))));
   }
   for (double& x : l) x += 2;
   return l;

@@ -6,10 +6,10 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "model/parti.h"
 #include "foglio/compositore.h"
 #include "foglio/progetto.h"
 #include "foglio/sisma.h"
+#include "model/parti.h"
 #include "model/ricalcolo.h"
 #include "relazione/colonne.h"
 #include "relazione/diciture.h"

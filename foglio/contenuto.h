@@ -67,7 +67,7 @@ struct sisma_del_foglio {
 
 // The sheets after the characteristic ones that the command line asks for.
 struct fogli_aggiunti {
-  bool ntc = false;                        // "NTC 2018"
+  bool ntc = false;                       // "NTC 2018"
   std::optional<sisma_del_foglio> sisma;  // "Sisma"
 };
 

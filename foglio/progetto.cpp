@@ -55,8 +55,17 @@ int tabella_parametri(compositore& c, int riga, std::span<const terreno> strati,
 
 // The rows of the table of the design thrusts: the report's, then the
 // moments of the parts that M_d is the sum of.
-enum riga_spinte { terreno_d, sovraccarico_d, acqua, spinta_d, altezza_d, momento_d,
-                   m_terreno_d, m_sovraccarico_d, m_acqua };
+enum riga_spinte {
+  terreno_d,
+  sovraccarico_d,
+  acqua,
+  spinta_d,
+  altezza_d,
+  momento_d,
+  m_terreno_d,
+  m_sovraccarico_d,
+  m_acqua
+};
 constexpr std::array<std::string_view, 3> momenti_delle_parti = {
     "M_terreno,d [kN·m/m]", "M_sovraccarico,d [kN·m/m]", "M_acqua [kN·m/m]"};
 

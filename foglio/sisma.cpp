@@ -58,8 +58,9 @@ void colonna_spinte(compositore& c, int riga, int k, const sisma_muro& m,
             aspetto::pressione);
   c.formula(in(altezza), k, formula_altezza(x(sismica), x(momento)), m.altezza.value_or(0),
             aspetto::altezza_risultante);
-  c.formula(in(momento), k, "=" + x(momento_statico) + "+" + x(incremento) + "*" + altezza_muro + "/2",
-            m.momento, aspetto::pressione);
+  c.formula(in(momento), k,
+            "=" + x(momento_statico) + "+" + x(incremento) + "*" + altezza_muro + "/2", m.momento,
+            aspetto::pressione);
 }
 
 // A group of parameters, M1 or M2, from riga; the row after it.

@@ -155,6 +155,46 @@ TEST(CercaFoglio, AProgramAloneSaysWhereItLooked) {
   EXPECT_FALSE(fs::exists(solo.percorso() / "a.xlsx"));
 }
 
+// The sections' options reach the writer checked and in one form: every
+// coefficient as the shortest text of its float (1e-1 is 0.1), kv and psi2
+// always, with --kv-predefinito when kv is 0.5 kh (float(0.5 · 0.1) is the
+// float of 0.05). A stand-in writer beside a copy of spinta writes the
+// arguments after its own --uscita PATH and the identification into PATH.
+TEST(CercaFoglio, TheSectionsReachTheWriterInOneForm) {
+  cartella_temporanea d;
+  fs::copy_file(SPINTA_EXE, d.percorso() / "spinta");
+  fs::copy_file(file_prova / "muro.dat", d.percorso() / "muro.dat");
+  scrivi_tutto(d.percorso() / "spinta-foglio",
+               "#!/bin/sh\nout=\"$2\"; shift 10; for a; do printf '%s ' \"$a\"; done > \"$out\"\n");
+  fs::permissions(d.percorso() / "spinta-foglio", fs::perms(0755));
+  const struct {
+    std::vector<std::string> opzioni;
+    std::string scritte;
+  } casi[] = {
+      {{}, ""},
+      {{"--ntc"}, "--ntc "},
+      {{"--kh", "1e-1", "--ntc"}, "--ntc --kh 0.1 --kv 0.05 --psi2 1 --kv-predefinito "},
+      {{"--kh", "0.10", "--kv", "0.2", "--psi2", "0.50"}, "--kh 0.1 --kv 0.2 --psi2 0.5 "},
+  };
+  for (const auto& c : casi) {
+    std::vector<std::string> argomenti{"spinta", "relazione", "--xlsx", "muro.dat", "-o", "a.xlsx"};
+    argomenti.insert(argomenti.end(), c.opzioni.begin(), c.opzioni.end());
+    std::vector<char*> argv;
+    for (std::string& a : argomenti) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    const std::string copia = d.percorso() / "spinta";
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      if (::chdir(d.percorso().c_str()) != 0) ::_exit(126);
+      ::execv(copia.c_str(), argv.data());
+      ::_exit(127);
+    }
+    EXPECT_EQ(stato_finale(pid), 0) << c.scritte;
+    EXPECT_EQ(leggi_tutto(d.percorso() / "a.xlsx"), c.scritte);
+  }
+}
+
 TEST(CercaFoglio, BesideTheProgramFirst) {
   cartella_temporanea d;
   const std::string bin = d.percorso().string() + "/bin/";

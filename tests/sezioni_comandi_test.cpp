@@ -178,9 +178,11 @@ TEST_F(SezioniComandi, UsageErrors) {
       {{"--kh"}, "spinta: manca il valore di --kh" + uso},
   };
   for (const auto& c : casi) {
-    for (const bool csv : {false, true}) {
+    // the report, the CSV and the workbook read the same options
+    for (const std::vector<std::string>& forma :
+         {std::vector<std::string>{}, {"--csv"}, {"--xlsx", "-o", "a.xlsx"}}) {
       std::vector<std::string> argomenti = {"relazione"};
-      if (csv) argomenti.push_back("--csv");
+      argomenti.insert(argomenti.end(), forma.begin(), forma.end());
       argomenti.insert(argomenti.end(), c.argomenti.begin(), c.argomenti.end());
       if (c.argomenti.size() > 1)
         argomenti.push_back("muro.dat");
@@ -223,6 +225,13 @@ TEST_F(SezioniComandi, SeismicRefusals) {
       {{"relazione", "nondrenato.dat", "--kh", "0.1"},
        "spinta: nondrenato.dat, strato 2: angolo di attrito 0: la spinta sismica di uno strato "
        "non drenato non è trattata\n"},
+      // the workbook refuses as the report does, before its writer runs
+      {{"relazione", "--xlsx", "attrito10.dat", "--kh", "0.2", "-o", "a.xlsx"},
+       "spinta: attrito10.dat, strato 1: φ* 10.04° minore di θ 10.30° (M1, s = +1): per questo "
+       "kh il terreno non è in equilibrio\n"},
+      {{"relazione", "--xlsx", "nondrenato.dat", "--ntc", "--kh", "0.1", "-o", "a.xlsx"},
+       "spinta: nondrenato.dat, strato 2: angolo di attrito 0: la spinta sismica di uno strato "
+       "non drenato non è trattata\n"},
   };
   for (const auto& c : casi) {
     const auto e = esegui(c.argomenti);
@@ -230,6 +239,7 @@ TEST_F(SezioniComandi, SeismicRefusals) {
     EXPECT_EQ(e.errori, c.errori);
     EXPECT_EQ(e.uscita, "");
   }
+  EXPECT_FALSE(fs::exists(cartella_.percorso() / "a.xlsx"));
   // The undrained layer is the seismic thrust's refusal alone: --ntc takes it.
   EXPECT_NE(uscita({"relazione", "nondrenato.dat", "--ntc"}).find("28.57"), std::string::npos);
 }
