@@ -45,17 +45,22 @@ int emetti(std::string_view testo) {
   return esito_riuscito;
 }
 
+int errore_salvataggio(const errore_disco& e, const std::string& nome, const std::string& motivo) {
+  const std::string mostrato = mostrabile(nome);
+  const std::string perche = motivo.empty() ? descrizione(e) : motivo;
+  if (e.passo == passo_disco::sincronizzazione_cartella)  // the file is in place all the same
+    errore("il file " + mostrato + " è stato scritto, ma la cartella non è stata sincronizzata: " +
+           perche);
+  else
+    errore("impossibile salvare il file " + mostrato + ": " + perche);
+  return esito_fallito;
+}
+
 int consegna(std::string_view testo, const std::optional<std::string>& destinazione, sistema& so) {
   if (!destinazione || *destinazione == "-") return emetti(testo);
   const errore_disco e = salva_file(*destinazione, testo, so);
   if (e.riuscito()) return esito_riuscito;
-  const std::string nome = mostrabile(*destinazione);
-  if (e.passo == passo_disco::sincronizzazione_cartella)  // the file is in place all the same
-    errore("il file " + nome +
-           " è stato scritto, ma la cartella non è stata sincronizzata: " + descrizione(e));
-  else
-    errore("impossibile salvare il file " + nome + ": " + descrizione(e));
-  return esito_fallito;
+  return errore_salvataggio(e, *destinazione);
 }
 
 std::string nome_mostrato(const std::string& nome) {

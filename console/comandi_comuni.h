@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "console/uscita.h"
+#include "files/disco.h"
 #include "files/sistema.h"
 #include "model/terreno.h"
 
@@ -25,6 +26,14 @@ int errore_uso(const std::string& messaggio);
 // Hands testo to standard output, which is written out and checked when the
 // program ends; returns esito_riuscito.
 int emetti(std::string_view testo);
+
+// Reports a failed save of the file nome, e its failure, as one line; a save
+// whose directory could not be flushed after the file was replaced is
+// reported as that. motivo, when not empty, is the reason to give in place
+// of e's (for passo_disco::riempimento, whose reason is the filler's).
+// Returns esito_fallito.
+int errore_salvataggio(const errore_disco& e, const std::string& nome,
+                       const std::string& motivo = "");
 
 // Writes testo to standard output (no destinazione, or "-"), or saves it as
 // the file destinazione, all or nothing, as choice 4 saves; a failure is
