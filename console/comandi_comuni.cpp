@@ -138,6 +138,6 @@ std::optional<float> numero_opzione(std::string_view opzione, const std::string&
   else if (minimo && *numero < *minimo)
     errore_uso("valore minore di " + piu_breve(*minimo) + " per " + scritta);
   else
-    return numero;
+    return *numero + 0.0f;  // "-0" is 0: a negative zero would print as "-0.000000"
   return std::nullopt;
 }
