@@ -133,8 +133,10 @@ std::optional<float> numero_opzione(std::string_view opzione, const std::string&
                                     std::optional<float> minimo) {
   const auto numero = numero_di_opzione(valore);
   const std::string scritta = std::string(opzione) + ": " + mostrabile(valore);
-  if (!numero)
-    errore_uso("valore non numerico di " + scritta);
+  if (!numero)  // a number too large for a float is a number all the same
+    errore_uso(
+        (scritto_come_numero(valore) ? "valore fuori intervallo di " : "valore non numerico di ") +
+        scritta);
   else if (minimo && *numero < *minimo)
     errore_uso("valore minore di " + piu_breve(*minimo) + " per " + scritta);
   else

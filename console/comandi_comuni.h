@@ -79,7 +79,8 @@ std::optional<argomenti> leggi_argomenti(int argc, char* argv[], const option* l
 // The number that the value of opzione (as "--sovraccarico") gives, as
 // numero_di_opzione reads it, at least minimo when one is given, a negative
 // zero ("-0", "-1e-50") made 0; otherwise a usage error naming the option is
-// reported and the result is empty.
+// reported (a value written as a number but too large for a float is out of
+// range, not "non numerico") and the result is empty.
 std::optional<float> numero_opzione(std::string_view opzione, const std::string& valore,
                                     std::optional<float> minimo = std::nullopt);
 

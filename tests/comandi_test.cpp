@@ -242,11 +242,12 @@ TEST_F(Comandi, OptionValuesAreFiniteDecimalNumbers) {
     std::string errori;
   } casi[] = {
       {"dieci", 2, "spinta: valore non numerico di --sovraccarico: dieci" + uso},
-      {"1e999", 2, "spinta: valore non numerico di --sovraccarico: 1e999" + uso},
+      {"1e999", 2, "spinta: valore fuori intervallo di --sovraccarico: 1e999" + uso},
       {"nan", 2, "spinta: valore non numerico di --sovraccarico: nan" + uso},
       {"-inf", 2, "spinta: valore non numerico di --sovraccarico: -inf" + uso},
       {cento_mila_zeri, 2,
-       "spinta: valore non numerico di --sovraccarico: " + cento_mila_zeri + uso},
+       "spinta: valore fuori intervallo di --sovraccarico: " + cento_mila_zeri + uso},
+      {"-1e39", 2, "spinta: valore fuori intervallo di --sovraccarico: -1e39" + uso},
       {"0x10", 2, "spinta: valore non numerico di --sovraccarico: 0x10" + uso},
       {".", 2, "spinta: valore non numerico di --sovraccarico: ." + uso},
       {"\x1b[2J", 2, "spinta: valore non numerico di --sovraccarico: ?[2J" + uso},
