@@ -20,7 +20,8 @@ namespace {
 
 constexpr const char* testo_aiuto =
     "uso: spinta                                    il programma interattivo, con il menu\n"
-    "     spinta relazione FILE.dat [-o OUT.txt]    la relazione di calcolo\n"
+    "     spinta relazione [--titolo TESTO] FILE.dat [-o OUT.txt]\n"
+    "                                               la relazione di calcolo\n"
     "     spinta relazione --csv FILE.dat [-o OUT.csv]\n"
     "                                               la tabella della relazione in CSV\n"
     "     spinta relazione --xlsx FILE.dat -o OUT.xlsx [--titolo T]\n"
@@ -62,6 +63,8 @@ std::vector<std::string> opzioni_foglio(const argomenti& a) {
   return opzioni;
 }
 
+// The CSV has no heading, and its header line is the same for every set, so
+// a title has nowhere to go: asking for one is a usage error.
 int relazione(int argc, char* argv[]) {
   static const option lunghe[] = {{"csv", no_argument, nullptr, opzione_csv},
                                   {"xlsx", no_argument, nullptr, opzione_xlsx},
@@ -72,15 +75,16 @@ int relazione(int argc, char* argv[]) {
   if (!a) return esito_uso;
   if (a->xlsx) {
     if (const auto uso = uso_errato_xlsx(*a)) return errore_uso(*uso);
-  } else if (!a->titolo.empty()) {
-    return errore_uso("--titolo vale soltanto con --xlsx");
+  } else if (a->csv && !a->titolo.empty()) {
+    return errore_uso("--titolo non vale con --csv");
   }
   const auto insieme = leggi_insieme(a->file[0]);
   if (!insieme.letto || !documento_ammesso(insieme.strati, a->file[0])) return esito_fallito;
   if (!uscita_ammessa(a->file[0], a->uscita, genere_uscita::documento)) return esito_fallito;
   if (a->xlsx) return relazione_xlsx(opzioni_foglio(*a), insieme.testo, *a->uscita);
   if (a->csv) return consegna(tabella_csv(insieme.strati), a->uscita);
-  return consegna(testo_relazione(insieme.strati, nome_mostrato(a->file[0])), a->uscita);
+  const identificazione id = identifica(mostrabile(a->titolo), nome_mostrato(a->file[0]));
+  return consegna(testo_relazione(insieme.strati, id), a->uscita);
 }
 
 int diagramma(int argc, char* argv[]) {

@@ -15,7 +15,9 @@ std::optional<double> altezza_di(double spinta, double momento) {
   return altezza;
 }
 
-forza forza_di(double spinta, double momento) { return {spinta, altezza_di(spinta, momento), momento}; }
+forza forza_di(double spinta, double momento) {
+  return {spinta, altezza_di(spinta, momento), momento};
+}
 
 faccia_strato faccia(double sigma_v, double u, float ka, float sigma_a) {
   return {sigma_v, u, sigma_v - u, double{ka}, double{sigma_a}, double{sigma_a} - u};
@@ -46,6 +48,14 @@ parte_strato parte_di(const terreno& s, const statica_strato& statica, double si
   return p;
 }
 
+// S(0) and M(0): the same inputs computed again by calcola under no surcharge.
+forza spinta_senza_sovraccarico(std::span<const terreno> strati) {
+  const tabella_strati scarico = ricalcolata(strati, 0.0f);
+  const statica_muro s0 =
+      calcola_statica(std::span<const terreno>(scarico.begin() + 1, strati.size()));
+  return forza_di(s0.spinta_totale, s0.momento);
+}
+
 }  // namespace
 
 std::vector<acqua_strato> acqua_negli_strati(std::span<const terreno> strati) {
@@ -71,7 +81,8 @@ parti_spinta calcola_parti(std::span<const terreno> strati, float sovraccarico) 
   r.altezza_muro = statica.altezza_muro;
   double sigma_v_sopra = sovraccarico;
   for (std::size_t i = 0; i < strati.size(); ++i) {
-    r.strati.push_back(parte_di(strati[i], statica.strati[i], sigma_v_sopra, acqua[i], r.altezza_muro));
+    r.strati.push_back(
+        parte_di(strati[i], statica.strati[i], sigma_v_sopra, acqua[i], r.altezza_muro));
     sigma_v_sopra = strati[i].sv;
     r.acqua.spinta += r.strati.back().acqua.spinta;
     r.acqua.momento += r.strati.back().acqua.momento;
@@ -79,11 +90,10 @@ parti_spinta calcola_parti(std::span<const terreno> strati, float sovraccarico) 
   r.acqua.altezza = altezza_di(r.acqua.spinta, r.acqua.momento);
   r.totale = {statica.spinta_totale, statica.altezza_risultante, statica.momento};
 
-  const tabella_strati scarico = ricalcolata(strati, 0.0f);
-  const statica_muro s0 =
-      calcola_statica(std::span<const terreno>(scarico.begin() + 1, strati.size()));
-  r.senza_sovraccarico = forza_di(s0.spinta_totale, s0.momento);
-  r.sovraccarico = forza_di(r.totale.spinta - s0.spinta_totale, r.totale.momento - s0.momento);
-  r.terreno = forza_di(s0.spinta_totale - r.acqua.spinta, s0.momento - r.acqua.momento);
+  r.senza_sovraccarico = sovraccarico == 0 ? forza_di(r.totale.spinta, r.totale.momento)
+                                           : spinta_senza_sovraccarico(strati);
+  const forza& s0 = r.senza_sovraccarico;
+  r.sovraccarico = forza_di(r.totale.spinta - s0.spinta, r.totale.momento - s0.momento);
+  r.terreno = forza_di(s0.spinta - r.acqua.spinta, s0.momento - r.acqua.momento);
   return r;
 }

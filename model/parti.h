@@ -5,8 +5,8 @@
 #include <span>
 #include <vector>
 
-#include "model/terreno.h"
 #include "model/statica.h"
+#include "model/terreno.h"
 
 // The thrust on the wall taken apart: per layer the stresses at its faces and
 // its thrust split into the part of the effective pressure and the part of
@@ -72,7 +72,9 @@ struct parti_spinta {
   // and altezza_risultante of the layers as given.
   forza totale;
   // S(0), M(0): calcola_statica of the same inputs computed again by calcola
-  // under a surcharge of 0.
+  // under a surcharge of 0. Under a surcharge of 0 they are totale's own: the
+  // stored results are then those without a surcharge, and computing them
+  // again would bring the file's six decimals back as a surcharge's part.
   forza senza_sovraccarico;
   forza acqua;         // the sum of the layers' water parts, and their moments
   forza sovraccarico;  // S(q) - S(0), M(q) - M(0)

@@ -9,8 +9,16 @@ float sovraccarico_implicito(const terreno& primo) {
   return static_cast<float>(double{primo.sv} - double{primo.gamma} * double{primo.potenza});
 }
 
+double arrotondamento_file(const terreno& s) {
+  return mezza_cifra_file * (double{s.gamma} + double{s.potenza});
+}
+
+double tolleranza_risultato(float sv, double arrotondamento) {
+  return 1e-5 * std::max(10.0, double{sv}) + arrotondamento;
+}
+
 double tolleranza_sovraccarico(const terreno& primo) {
-  return 1e-5 * std::max(10.0, double{primo.sv});
+  return tolleranza_risultato(primo.sv, mezza_cifra_file + arrotondamento_file(primo));
 }
 
 std::optional<float> sovraccarico_ricavato(std::span<const terreno> strati) {

@@ -24,9 +24,29 @@ float sovraccarico_implicito(const terreno& primo);
 // stored results cannot have come from. Empty without layers.
 std::optional<float> sovraccarico_ricavato(std::span<const terreno> strati);
 
+// How far the six decimals that a file keeps of a layer's thickness and unit
+// weight can move their product, and so every sv below: half the sixth
+// decimal of each times the other, 5e-7 x (gamma + potenza). A value typed
+// with more digits is saved rounded, and its results were computed before.
+double arrotondamento_file(const terreno& s);
+
+// Half the last decimal that a file keeps of a value.
+inline constexpr double mezza_cifra_file = 5e-7;
+
+// How far a stored result of a layer may lie from the recomputed one, in
+// the units of pressure: 1e-5 x max(10, sv at the layer's bottom), plus
+// arrotondamento, what the six decimals of the file can move it (half the
+// last decimal of layer 1's sv, which the surcharge is derived from, and
+// arrotondamento_file of each layer down to this one). Relative to the
+// layer's vertical stress, so that a pressure near 0 is judged on the scale
+// of those around it; the floor of 1e-4 covers thin top layers typed with
+// more than six decimals, and arrotondamento a stack of them, whose rounded
+// thicknesses add up.
+double tolleranza_risultato(float sv, double arrotondamento);
+
 // How far from 0 a surcharge derived from layer 1 counts as 0:
-// 1e-5 x max(10, sv of layer 1). The floor of 1e-4 covers a thin top layer
-// whose thickness was typed with more than six decimals.
+// tolleranza_risultato of layer 1, the one layer whose thickness and unit
+// weight it is derived through.
 double tolleranza_sovraccarico(const terreno& primo);
 
 // The table that keyboard entry of the same thicknesses, unit weights,

@@ -1,6 +1,5 @@
 #include "model/verifica.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -88,8 +87,10 @@ std::optional<difetto> sovraccarico_negativo(std::span<const terreno> strati) {
 
 std::optional<difetto> primo_risultato_diverso(std::span<const terreno> salvati,
                                                std::span<const terreno> nuovi) {
+  double arrotondamento = mezza_cifra_file;
   for (std::size_t i = 0; i < salvati.size(); ++i) {
-    const double tolleranza = tolleranza_risultato(nuovi[i].sv);
+    arrotondamento += arrotondamento_file(salvati[i]);
+    const double tolleranza = tolleranza_risultato(nuovi[i].sv, arrotondamento);
     const auto prima = risultati(salvati[i]), dopo = risultati(nuovi[i]);
     for (std::size_t k = 0; k < prima.size(); ++k) {
       const double salvato = prima[k].valore, ricalcolato = dopo[k].valore;
@@ -115,8 +116,6 @@ bool e_un_dato(campo_strato c) {
   return c == campo_strato::potenza || c == campo_strato::gamma || c == campo_strato::coesione ||
          c == campo_strato::attrito || c == campo_strato::sotto_falda;
 }
-
-double tolleranza_risultato(float sv) { return 1e-5 * std::max(10.0, double{sv}); }
 
 std::optional<difetto> difetto_documento(std::span<const terreno> strati) {
   if (auto d = letto_non_finito(strati, true, false)) return d;

@@ -49,7 +49,8 @@ bool e_un_dato(campo_strato c);
 // inputs, the stored results and the results recomputed from the inputs
 // under sovraccarico_implicito, exactly as ricalcola computes them. Check 4
 // holds each stored ka, sv, sa1 and sa2 to the recomputed one within
-// tolleranza_risultato of the recomputed sv. Empty when all pass.
+// tolleranza_risultato of the recomputed sv and of the layers down to it.
+// Empty when all pass.
 std::optional<difetto> difetto_documento(std::span<const terreno> strati);
 
 // Checks 1 to 3 on a set ricalcola is to compute again, under the surcharge
@@ -58,12 +59,5 @@ std::optional<difetto> difetto_documento(std::span<const terreno> strati);
 // recomputed results; check 3 runs only without dato. Empty when all pass.
 std::optional<difetto> difetto_ricalcolo(std::span<const terreno> strati,
                                          std::optional<float> dato);
-
-// How far a stored result may lie from the recomputed one, in the units of
-// pressure: 1e-5 x max(10, sv at the layer's bottom). Relative to the
-// layer's vertical stress, so that a pressure near 0 is judged on the scale
-// of those around it; the floor of 1e-4 covers thin top layers typed with
-// more than six decimals.
-double tolleranza_risultato(float sv);
 
 #endif  // SPINTA_MODEL_VERIFICA_H_

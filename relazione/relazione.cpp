@@ -1,97 +1,95 @@
 #include "relazione/relazione.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
+#include <utility>
 #include <vector>
 
+#include "model/parti.h"
 #include "model/ricalcolo.h"
-#include "model/statica.h"
 #include "numeri/piu_breve.h"
+#include "relazione/colonne.h"
 #include "relazione/testo.h"
 
 namespace {
 
 using riga = std::vector<std::string>;
 
-struct colonna {
-  const char* intestazione;  // in the report
-  const char* nome_csv;      // plain ASCII
-  int decimali;              // in the report; -1 for a column of text
-};
-
-constexpr colonna colonne[] = {
-    {"strato", "strato", -1},
-    {"tetto", "tetto", 3},
-    {"fondo", "fondo", 3},
-    {"γ", "gamma", 2},
-    {"c", "c", 2},
-    {"φ", "phi", 2},
-    {"falda", "sotto_falda", -1},
-    {"ka", "ka", 4},
-    {"sa1", "sa1", 2},
-    {"sa2", "sa2", 2},
-    {"z0", "z0", 3},
-    {"spinta", "spinta", 2},
-    {"y", "y", 3},
-    {"momento", "momento", 2},
-};
-constexpr std::size_t colonna_falda = 6, colonna_spinta = 11, colonna_altezza = 12,
-                      colonna_momento = 13;
-
-// The values of one layer's row, in the order of colonne; empty where the
-// layer has none (no crack, no point of application).
-std::vector<std::optional<double>> valori(const terreno& s, const statica_strato& st) {
-  std::optional<double> z0, momento;
-  if (st.parte.fessura) z0 = st.parte.z0;
-  if (st.altezza) momento = st.momento;
-  return {std::nullopt,
-          st.tetto,
-          st.fondo,
-          double{s.gamma},
-          double{s.coesione},
-          double{s.attrito},
-          std::nullopt,
-          double{s.ka},
-          double{s.sa1},
-          double{s.sa2},
-          z0,
-          st.parte.spinta,
-          st.altezza,
-          momento};
+// The surcharge every document shows and uses; empty without layers.
+std::optional<float> sovraccarico(std::span<const terreno> strati) {
+  return sovraccarico_ricavato(strati);
 }
 
-riga riga_relazione(int numero, const terreno& s, const statica_strato& st) {
-  const auto v = valori(s, st);
-  riga r;
-  for (std::size_t k = 0; k < v.size(); ++k)
-    r.push_back(v[k] ? in_decimali(*v[k], colonne[k].decimali) : "-");
-  r[0] = std::to_string(numero);
-  r[colonna_falda] = s.sotto_falda != 0 ? "sì" : "no";
+struct insieme {
+  parti_spinta parti;
+  std::vector<riga_strato> righe;
+};
+
+insieme calcola_insieme(std::span<const terreno> strati) {
+  insieme r{calcola_parti(strati, sovraccarico(strati).value_or(0.0f)), {}};
+  for (std::size_t i = 0; i < strati.size(); ++i) r.righe.push_back({strati[i], r.parti.strati[i]});
   return r;
 }
 
-std::string tabella_allineata(const std::vector<riga>& righe) {
-  std::vector<std::size_t> larghezze(std::size(colonne), 0);
+// Cells separated by two blanks, each column as wide as its widest cell,
+// padded on the left where a_destra says so.
+std::string allineata(const std::vector<riga>& righe, const std::vector<bool>& a_destra) {
+  std::vector<std::size_t> larghezze(a_destra.size(), 0);
   for (const riga& r : righe)
     for (std::size_t k = 0; k < r.size(); ++k)
       larghezze[k] = std::max(larghezze[k], caratteri(r[k]));
   std::string testo;
   for (const riga& r : righe) {
+    std::string linea;
     for (std::size_t k = 0; k < r.size(); ++k) {
-      if (k > 0) testo += "  ";
-      testo += allineato(r[k], larghezze[k], k != colonna_falda);
+      if (k > 0) linea += "  ";
+      linea += allineato(r[k], larghezze[k], a_destra[k]);
     }
-    testo += "\n";
+    // a left-aligned last column would leave trailing blanks
+    linea.erase(linea.find_last_not_of(' ') + 1);
+    testo += linea + "\n";
   }
   return testo;
 }
 
-std::string tabella_degli_strati(std::span<const terreno> strati, const statica_muro& m) {
-  std::vector<riga> righe(1);
-  for (const colonna& c : colonne) righe[0].push_back(c.intestazione);
-  for (std::size_t i = 0; i < strati.size(); ++i)
-    righe.push_back(riga_relazione(static_cast<int>(i + 1), strati[i], m.strati[i]));
-  return tabella_allineata(righe);
+std::string cella(const colonna& c, const riga_strato& r, faccia f) {
+  const std::optional<double> v = c.valore(r, f);
+  if (!v) return "-";
+  if (c.decimali == si_no) return *v != 0 ? "sì" : "no";
+  return in_decimali(*v, c.decimali);
+}
+
+std::string tra_parentesi(std::string_view unita) {
+  return unita.empty() ? "" : "[" + std::string(unita) + "]";
+}
+
+// A table of the layers with the named columns: a line per layer, or with
+// per_faccia a line for its top and one for its bottom. The header's second
+// line gives the units.
+std::string tabella_strati(const std::vector<riga_strato>& righe,
+                           std::initializer_list<std::string_view> nomi, bool per_faccia) {
+  std::vector<const colonna*> scelte;
+  for (std::string_view nome : nomi) scelte.push_back(&colonna_di(nome));
+  riga testa{"strato"}, unita{""};
+  std::vector<bool> a_destra{true};
+  if (per_faccia) testa.push_back("faccia"), unita.push_back(""), a_destra.push_back(false);
+  for (const colonna* c : scelte) {
+    testa.emplace_back(c->intestazione);
+    unita.push_back(tra_parentesi(c->unita));
+    a_destra.push_back(c->decimali != si_no);
+  }
+  std::vector<riga> tabella{testa, unita};
+  for (std::size_t i = 0; i < righe.size(); ++i) {
+    for (faccia f : {faccia::tetto, faccia::fondo}) {
+      riga r{std::to_string(i + 1)};
+      if (per_faccia) r.push_back(f == faccia::tetto ? "tetto" : "fondo");
+      for (const colonna* c : scelte) r.push_back(cella(*c, righe[i], f));
+      tabella.push_back(std::move(r));
+      if (!per_faccia) break;
+    }
+  }
+  return allineata(tabella, a_destra);
 }
 
 // Lines of a label and a value, the values lined up after the longest label.
@@ -105,42 +103,148 @@ std::string voci(const std::vector<std::pair<std::string, std::string>>& coppie)
   return testo;
 }
 
-std::string intestazione(std::span<const terreno> strati, std::string_view nome_file,
-                         const statica_muro& m) {
-  const std::optional<float> sovraccarico = sovraccarico_ricavato(strati);
-  const std::string testo_sovraccarico =
-      sovraccarico ? in_decimali(double{*sovraccarico}, 2) +
-                         " (derivato: sv dello strato 1 meno γ × potenza dello strato 1)"
-                   : "non determinabile senza strati";
-  return "RELAZIONE DI CALCOLO DELLA SPINTA ATTIVA SUL MURO\n"
-         "Metodo di Rankine\n\n" +
-         voci({{"File:", std::string(nome_file)},
+std::string titolo_sezione(std::string_view titolo) {
+  return "\n\n" + std::string(titolo) + "\n" + std::string(caratteri(titolo), '-') + "\n\n";
+}
+
+std::string intestazione(const identificazione& id) {
+  std::vector<std::pair<std::string, std::string>> righe{{"Programma:", id.programma},
+                                                         {"Data:", id.data}};
+  if (!id.titolo.empty()) righe.emplace_back("Titolo:", id.titolo);
+  righe.emplace_back("File:", id.file);
+  return "RELAZIONE DI CALCOLO DELLA SPINTA ATTIVA SUL MURO\n\n" + voci(righe);
+}
+
+std::string dati(std::span<const terreno> strati, const insieme& s) {
+  const std::optional<float> q = sovraccarico(strati);
+  const std::string testo_q =
+      q ? in_decimali(*q, 2) + " kPa (ricavato dal file: σv alla base dello strato 1 − γ₁ · h₁)"
+        : "non determinabile senza strati";
+  return titolo_sezione("Dati") +
+         voci({{"Sovraccarico q:", testo_q},
                {"Numero di strati:", std::to_string(strati.size())},
-               {"Altezza del muro:", in_decimali(m.altezza_muro, 3)},
-               {"Sovraccarico:", testo_sovraccarico}});
+               {"Altezza del terreno sostenuto:", in_decimali(s.parti.altezza_muro, 3) + " m"}}) +
+         "\n" +
+         tabella_strati(s.righe, {"tetto", "fondo", "spessore", "gamma", "c", "phi", "sotto_falda"},
+                        false) +
+         "\n"
+         "tetto, fondo: profondità del tetto e del fondo dello strato dal piano campagna\n"
+         "γ: peso di volume, saturo sotto falda; c: coesione; φ: angolo di attrito interno\n";
 }
 
-constexpr const char* unita =
-    "Unità: lunghezze e profondità in m, pesi di volume in kN/m³, coesioni e\n"
-    "pressioni in kPa, angoli in gradi, spinte in kN/m, momenti in kN·m/m.\n"
-    "Vale qualsiasi sistema di unità coerente in cui l'acqua pesi 10.\n";
+constexpr const char* metodo =
+    "Spinta attiva di Rankine, calcolata strato per strato dall'alto verso il basso;\n"
+    "z è la profondità dal piano campagna e h lo spessore di uno strato.\n"
+    "\n"
+    "Formule:\n"
+    "  ka = tan²(45° − φ/2), con gli angoli in radianti presi con π = 3.14\n"
+    "  σv = q + Σ γ·h degli strati sopra la profondità z\n"
+    "  sopra la falda: u = 0 e σa = ka·σv − 2c·√ka\n"
+    "  sotto la falda: u = γw·(z − zw), con zw la profondità del tetto del primo strato\n"
+    "                  della serie di strati consecutivi sotto falda;\n"
+    "                  σ'v = σv − u e σa = ka·σ'v + u, senza coesione\n"
+    "  σ'a = σa − u\n"
+    "  fessura: se σa è negativa al tetto dello strato, z0 = h·(−σa,tetto)/(σa,fondo − σa,tetto)\n"
+    "           sotto il tetto, dove σa si annulla; se anche σa,fondo ≤ 0, z0 = h\n"
+    "  spinta dello strato, la parte positiva del diagramma di σa:\n"
+    "           S = (σa,tetto + σa,fondo)·h/2 senza fessura, S = σa,fondo·(h − z0)/2 con la "
+    "fessura\n"
+    "  parti della spinta dello strato: Sw, la spinta di u sul tratto che spinge, e S' = S − Sw\n"
+    "  punto di applicazione: il baricentro del diagramma, h·(σa,tetto + 2·σa,fondo)/\n"
+    "           (3·(σa,tetto + σa,fondo)) sotto il tetto, o z0 + 2·(h − z0)/3 con la fessura;\n"
+    "           y è la sua altezza sulla base del muro e M = S·y il momento rispetto alla base\n"
+    "  risultante: S = Σ S degli strati, M = Σ M, altezza sulla base M/S\n"
+    "  parti della spinta sul muro: S(q) = S; S(0), la spinta degli stessi strati ricalcolati\n"
+    "           con q = 0; S_acqua = Σ Sw; S_sovraccarico = S(q) − S(0);\n"
+    "           S_terreno = S(0) − S_acqua; i momenti si dividono allo stesso modo\n"
+    "\n"
+    "Ipotesi:\n"
+    "- Il muro è verticale e liscio: tra muro e terreno non ci sono attrito né adesione.\n"
+    "- Il piano campagna e i confini tra gli strati sono orizzontali.\n"
+    "- Il sovraccarico q è uniforme e si estende indefinitamente sul piano campagna.\n"
+    "- La coesione c e l'angolo di attrito φ sono parametri efficaci.\n"
+    "- Sotto falda γ è il peso di volume saturo, e l'acqua pesa γw = 10 kN/m³.\n"
+    "- La falda è al tetto del primo strato di ogni serie di strati consecutivi sotto falda\n"
+    "  e u cresce idrostaticamente attraverso tutta la serie, che uno strato non sotto falda\n"
+    "  interrompe.\n"
+    "- Sotto falda la coesione non si usa.\n"
+    "- La trazione non si conta: dove σa è negativa il terreno si fessura e non spinge sul\n"
+    "  muro, e le fessure non si riempiono d'acqua.\n"
+    "- π è preso uguale a 3.14, per cui ka risulta dallo 0.11 allo 0.16 % più piccolo del\n"
+    "  valore esatto per φ da 0° a 45°, sempre a sfavore di sicurezza.\n"
+    "\n"
+    "I valori delle sezioni precedenti e di questa sono valori caratteristici, senza "
+    "coefficienti parziali.\n";
 
-constexpr const char* legenda =
-    "tetto, fondo: profondità del tetto e del fondo dello strato dalla sommità del muro\n"
-    "z0: profondità della fessura di trazione sotto il tetto dello strato\n"
-    "y: altezza sulla base del muro alla quale agisce la spinta dello strato\n"
-    "momento: spinta per y, rispetto alla base del muro\n";
+constexpr const char* legenda_risultati =
+    "profondità: dal piano campagna, del tetto o del fondo dello strato\n"
+    "σv: tensione verticale totale; u: pressione dell'acqua; σ'v = σv − u: tensione verticale "
+    "efficace\n"
+    "ka: coefficiente di spinta attiva\n"
+    "σa: pressione attiva sul muro; σ'a = σa − u: la sua parte efficace\n"
+    "z0: profondità della fessura di trazione sotto il tetto dello strato; z0 dal piano: la\n"
+    "stessa dal piano campagna\n"
+    "S: spinta dello strato; S': la sua parte efficace (di σ'a, sovraccarico compreso);\n"
+    "Sw: la sua parte dell'acqua (di u)\n"
+    "y: altezza sulla base del muro alla quale agisce S; M = S·y: momento rispetto alla base\n"
+    "-: nessuna fessura, o nessuna spinta e quindi nessun punto di applicazione\n";
 
-std::string totali(const statica_muro& m) {
-  const std::string altezza = m.altezza_risultante
-                                  ? in_decimali(*m.altezza_risultante, 3)
-                                  : "non definita: la spinta totale non è positiva e finita";
-  return voci({{"Spinta totale:", in_decimali(m.spinta_totale, 2)},
-               {"Altezza della risultante sulla base:", altezza},
-               {"Momento ribaltante rispetto alla base:", in_decimali(m.momento, 2)}});
+std::string risultati(const insieme& s) {
+  return titolo_sezione("Risultati per strato") +
+         tabella_strati(
+             s.righe, {"profondita", "sigma_v", "u", "sigma_v_eff", "ka", "sigma_a", "sigma_a_eff"},
+             true) +
+         "\n" +
+         tabella_strati(s.righe,
+                        {"z0", "z0_dal_piano", "spinta", "spinta_efficace", "spinta_acqua",
+                         "altezza", "momento"},
+                        false) +
+         "\n" + legenda_risultati;
 }
 
-std::string campo_csv(const std::optional<double>& v) { return v ? piu_breve(*v) : ""; }
+// A thrust that prints as 0.00 has no height worth showing.
+std::string altezza_in_parole(const forza& f) {
+  const std::string spinta = in_decimali(f.spinta, 2);
+  if (!f.altezza || spinta == "0.00" || spinta == "-0.00") return "non definita";
+  return in_decimali(*f.altezza, 3);
+}
+
+riga riga_forza(std::string nome, const forza& f) {
+  return {std::move(nome), in_decimali(f.spinta, 2), altezza_in_parole(f),
+          in_decimali(f.momento, 2)};
+}
+
+std::string spinta_sul_muro(const parti_spinta& p) {
+  const std::vector<riga> tabella{
+      {"", "spinta", "altezza", "momento"}, {"", "[kN/m]", "[m]", "[kN·m/m]"},
+      riga_forza("S_terreno", p.terreno),   riga_forza("S_sovraccarico", p.sovraccarico),
+      riga_forza("S_acqua", p.acqua),       riga_forza("S", p.totale)};
+  return titolo_sezione("Spinta sul muro") + allineata(tabella, {false, true, true, true}) +
+         "\n"
+         "S = S(q): spinta totale sul muro, somma delle tre parti\n"
+         "S_terreno = S(0) − S_acqua: la parte del peso e della coesione del terreno\n"
+         "S_sovraccarico = S(q) − S(0): la parte del sovraccarico\n"
+         "S_acqua: la parte della pressione dell'acqua u\n"
+         "altezza: sulla base del muro, momento diviso spinta; non definita se la spinta è 0.00\n"
+         "\n" +
+         voci({{"Spinta senza sovraccarico S(0):",
+                in_decimali(p.senza_sovraccarico.spinta, 2) + " kN/m"},
+               {"Altezza della risultante sulla base:",
+                altezza_in_parole(p.totale) +
+                    (altezza_in_parole(p.totale) == "non definita" ? "" : " m")},
+               {"Momento ribaltante rispetto alla base:",
+                in_decimali(p.totale.momento, 2) + " kN·m/m"}});
+}
+
+std::string campo_csv(const colonna& c, const std::optional<double>& v) {
+  if (!v) return "";
+  if (c.memorizzata && std::isfinite(*v)) return piu_breve(static_cast<float>(*v));
+  return piu_breve(*v);
+}
+
+std::string nome_csv(const colonna& c, std::string_view lato) {
+  return std::string(c.nome_csv) + std::string(lato) + tra_parentesi(c.unita_csv);
+}
 
 std::string riga_csv(const riga& campi) {
   std::string testo;
@@ -148,32 +252,63 @@ std::string riga_csv(const riga& campi) {
   return testo + "\r\n";
 }
 
-}  // namespace
-
-std::string testo_relazione(std::span<const terreno> strati, std::string_view nome_file) {
-  const statica_muro m = calcola_statica(strati);
-  return intestazione(strati, nome_file, m) + "\n" + unita + "\n" +
-         tabella_degli_strati(strati, m) + "\n" + legenda + "\n" + totali(m);
+std::string intestazione_csv() {
+  riga campi{"tipo", "nome"};
+  for (const colonna& c : colonne()) {
+    if (c.nome_csv.empty()) continue;
+    if (!c.per_faccia) {
+      campi.push_back(nome_csv(c, ""));
+      continue;
+    }
+    campi.push_back(nome_csv(c, "_top"));
+    campi.push_back(nome_csv(c, "_bottom"));
+  }
+  return riga_csv(campi);
 }
 
-// Non-finite values are written as in the thrust report: Infinity, -Infinity,
-// NaN, -NaN; no field ever needs quoting.
-std::string tabella_csv(std::span<const terreno> strati) {
-  const statica_muro m = calcola_statica(strati);
-  riga campi;
-  for (const colonna& c : colonne) campi.push_back(c.nome_csv);
-  std::string testo = riga_csv(campi);
-  for (std::size_t i = 0; i < strati.size(); ++i) {
-    campi.clear();
-    for (const auto& v : valori(strati[i], m.strati[i])) campi.push_back(campo_csv(v));
-    campi[0] = std::to_string(i + 1);
-    campi[colonna_falda] = std::to_string(strati[i].sotto_falda);
-    testo += riga_csv(campi);
+riga riga_csv_strato(int numero, const riga_strato& r) {
+  riga campi{"strato", std::to_string(numero)};
+  for (const colonna& c : colonne()) {
+    if (c.nome_csv.empty()) continue;
+    campi.push_back(campo_csv(c, c.valore(r, faccia::tetto)));
+    if (c.per_faccia) campi.push_back(campo_csv(c, c.valore(r, faccia::fondo)));
   }
-  campi.assign(std::size(colonne), "");
-  campi[0] = "totale";
-  campi[colonna_spinta] = piu_breve(m.spinta_totale);
-  campi[colonna_altezza] = campo_csv(m.altezza_risultante);
-  campi[colonna_momento] = piu_breve(m.momento);
-  return testo + riga_csv(campi);
+  return campi;
+}
+
+// A line of a thrust of the wall: its thrust, height and moment in the
+// columns where the layers have theirs, the rest empty.
+riga riga_csv_forza(std::string tipo, std::string nome, const forza& f) {
+  riga campi{std::move(tipo), std::move(nome)};
+  std::size_t spinta = 0, altezza = 0, momento = 0;
+  for (const colonna& c : colonne()) {
+    if (c.nome_csv.empty()) continue;
+    if (c.nome == "spinta") spinta = campi.size();
+    if (c.nome == "altezza") altezza = campi.size();
+    if (c.nome == "momento") momento = campi.size();
+    campi.resize(campi.size() + (c.per_faccia ? 2 : 1));
+  }
+  campi[spinta] = piu_breve(f.spinta);
+  if (f.altezza) campi[altezza] = piu_breve(*f.altezza);
+  campi[momento] = piu_breve(f.momento);
+  return campi;
+}
+
+}  // namespace
+
+std::string testo_relazione(std::span<const terreno> strati, const identificazione& id) {
+  const insieme s = calcola_insieme(strati);
+  return intestazione(id) + dati(strati, s) + titolo_sezione("Metodo e ipotesi") + metodo +
+         risultati(s) + spinta_sul_muro(s.parti);
+}
+
+std::string tabella_csv(std::span<const terreno> strati) {
+  const insieme s = calcola_insieme(strati);
+  std::string testo = intestazione_csv();
+  for (std::size_t i = 0; i < s.righe.size(); ++i)
+    testo += riga_csv(riga_csv_strato(static_cast<int>(i + 1), s.righe[i]));
+  testo += riga_csv(riga_csv_forza("totale", "", s.parti.totale));
+  testo += riga_csv(riga_csv_forza("parte", "terreno", s.parti.terreno));
+  testo += riga_csv(riga_csv_forza("parte", "sovraccarico", s.parti.sovraccarico));
+  return testo + riga_csv(riga_csv_forza("parte", "acqua", s.parti.acqua));
 }

@@ -3,29 +3,37 @@
 
 #include <span>
 #include <string>
-#include <string_view>
 
 #include "model/terreno.h"
+#include "relazione/intestazione.h"
 
 // strati: the layers from the top down, layer 1 first, without the surcharge
-// slot, with their stored results; nothing is recomputed.
+// slot, with their stored results. The thrusts are those of the stored
+// results; only the part of the surcharge is found by computing the same
+// layers again without it. The surcharge q is the one derived from layer 1.
 
-// The calculation report, in Italian, as UTF-8 text with "\n" line ends: a
-// title, nome_file as given (the caller makes it safe to show: see
-// mostrabile), the number of layers, the wall height, the
-// surcharge derived from layer 1, the units, a table with a row per layer
-// (depths of top and bottom, gamma, c, phi, water table, ka, sa1, sa2, the
-// crack depth z0, the thrust, the height above the base at which it acts and
-// its moment about the base), then the total thrust, the height of the
-// resultant above the base (in words when undefined) and the overturning
-// moment. Columns are aligned by characters.
-std::string testo_relazione(std::span<const terreno> strati, std::string_view nome_file);
+// The calculation report, in Italian, as UTF-8 text with "\n" line ends: the
+// heading (program, date, title when there is one, file, as id gives them),
+// then the sections "Dati" (q and how it was obtained, the number of layers,
+// the height of retained soil, the layers' data), "Metodo e ipotesi" (the
+// formulas and the hypotheses; its last line says that the figures so far
+// are characteristic values), "Risultati per strato" (the stresses at each
+// layer's top and bottom, the crack, the thrust and its parts, where it acts,
+// a legend) and "Spinta sul muro" (the total thrust split into the parts of
+// the soil, the surcharge and the water, with their heights and moments, the
+// resultant's height and the overturning moment). Every column carries its
+// unit; columns are aligned by characters.
+std::string testo_relazione(std::span<const terreno> strati, const identificazione& id);
 
-// The report's table as CSV (RFC 4180, CR LF line ends): a header line of
-// plain ASCII names, a line per layer, then a line "totale" with the total
-// thrust, the resultant's height and the moment in the columns of the
-// layers' thrust, height and moment. Numbers in the shortest form that reads
-// back as the same double; an empty field where the report has none.
+// The report's figures as CSV (RFC 4180, CR LF line ends, no field ever
+// quoted): one header line, the same for every set, whose first columns are
+// tipo and nome, then the columns of relazione/colonne.h as name[unit]. A
+// line "strato" for each layer (nome its number), a line "totale" (nome
+// empty), then lines "parte" named terreno, sovraccarico and acqua; the last
+// four fill only spinta, altezza and momento. Stored values in the shortest
+// text that reads back as the same float, computed ones as the same double;
+// an empty field where a line has no value; non-finite values as in the
+// thrust report (Infinity, -Infinity, NaN, -NaN).
 std::string tabella_csv(std::span<const terreno> strati);
 
 #endif  // SPINTA_RELAZIONE_RELAZIONE_H_

@@ -56,9 +56,10 @@ TEST_F(Cartella, UsageErrorsComeBeforeTheFileIsRead) {
       {{"relazione", "--xlsx", "--csv", "muro.dat", "-o", "a.xlsx"},
        2,
        "spinta: --xlsx e --csv insieme: una sola forma, prego" + uso},
-      {{"relazione", "--titolo", "Muro", "muro.dat"},
+      // the text report takes a title too; only the CSV has nowhere to put one
+      {{"relazione", "--csv", "--titolo", "Muro", "manca.dat"},
        2,
-       "spinta: --titolo vale soltanto con --xlsx" + uso},
+       "spinta: --titolo non vale con --csv" + uso},
       {{"relazione", "--xlsx", "muro.dat", "-o"}, 2, "spinta: manca il valore di -o" + uso},
       {{"relazione", "--xlsx", "manca.dat"},
        2,

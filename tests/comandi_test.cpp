@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <ctime>
 #include <optional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -23,9 +25,16 @@ namespace {
 
 const fs::path file_prova = SPINTA_FILE;
 
+// 1766534400 s is 2025-12-24 00:00 UTC: the date the kept reports carry.
+constexpr const char* epoca_prova = "1766534400";
+
 class Comandi : public ::testing::Test {
  protected:
-  void SetUp() override { fs::copy_file(file_prova / "muro.dat", file("muro.dat")); }
+  void SetUp() override {
+    fs::copy_file(file_prova / "muro.dat", file("muro.dat"));
+    ::setenv("SOURCE_DATE_EPOCH", epoca_prova, 1);
+  }
+  void TearDown() override { ::unsetenv("SOURCE_DATE_EPOCH"); }
   fs::path file(const char* nome) const { return cartella_.percorso() / nome; }
   esito_processo esegui(const std::vector<std::string>& argomenti, const std::string& ingresso = "",
                         const char* uscita = nullptr) const {
@@ -34,18 +43,88 @@ class Comandi : public ::testing::Test {
   cartella_temporanea cartella_;
 };
 
-// The expected texts hold the figures of the report's own tests, worked out
-// apart from the program for the three layers of muro.dat.
-TEST_F(Comandi, ReportAndCsvOfALayerFile) {
-  const auto relazione = esegui({"relazione", "muro.dat"});
-  EXPECT_EQ(relazione.stato, 0) << relazione.errori;
-  EXPECT_EQ(relazione.errori, "");
-  EXPECT_EQ(relazione.uscita, leggi_tutto(file_prova / "muro.relazione.txt"));
-  for (const auto& argomenti : std::vector<std::vector<std::string>>{
-           {"relazione", "--csv", "muro.dat"}, {"relazione", "muro.dat", "--csv"}}) {
-    const auto csv = esegui(argomenti);
-    EXPECT_EQ(csv.stato, 0) << csv.errori;
-    EXPECT_EQ(csv.uscita, leggi_tutto(file_prova / "muro.csv"));
+// The expected texts were worked out apart from the program by
+// tests/relazione_attesa.py, from each file's values (the test
+// relazione_attesa checks that they still are what it works out). The last
+// four are the cases of the thrust's parts: a sand under a surcharge, a
+// cracked cohesive layer under a small one, a dry layer over a submerged one,
+// and the same with the submerged one cut in two.
+TEST_F(Comandi, ReportAndCsvOfEachLayerFile) {
+  for (const std::string nome :
+       {"esempio_tre_strati", "falda_regola_nuova", "muro", "sabbia_sovraccarico",
+        "coesivo_fessura", "asciutto_su_falda", "asciutto_su_falda_divisa"}) {
+    const std::string dat = nome + ".dat";
+    fs::copy_file(file_prova / dat, file(dat.c_str()), fs::copy_options::overwrite_existing);
+    const auto relazione = esegui({"relazione", dat});
+    EXPECT_EQ(relazione.stato, 0) << relazione.errori;
+    EXPECT_EQ(relazione.errori, "");
+    EXPECT_EQ(relazione.uscita, leggi_tutto(file_prova / (nome + ".relazione.txt"))) << nome;
+    for (const auto& argomenti : std::vector<std::vector<std::string>>{
+             {"relazione", "--csv", dat}, {"relazione", dat, "--csv"}}) {
+      const auto csv = esegui(argomenti);
+      EXPECT_EQ(csv.stato, 0) << csv.errori;
+      EXPECT_EQ(csv.uscita, leggi_tutto(file_prova / (nome + ".csv"))) << nome;
+    }
+  }
+}
+
+// The parts of the thrust in closed form: a sand 6 high (gamma 18, ka
+// 0.332925) under q 10 has S_sovraccarico = q ka H = 19.9755 acting at H / 2
+// and S_terreno = ka gamma H^2 / 2 = 107.8677 at H / 3; a cohesive layer 4
+// high (gamma 19, c 10, ka 0.489645) under q 5 cracks without the surcharge
+// at z0 = 2c / (gamma sqrt(ka)) = 1.504283, and S_sovraccarico = q ka (H -
+// z0) + ka q^2 / (2 gamma) = 6.110078 + 0.322135 = 6.432213; 5 m under the
+// water table give S_acqua = 10 * 5^2 / 2 = 125 at 5/3, however cut.
+TEST_F(Comandi, TheReportShowsThePartsOfTheThrust) {
+  const struct {
+    const char* nome;
+    const char* righe;
+  } casi[] = {
+      {"sabbia_sovraccarico",
+       "S_terreno       107.87         2.000    215.74\n"
+       "S_sovraccarico   19.98         3.000     59.93\n"
+       "S_acqua           0.00  non definita      0.00\n"},
+      {"coesivo_fessura", "S_sovraccarico    6.43 "},
+      {"asciutto_su_falda", "S_acqua         125.00    1.667    208.33\n"},
+      {"asciutto_su_falda_divisa", "S_acqua         125.00    1.667    208.33\n"},
+  };
+  for (const auto& c : casi) {
+    const std::string dat = std::string(c.nome) + ".dat";
+    fs::copy_file(file_prova / dat, file(dat.c_str()));
+    const auto esito = esegui({"relazione", dat});
+    EXPECT_NE(esito.uscita.find(c.righe), std::string::npos) << c.nome << "\n" << esito.uscita;
+  }
+}
+
+TEST_F(Comandi, TitleShownWithItsControlCharactersAsQuestionMarks) {
+  // ESC, a C1 control (U+0085 in UTF-8) and a byte that is not UTF-8
+  const auto esito =
+      esegui({"relazione", "--titolo", "Muro \x1b[31mA\xc2\x85 via \xff è", "muro.dat"});
+  EXPECT_EQ(esito.stato, 0) << esito.errori;
+  EXPECT_NE(esito.uscita.find("\nData:       2025-12-24\nTitolo:     Muro ?[31mA? via ? è\n"
+                              "File:       muro.dat\n"),
+            std::string::npos)
+      << esito.uscita;
+}
+
+// Not a non-negative integer: the date of today, in UTC.
+TEST_F(Comandi, AnInvalidSourceDateEpochGivesTodaysDate) {
+  for (const char* epoca : {"ieri", "-1", "1.5", ""}) {
+    ::setenv("SOURCE_DATE_EPOCH", epoca, 1);
+    const std::time_t prima = std::time(nullptr);
+    const auto esito = esegui({"relazione", "muro.dat"});
+    const std::time_t dopo = std::time(nullptr);
+    std::smatch data;
+    const std::regex riga("\nData:       ([0-9]{4}-[0-9]{2}-[0-9]{2})\n");
+    ASSERT_TRUE(std::regex_search(esito.uscita, data, riga)) << epoca << "\n" << esito.uscita;
+    std::vector<std::string> oggi;
+    for (std::time_t t : {prima, dopo}) {
+      char testo[16];
+      std::tm ora{};
+      ::gmtime_r(&t, &ora);
+      oggi.emplace_back(testo, std::strftime(testo, sizeof testo, "%Y-%m-%d", &ora));
+    }
+    EXPECT_TRUE(data[1] == oggi[0] || data[1] == oggi[1]) << epoca << ": " << data[1];
   }
 }
 
@@ -53,8 +132,8 @@ TEST_F(Comandi, StandardInputIsTheDash) {
   const auto esito = esegui({"relazione", "-"}, leggi_tutto(file("muro.dat")));
   EXPECT_EQ(esito.stato, 0) << esito.errori;
   std::string atteso = leggi_tutto(file_prova / "muro.relazione.txt");
-  const std::string nome = "File:              muro.dat\n";
-  atteso.replace(atteso.find(nome), nome.size(), "File:              standard input\n");
+  const std::string nome = "File:       muro.dat\n";
+  atteso.replace(atteso.find(nome), nome.size(), "File:       standard input\n");
   EXPECT_EQ(esito.uscita, atteso);
 }
 
@@ -114,8 +193,26 @@ TEST_F(Comandi, TheDiagramsTitleAndFooter) {
         "<title>Muro &lt;A&gt; di via Roma · Diagramma delle pressioni attive: muro.dat</title>"})
     EXPECT_NE(esito.uscita.find(atteso), std::string::npos) << atteso;
   const auto senza = esegui({"diagramma", "muro.dat"});
-  EXPECT_NE(senza.uscita.find(">Diagramma delle pressioni attive sul muro (metodo di Rankine)</text>"),
-            std::string::npos);
+  EXPECT_NE(
+      senza.uscita.find(">Diagramma delle pressioni attive sul muro (metodo di Rankine)</text>"),
+      std::string::npos);
+}
+
+// The README shows the report of doc/esempio.dat: it must be what the
+// program writes today.
+TEST_F(Comandi, TheReadmesReportIsWhatTheProgramWrites) {
+  const fs::path doc = SPINTA_DOC;
+  fs::copy_file(doc / "esempio.dat", file("esempio.dat"));
+  const auto esito = esegui({"relazione", "esempio.dat"});
+  EXPECT_EQ(esito.stato, 0) << esito.errori;
+  const std::string readme = leggi_tutto(doc.parent_path() / "README.md");
+  const std::string comando =
+      "$ SOURCE_DATE_EPOCH=" + std::string(epoca_prova) + " spinta relazione esempio.dat\n";
+  const auto inizio = readme.find(comando);
+  ASSERT_NE(inizio, std::string::npos);
+  const auto testo = inizio + comando.size();
+  EXPECT_EQ(readme.substr(testo, readme.find("```", testo) - testo), esito.uscita)
+      << "run: cd doc && SOURCE_DATE_EPOCH=" << epoca_prova << " spinta relazione esempio.dat";
 }
 
 TEST_F(Comandi, AFullTableOf499Layers) {
@@ -126,12 +223,14 @@ TEST_F(Comandi, AFullTableOf499Layers) {
                testo_file_strati(calcolata(5, strati), static_cast<int>(strati.size())));
   const auto relazione = esegui({"relazione", "pieno.dat"});
   EXPECT_EQ(relazione.stato, 0) << relazione.errori;
-  EXPECT_NE(relazione.uscita.find("\nNumero di strati:  499\nAltezza del muro:  249.500\n"),
+  EXPECT_NE(relazione.uscita.find("\nNumero di strati:               499\n"
+                                  "Altezza del terreno sostenuto:  249.500 m\n"),
             std::string::npos);
   EXPECT_NE(relazione.uscita.find("\n   499  249.000  249.500 "), std::string::npos);
   const auto csv = esegui({"relazione", "--csv", "pieno.dat"});
   EXPECT_EQ(csv.stato, 0) << csv.errori;
-  EXPECT_EQ(std::count(csv.uscita.begin(), csv.uscita.end(), '\n'), 1 + 499 + 1);
+  // the header, the layers, the total and its three parts
+  EXPECT_EQ(std::count(csv.uscita.begin(), csv.uscita.end(), '\n'), 1 + 499 + 1 + 3);
   const auto diagramma = esegui({"diagramma", "pieno.dat"});
   EXPECT_EQ(diagramma.stato, 0) << diagramma.errori;
   EXPECT_NE(diagramma.uscita.find("</svg>"), std::string::npos);
@@ -173,6 +272,10 @@ TEST_F(Comandi, ErrorsAndTheirStatus) {
       {{"relazione", "-x", "muro.dat"}, 2, "spinta: opzione sconosciuta: -x" + uso},
       {{"relazione", "--csv=1", "muro.dat"}, 2, "spinta: opzione sconosciuta: --csv" + uso},
       {{"relazione", "--csv", "-o"}, 2, "spinta: manca il valore di -o" + uso},
+      {{"relazione", "muro.dat", "--titolo"}, 2, "spinta: manca il valore di --titolo" + uso},
+      {{"relazione", "--csv", "--titolo", "Muro", "muro.dat"},
+       2,
+       "spinta: --titolo non vale con --csv" + uso},
       {{"diagramma", "muro.dat", "-o"}, 2, "spinta: manca il valore di -o" + uso},
       {{"relazione", "manca.dat"},
        1,
@@ -358,7 +461,7 @@ TEST_F(Comandi, FileNamesShowTheirControlsAsQuestionMarks) {
   fs::copy_file(file("muro.dat"), cartella_.percorso() / nome);
   const auto relazione = esegui({"relazione", nome});
   EXPECT_EQ(relazione.stato, 0) << relazione.errori;
-  EXPECT_NE(relazione.uscita.find("\nFile:              " + mostrato + "\n"), std::string::npos)
+  EXPECT_NE(relazione.uscita.find("\nFile:       " + mostrato + "\n"), std::string::npos)
       << relazione.uscita;
   const auto diagramma = esegui({"diagramma", nome});
   EXPECT_EQ(diagramma.stato, 0) << diagramma.errori;

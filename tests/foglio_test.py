@@ -91,10 +91,12 @@ def figure_csv(spinta, cartella, nome):
     controlla(esito.returncode == 0, esito.stderr)
     righe = list(csv.DictReader(esito.stdout.decode().splitlines()))
     numero = lambda t: float(t) if t != "" else None
-    strati = [{k: numero(r[k]) for k in ("z0", "spinta", "y", "momento")}
-              for r in righe if r["strato"] != "totale"]
-    totale = [r for r in righe if r["strato"] == "totale"][0]
-    return strati, {k: numero(totale[k]) for k in ("spinta", "y", "momento")}
+    colonne = {"z0": "z0[m]", "spinta": "spinta[kN/m]", "y": "altezza[m]",
+               "momento": "momento[kNm/m]"}
+    strati = [{k: numero(r[c]) for k, c in colonne.items()}
+              for r in righe if r["tipo"] == "strato"]
+    totale = [r for r in righe if r["tipo"] == "totale"][0]
+    return strati, {k: numero(totale[colonne[k]]) for k in ("spinta", "y", "momento")}
 
 
 def scrivi_cartella(spinta, cartella, nome, titolo="Muro di prova"):

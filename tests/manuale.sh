@@ -15,3 +15,7 @@ testo=$(groff -man -Tutf8 -P-cbou "$pagina" 2>/dev/null)
 for sezione in NOME SINTASSI DESCRIZIONE MENU FILE "STATO DI USCITA" ESEMPIO; do
   grep -q "^$sezione" <<<"$testo" || { echo "missing section $sezione"; exit 1; }
 done
+# every option of the commands is documented
+for opzione in --csv --titolo --sovraccarico -o; do
+  grep -q -- "$opzione" <<<"$testo" || { echo "option $opzione not documented"; exit 1; }
+done

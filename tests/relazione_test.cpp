@@ -4,12 +4,16 @@
 
 #include <cmath>
 #include <limits>
+#include <map>
 #include <optional>
+#include <set>
 #include <sstream>
+#include <stdexcept>
 #include <vector>
 
 #include "model/ricalcolo.h"
 #include "model/statica.h"
+#include "relazione/colonne.h"
 #include "relazione/testo.h"
 #include "tests/processo.h"
 #include "tests/strati_prova.h"
@@ -138,8 +142,7 @@ TEST(Statica, ResultantUndefinedUnlessTheTotalIsPositiveAndFinite) {
   }
 }
 
-// The surcharge ricalcola derives, rounded to float once; the report shows
-// it through sovraccarico_ricavato.
+// The report's surcharge is the one ricalcola derives, rounded to float once.
 TEST(Statica, SurchargeImpliedByTheTopLayer) {
   EXPECT_EQ(sovraccarico_implicito(tre_strati()[0]), 4.0f);  // 28 - 12 * 2
   // 21 typed over 5.99 of unit weight 20.1 stores sv = 141.399002f; in double
@@ -149,86 +152,178 @@ TEST(Statica, SurchargeImpliedByTheTopLayer) {
   EXPECT_EQ(sovraccarico_implicito(primo), 21.000003814697266f);
 }
 
-// The layers of muro.dat as a load reads them: tre_strati's inputs with the
-// results that keyboard entry computes for them (ka 0.249705 for 36.87).
-std::vector<terreno> muro() {
-  return {memorizzato(2, 12, 0, 36.87f, 0.249705f, 28, 0.998821f, 6.991746f, 0),
-          memorizzato(4, 16, 11, 36.87f, 0.249705f, 92, -4.001767f, 11.979367f, 0),
-          memorizzato(2, 20, 0, 36.87f, 0.249705f, 132, 22.972881f, 47.966984f, 1)};
+// The report's whole text on the layer files in tests/file is checked by
+// running the program (comandi_test.cpp); here, what a few sets bring out.
+
+const identificazione id_prova{"spinta 1.0", "2025-12-24", "", "f.dat"};
+
+TEST(Colonne, EachFoundByItsNameWithAPlainAsciiCsvName) {
+  std::set<std::string_view> nomi, nomi_csv;
+  for (const colonna& c : colonne()) {
+    EXPECT_EQ(&colonna_di(c.nome), &c) << c.nome;
+    EXPECT_TRUE(nomi.insert(c.nome).second) << "two columns named " << c.nome;
+    if (c.nome_csv.empty()) continue;
+    EXPECT_TRUE(nomi_csv.insert(c.nome_csv).second) << "two CSV columns named " << c.nome_csv;
+    for (std::string_view parte : {c.nome_csv, c.unita_csv})
+      for (char k : parte)
+        EXPECT_TRUE(k > ' ' && k < 0x7F && k != ',' && k != '"' && k != '[' && k != ']')
+            << c.nome_csv;
+  }
+  EXPECT_THROW(colonna_di("potenza"), std::out_of_range);
 }
 
-// The expected texts are kept beside the layer file muro.dat, so that the
-// command's test compares with them too; tests/file/muro.py works them out
-// apart from the program.
-TEST(Relazione, WholeReport) {
-  EXPECT_EQ(testo_relazione(muro(), "muro.dat"), leggi_tutto(file_prova / "muro.relazione.txt"));
+// The fields of each CSV line by the header's names.
+std::vector<std::map<std::string, std::string>> campi_csv(const std::string& csv) {
+  std::vector<std::vector<std::string>> righe;
+  std::istringstream in(csv);
+  for (std::string riga; std::getline(in, riga);) {
+    EXPECT_TRUE(riga.ends_with('\r')) << riga;
+    riga.pop_back();
+    righe.emplace_back();
+    std::istringstream campi(riga + ",");
+    for (std::string campo; std::getline(campi, campo, ',');) righe.back().push_back(campo);
+  }
+  std::vector<std::map<std::string, std::string>> r;
+  for (std::size_t i = 1; i < righe.size(); ++i) {
+    EXPECT_EQ(righe[i].size(), righe[0].size()) << "line " << i;
+    r.emplace_back();
+    for (std::size_t k = 0; k < std::min(righe[i].size(), righe[0].size()); ++k)
+      r.back()[righe[0][k]] = righe[i][k];
+  }
+  return r;
 }
 
-TEST(Relazione, WholeCsv) {
-  // 36.87 as a float is 36.869998931884766; every figure in binary64 from
-  // the stored floats
-  EXPECT_EQ(tabella_csv(muro()), leggi_tutto(file_prova / "muro.csv"));
+std::string prima_riga(const std::string& testo) { return testo.substr(0, testo.find('\n') + 1); }
+
+TEST(Csv, OneHeaderForEverySetAndTheLinesAfterTheLayers) {
+  std::vector<strato_prova> molti;
+  for (int i = 0; i < massimo_strati; ++i) molti.push_back({0.5f, 18, 5, 30, i > 300});
+  const std::string tre = tabella_csv(tre_strati());
+  EXPECT_EQ(tre.rfind("tipo,nome,", 0), 0u);
+  for (const std::string& altro : {tabella_csv({}), tabella_csv(calcolati(5, molti))})
+    EXPECT_EQ(prima_riga(altro), prima_riga(tre));
+  const auto righe = campi_csv(tre);
+  ASSERT_EQ(righe.size(), 3u + 4u);
+  const char* attesi[][2] = {{"strato", "1"},   {"strato", "2"},      {"strato", "3"},
+                             {"totale", ""},    {"parte", "terreno"}, {"parte", "sovraccarico"},
+                             {"parte", "acqua"}};
+  for (std::size_t i = 0; i < righe.size(); ++i) {
+    EXPECT_EQ(righe[i].at("tipo"), attesi[i][0]) << i;
+    EXPECT_EQ(righe[i].at("nome"), attesi[i][1]) << i;
+  }
+  // the total and its parts fill only their thrust, height and moment
+  const std::set<std::string> pieni{"tipo", "nome", "spinta[kN/m]", "altezza[m]", "momento[kNm/m]"};
+  for (std::size_t i = 3; i < righe.size(); ++i) {
+    for (const auto& [nome, campo] : righe[i]) {
+      if (!pieni.contains(nome)) {
+        EXPECT_EQ(campo, "") << attesi[i][1] << " " << nome;
+      }
+    }
+  }
 }
 
-// 6.23 m of unit weight 16.8 saved under 0: sv 104.663994 less 16.8 x 6.23
-// is -1.7e-6, which float rounding left of the 0 typed; the report shows 0,
-// not -0.00.
-TEST(Relazione, SurchargeRoundedNearZeroIsShownAsZero) {
-  const std::vector<terreno> strati = {
-      memorizzato(6.23f, 16.8f, 0, 30, 0.332925f, 104.663994f, 0, 34.845207f, 0)};
-  const std::string r = testo_relazione(strati, "leggero.dat");
-  EXPECT_NE(r.find("\nSovraccarico:      0.00 (derivato"), std::string::npos) << r;
+struct campo_atteso {
+  std::size_t riga;  // of the lines after the header
+  const char* colonna;
+  const char* testo;
+};
+
+void controlla_campi(const std::string& csv, std::initializer_list<campo_atteso> attesi) {
+  const auto righe = campi_csv(csv);
+  for (const campo_atteso& a : attesi) {
+    ASSERT_LT(a.riga, righe.size());
+    EXPECT_EQ(righe[a.riga].at(a.colonna), a.testo) << "line " << a.riga << ", " << a.colonna;
+  }
 }
 
-TEST(Relazione, NoLayers) {
-  const std::string r = testo_relazione({}, "vuoto.dat");
-  EXPECT_NE(r.find("\nNumero di strati:  0\nAltezza del muro:  0.000\n"
-                   "Sovraccarico:      non determinabile senza strati\n"),
-            std::string::npos)
-      << r;
-  EXPECT_NE(r.find("\nSpinta totale:                          0.00\n"
-                   "Altezza della risultante sulla base:    non definita: la spinta totale non è "
-                   "positiva e finita\n"
-                   "Momento ribaltante rispetto alla base:  0.00\n"),
-            std::string::npos)
-      << r;
-  EXPECT_EQ(tabella_csv({}),
-            "strato,tetto,fondo,gamma,c,phi,sotto_falda,ka,sa1,sa2,z0,spinta,y,momento\r\n"
-            "totale,,,,,,,,,,,0,,0\r\n");
+TEST(Csv, StoredValuesAsFloatsComputedOnesAsDoubles) {
+  controlla_campi(tabella_csv(tre_strati()),
+                  {
+                      // 36.87f is 36.869998931884766 as a double, and no shorter
+                      // text gives that double; as a float it reads back from 36.87
+                      {0, "phi[deg]", "36.87"},
+                      {2, "sotto_falda", "1"},
+                      // layer 3: u 0 at its top and 20 at its bottom; 48 - 20
+                      {2, "u_bottom[kPa]", "20"},
+                      {2, "sigma_a_eff_bottom[kPa]", "28"},
+                      // layer 3 acts 8 - (6 + 2 * 119 / 213) above the base, in binary64
+                      {2, "altezza[m]", "0.882629107981221"},
+                      // the crack of layer 2, 1 below its top: 3 below the ground
+                      {1, "z0[m]", "1"},
+                      {1, "z0_dal_piano[m]", "3"},
+                      {0, "z0[m]", ""},
+                      {3, "spinta[kN/m]", "97"},
+                  });
 }
 
-TEST(Relazione, NonFiniteValuesSpelledAsInTheThrustReport) {
+TEST(Csv, NonFiniteValuesSpelledAsInTheThrustReport) {
   const float nan = std::numeric_limits<float>::quiet_NaN();
   const float inf = std::numeric_limits<float>::infinity();
   const std::vector<terreno> strati{memorizzato(1, 18, 0, 30, 0.5f, 18, nan, 1, 0),
                                     memorizzato(1, -inf, 0, 30, 0.5f, -inf, 2, 4, 0)};
-  // layer 2: (2 + 4) / 2 acting 1 - (1 + (2 + 8) / 18) above the base
-  EXPECT_EQ(tabella_csv(strati),
-            "strato,tetto,fondo,gamma,c,phi,sotto_falda,ka,sa1,sa2,z0,spinta,y,momento\r\n"
-            "1,0,1,18,0,30,0,0.5,NaN,1,,NaN,NaN,NaN\r\n"
-            "2,1,2,-Infinity,0,30,0,0.5,2,4,,3,0.4444444444444444,1.3333333333333333\r\n"
-            "totale,,,,,,,,,,,NaN,,NaN\r\n");
-  const std::string r = testo_relazione(strati, "x.dat");
-  EXPECT_NE(r.find("     1  0.000  1.000      18.00"), std::string::npos) << r;
-  EXPECT_NE(r.find("     2  1.000  2.000  -Infinity"), std::string::npos) << r;
-  EXPECT_NE(r.find("\nSpinta totale:                          NaN\n"
-                   "Altezza della risultante sulla base:    non definita"),
-            std::string::npos)
-      << r;
-  EXPECT_NE(r.find("\nMomento ribaltante rispetto alla base:  NaN\n"), std::string::npos) << r;
+  controlla_campi(tabella_csv(strati),
+                  {
+                      {0, "sigma_a_top[kPa]", "NaN"},
+                      {0, "spinta[kN/m]", "NaN"},
+                      {1, "gamma[kN/m3]", "-Infinity"},
+                      // layer 2: (2 + 4) / 2 acting 1 - (1 + (2 + 8) / 18) above the base
+                      {1, "spinta[kN/m]", "3"},
+                      {1, "altezza[m]", "0.4444444444444444"},
+                      {2, "spinta[kN/m]", "NaN"},
+                      {2, "altezza[m]", ""},
+                  });
 }
 
-// The lines of the report's table, header included.
-std::vector<std::string> righe_tabella(const std::string& relazione) {
-  std::istringstream in(relazione);
-  std::vector<std::string> righe;
+TEST(Relazione, HeightsUndefinedWhereTheThrustPrintsAsZero) {
+  // no surcharge (18 - 18 * 1); a thrust of 0.008 / 2 = 0.004, all the soil's
+  const std::vector<terreno> strati{memorizzato(1, 18, 0, 30, 0.333f, 18, 0, 0.008f, 0)};
+  const std::string r = testo_relazione(strati, id_prova);
+  EXPECT_NE(r.find("\nS_terreno         0.00  non definita      0.00\n"
+                   "S_sovraccarico    0.00  non definita      0.00\n"
+                   "S_acqua           0.00  non definita      0.00\n"
+                   "S                 0.00  non definita      0.00\n"),
+            std::string::npos)
+      << r;
+  EXPECT_NE(r.find("\nAltezza della risultante sulla base:    non definita\n"), std::string::npos)
+      << r;
+}
+
+// 6.23 m of unit weight 16.8 saved under 0: sv 104.663994 less 16.8 x 6.23
+// is -1.7e-6, which float rounding left of the 0 typed; the report shows 0,
+// not -0.00, and the surcharge has no part.
+TEST(Relazione, SurchargeRoundedNearZeroIsShownAsZero) {
+  const std::vector<terreno> strati = {
+      memorizzato(6.23f, 16.8f, 0, 30, 0.332925f, 104.663994f, 0, 34.845207f, 0)};
+  const std::string r = testo_relazione(strati, id_prova);
+  EXPECT_NE(r.find("\nSovraccarico q:                 0.00 kPa (ricavato"), std::string::npos) << r;
+  EXPECT_NE(r.find("\nS_sovraccarico    0.00  non definita"), std::string::npos) << r;
+}
+
+TEST(Relazione, NoLayers) {
+  const std::string r = testo_relazione({}, id_prova);
+  EXPECT_NE(r.find("\nSovraccarico q:                 non determinabile senza strati\n"
+                   "Numero di strati:               0\n"
+                   "Altezza del terreno sostenuto:  0.000 m\n"),
+            std::string::npos)
+      << r;
+  EXPECT_NE(r.find("\nAltezza della risultante sulla base:    non definita\n"
+                   "Momento ribaltante rispetto alla base:  0.00 kN·m/m\n"),
+            std::string::npos)
+      << r;
+}
+
+// The lines of the tables of "Risultati per strato", each from its header to
+// the blank line after it.
+std::vector<std::vector<std::string>> tabelle_dei_risultati(const std::string& relazione) {
+  std::istringstream in(relazione.substr(relazione.find("\nRisultati per strato\n")));
+  std::vector<std::vector<std::string>> tabelle;
   bool dentro = false;
   for (std::string riga; std::getline(in, riga);) {
-    if (riga.rfind("strato ", 0) == 0) dentro = true;
-    if (dentro && riga.empty()) break;
-    if (dentro) righe.push_back(riga);
+    if (riga.rfind("strato ", 0) == 0) dentro = true, tabelle.emplace_back();
+    if (dentro && riga.empty()) dentro = false;
+    if (dentro) tabelle.back().push_back(riga);
   }
-  return righe;
+  return tabelle;
 }
 
 TEST(Relazione, ColumnsAlignedByCharactersNotBytes) {
@@ -248,10 +343,14 @@ TEST(Relazione, ColumnsAlignedByCharactersNotBytes) {
         memorizzato(1, 0, 0, 0, 0, 0, 0, 0, 0)}},
   };
   for (const auto& c : casi) {
-    const auto righe = righe_tabella(testo_relazione(c.strati, "f.dat"));
-    ASSERT_EQ(righe.size(), c.strati.size() + 1) << c.nome;
-    for (const std::string& riga : righe)
-      EXPECT_EQ(caratteri(riga), caratteri(righe[0])) << c.nome << ": " << riga;
+    const auto tabelle = tabelle_dei_risultati(testo_relazione(c.strati, id_prova));
+    ASSERT_EQ(tabelle.size(), 2u) << c.nome;
+    // a line per face, then a line per layer, under two lines of header
+    EXPECT_EQ(tabelle[0].size(), 2 + 2 * c.strati.size()) << c.nome;
+    EXPECT_EQ(tabelle[1].size(), 2 + c.strati.size()) << c.nome;
+    for (const auto& righe : tabelle)
+      for (const std::string& riga : righe)
+        EXPECT_EQ(caratteri(riga), caratteri(righe[0])) << c.nome << ": " << riga;
   }
 }
 

@@ -66,6 +66,12 @@ std::vector<caso> casi() {
        "", ""},
       // sv 0.223012 less 24.6 x 0.009066: a derived surcharge of -1.16e-5
       {"sottile.dat", salvato(0, {{0.00906551f, 24.6f, 0, 30, 0}}), "", ""},
+      // twelve layers of 1.0004999 mm of gamma 26, saved as 1 mm: each one
+      // below the first loses 26 x 4.999e-7 = 1.3e-5 of the sv computed
+      // again, 1.04e-4 by layer 9, beyond the floor of 1e-4, and 1.43e-4 by
+      // layer 12, within 1e-4 + 5e-7 x (1 + 12 x 26.001) = 2.57e-4
+      {"dodici_sottili.dat",
+       salvato(0, std::vector<strato_prova>(12, {0.0010004999f, 26, 0, 30, 0})), "", ""},
       // derived surcharge -1.7e-6
       {"leggero.dat", salvato(0, {{6.23f, 16.8f, 0, 30, 0}}), "", ""},
       // derived surcharge 21.000004: layer 1's sa1 moves in its sixth decimal
@@ -142,6 +148,29 @@ std::vector<caso> casi() {
       {"infinito_primo.dat", modificato(0, [](terreno& s) { s.sv = inf; }),
        "spinta: infinito_primo.dat, strato 1: sv inf non finito\n",
        "spinta: infinito_primo.dat, strato 1: sv inf non finito\n"},
+      // the checks run in their order, whatever the layer: a value not
+      // finite in layer 3 before an impossible input in layer 1, which
+      // ricalcola, not reading layer 3's sv, finds first
+      {"finito_prima.dat",
+       [] {
+         std::vector<terreno> strati = calcolati(10, tre);
+         strati[0].attrito = 95;
+         strati[2].sv = inf;
+         return testo_di(strati);
+       }(),
+       "spinta: finito_prima.dat, strato 3: sv inf non finito\n",
+       "spinta: finito_prima.dat, strato 1: angolo di attrito 95 fuori da [0, 90)\n"},
+      // an impossible input in layer 2 before the negative surcharge of
+      // layer 1, 28 - 2 x 18
+      {"dato_prima.dat",
+       [] {
+         std::vector<terreno> strati = calcolati(10, tre);
+         strati[0].sv = 28;
+         strati[1].potenza = -2;
+         return testo_di(strati);
+       }(),
+       "spinta: dato_prima.dat, strato 2: spessore -2 non positivo\n",
+       "spinta: dato_prima.dat, strato 2: spessore -2 non positivo\n"},
       {"nan.dat",
        modificato(1, [](terreno& s) { s.gamma = std::numeric_limits<float>::quiet_NaN(); }),
        "spinta: nan.dat, strato 2: gamma nan non finito\n",

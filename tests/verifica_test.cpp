@@ -42,9 +42,16 @@ TEST(SovraccaricoRicavato, RoundingNearZeroCountsAsZero) {
       // the floor of 1e-4
       {"a thin top layer typed with eight decimals", salvati(0, {{0.00906551f, 24.6f, 0, 30, 0}}),
        0.0f},
+      // 0.0009995001 m of unit weight 500 is saved as 0.001000 and sv
+      // 0.499750: a derived surcharge of -2.5e-4, beyond the floor of 1e-4
+      // but within what the six decimals can move it, 1e-4 + 5e-7 + 5e-7 x
+      // (500 + 0.001) = 3.5e-4
+      {"a thin heavy top layer typed with more digits",
+       salvati(0, {{0.0009995001f, 500, 0, 30, 0}}), 0.0f},
       // 16 - 12 x 2
       {"layer 1's sv edited", {memorizzato(2, 12, 0, 30, 0.25f, 16, 1, 7, 0)}, -8.0f},
-      // sv 1000 -/+ a binary fraction over 50 x 20: the tolerance is 0.01
+      // sv 1000 -/+ a binary fraction over 50 x 20: the tolerance is 0.01,
+      // and 5e-7 x (1 + 20 + 50) for the six decimals of the file
       {"just within the tolerance",
        {memorizzato(50, 20, 0, 30, 0.25f, 999.9921875f, 0, 250, 0)},
        0.0f},
@@ -57,17 +64,25 @@ TEST(SovraccaricoRicavato, RoundingNearZeroCountsAsZero) {
 // meets: thicknesses from 1 mm to 50 m with every digit of a float (more
 // than a file keeps), dry soils from unit weight 1, submerged ones heavier
 // than water, cohesions and friction angles often exactly 0, the surcharge
-// 0 half of the time.
+// 0 half of the time. One set in four is a stack of up to 60 layers of 1 to
+// 50 mm, where the sixth decimal that the file keeps of each thickness
+// moves the sv below by more than the 1e-4 floor: 0.0010004999 saved as
+// 0.001000 loses 26 x 5e-7 = 1.3e-5 of sv for each layer of unit weight 26.
 class Sorgente {
  public:
-  strato_prova strato() {
+  strato_prova strato(float massimo) {
     const int falda = moneta() ? 1 : 0;
-    return {std::exp(uniforme(std::log(0.001f), std::log(50.0f))),
+    return {std::exp(uniforme(std::log(0.001f), std::log(massimo))),
             uniforme(falda ? 10.0001f : 1.0f, 26.0f), moneta() ? 0.0f : uniforme(0, 100),
             casuale_() % 10 == 0 ? 0.0f : uniforme(0, 89.999f), falda};
   }
+  std::vector<strato_prova> insieme() {
+    const bool sottili = casuale_() % 4 == 0;
+    std::vector<strato_prova> strati(1 + casuale_() % (sottili ? 60 : 12));
+    for (auto& s : strati) s = strato(sottili ? 0.05f : 50.0f);
+    return strati;
+  }
   float sovraccarico() { return moneta() ? 0.0f : uniforme(0, 200); }
-  int strati() { return 1 + static_cast<int>(casuale_() % 12); }
 
  private:
   bool moneta() { return casuale_() % 2 == 0; }
@@ -80,8 +95,7 @@ class Sorgente {
 TEST(Verifica, EverySetTheProgramSavesPasses) {
   Sorgente sorgente;
   for (int prova = 0; prova < 4000; ++prova) {
-    std::vector<strato_prova> strati(static_cast<std::size_t>(sorgente.strati()));
-    for (auto& s : strati) s = sorgente.strato();
+    const std::vector<strato_prova> strati = sorgente.insieme();
     const float q = sorgente.sovraccarico();
     const std::vector<terreno> letti = salvati(q, strati);
     ASSERT_EQ(letti.size(), strati.size());

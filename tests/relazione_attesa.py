@@ -1,0 +1,437 @@
+#!/usr/bin/env python3
+"""The expected reports and CSV tables of the layer files in tests/file,
+worked out apart from the program.
+
+Each layer file is read as the program reads it (every value the binary32
+nearest to its decimal text). The figures follow Rankine's method as the
+report states it: ka = tan^2(45 - phi/2) with pi 3.14, every formula in
+binary64 from binary32 operands, rounded to binary32 once where the program
+stores it; the thrust of a layer is the trapezoid (sa1 + sa2) h / 2, or below
+a crack at z0 = h (-sa1) / (sa2 - sa1) the triangle sa2 (h - z0) / 2, acting
+at the centroid; u runs 10 per metre from the top of a run of submerged
+layers; S(0) comes from the same inputs computed again under q = 0, and
+S_sovraccarico = S(q) - S(0), S_terreno = S(0) - S_acqua. The CSV's numbers
+are the shortest texts that read back as the same binary32 (stored values)
+or binary64 (computed ones), in the form std::to_chars picks: the shorter of
+fixed and scientific notation, fixed on a tie.
+
+The layer files of CASI are written as keyboard entry would save them:
+their results computed from the inputs under the surcharge, six decimals.
+
+  python3 relazione_attesa.py scrivi DIR VERSIONE    writes every file into DIR
+  python3 relazione_attesa.py verifica DIR VERSIONE  compares them with DIR's
+"""
+import datetime
+import math
+import os
+import struct
+import sys
+from decimal import Decimal
+from fractions import Fraction
+
+
+def f32(x):
+    return struct.unpack('f', struct.pack('f', x))[0]
+
+
+def f32_da_testo(testo):
+    """The binary32 nearest to the decimal testo, ties to even."""
+    esatto = Fraction(testo)
+    f = f32(float(esatto))
+    vicini = [f]
+    for verso in (1, -1):
+        bits = struct.unpack('I', struct.pack('f', f))[0]
+        if f == 0:
+            continue
+        passo = 1 if (f > 0) == (verso > 0) else -1
+        vicini.append(struct.unpack('f', struct.pack('I', bits + passo))[0])
+    vicini.sort(key=lambda v: (abs(Fraction(v) - esatto),
+                               struct.unpack('I', struct.pack('f', v))[0] & 1))
+    return vicini[0]
+
+
+PI, QUARTO = f32(3.14), f32(0.785)
+EPOCA = 1766534400  # SOURCE_DATE_EPOCH of the tests
+DATA = datetime.datetime.fromtimestamp(EPOCA, datetime.timezone.utc).strftime('%Y-%m-%d')
+
+# name: (surcharge, [(thickness, unit weight, cohesion, friction, under water)])
+CASI = {
+    # a surcharge of 4 over sand, a cohesive soil cracked at its top and a
+    # submerged sand
+    'muro': (4.0, [(2.0, 12.0, 0.0, 36.87, 0), (4.0, 16.0, 11.0, 36.87, 0),
+                   (2.0, 20.0, 0.0, 36.87, 1)]),
+    # a single dry sand under q: S_sovraccarico = q ka H, S_terreno = ka gamma H^2 / 2
+    'sabbia_sovraccarico': (10.0, [(6.0, 18.0, 0.0, 30.0, 0)]),
+    # a cohesive top layer cracked under a small surcharge
+    'coesivo_fessura': (5.0, [(4.0, 19.0, 10.0, 20.0, 0)]),
+    # 3 m dry over 5 m submerged: S_acqua = 10 * 5^2 / 2 = 125 at 5/3 above the base
+    'asciutto_su_falda': (10.0, [(3.0, 18.0, 0.0, 30.0, 0), (5.0, 20.0, 0.0, 30.0, 1)]),
+    # the same with the submerged stratum cut into 2 + 3
+    'asciutto_su_falda_divisa': (10.0, [(3.0, 18.0, 0.0, 30.0, 0), (2.0, 20.0, 0.0, 30.0, 1),
+                                        (3.0, 20.0, 0.0, 30.0, 1)]),
+}
+# the files whose report and CSV are kept beside them
+RELAZIONI = ['esempio_tre_strati', 'falda_regola_nuova'] + list(CASI)
+
+
+def ka_di(phi):
+    r = f32(phi * PI / 180.0)
+    q = f32(math.tan(QUARTO - r / 2.0))
+    return f32(q * q)
+
+
+def calcola(q, ingressi):
+    """Keyboard entry's results: dicts of the stored fields."""
+    strati, sv_sopra, acqua = [], f32(q), None
+    for h, g, c, phi, w in ingressi:
+        h, g, c, phi = f32(h), f32(g), f32(c), f32(phi)
+        sv, k = f32(h * g + sv_sopra), ka_di(phi)
+        if w == 0:
+            coesivo = 2.0 * c * math.sqrt(k)
+            sa1, sa2, acqua = f32(sv_sopra * k - coesivo), f32(sv * k - coesivo), None
+        else:
+            propria = 10.0 * h
+            u1 = 0.0 if acqua is None else acqua
+            u2 = u1 + propria
+            sa1 = f32((sv_sopra - u1) * k + u1)
+            sa2 = f32((sv - u2) * k + u2)
+            acqua = u2
+        strati.append(dict(h=h, g=g, c=c, phi=phi, ka=k, sv=sv, sa1=sa1, sa2=sa2, w=w))
+        sv_sopra = sv
+    return strati
+
+
+CAMPI = ('h', 'g', 'c', 'phi', 'ka', 'sv', 'sa1', 'sa2')
+
+
+def testo_dat(strati):
+    righe = []
+    for s in strati:
+        righe.append('STRATO ')
+        righe += ['%f' % s[k] for k in CAMPI]
+        righe.append('%d' % s['w'])
+    return ''.join(r + '\r\n' for r in righe + ['END'])
+
+
+def leggi_dat(testo):
+    righe = testo.replace('\r\n', '\n').split('\n')
+    strati, i = [], 0
+    while righe[i] == 'STRATO ':
+        valori = [f32_da_testo(t) for t in righe[i + 1:i + 9]]
+        s = dict(zip(CAMPI, valori))
+        s['w'] = int(righe[i + 9])
+        strati.append(s)
+        i += 10
+    return strati
+
+
+def contributo(h, sa1, sa2):
+    if sa1 < 0:
+        if sa2 <= 0:
+            return True, h, 0.0
+        z0 = h * -sa1 / (sa2 - sa1)
+        return True, z0, sa2 * (h - z0) / 2.0
+    return False, 0.0, (sa1 + sa2) * h / 2.0
+
+
+def forza(spinta, momento):
+    altezza = None
+    if spinta != 0 and math.isfinite(momento / spinta):
+        altezza = momento / spinta
+    return dict(spinta=spinta, altezza=altezza, momento=momento)
+
+
+def statica(strati):
+    muro = 0.0
+    for s in strati:
+        muro += s['h']
+    righe, tetto, totale, momento = [], 0.0, 0.0, 0.0
+    for s in strati:
+        h, sa1, sa2 = s['h'], s['sa1'], s['sa2']
+        fessura, z0, spinta = contributo(h, sa1, sa2)
+        r = dict(tetto=tetto, fondo=tetto + h, fessura=fessura, z0=z0, spinta=spinta,
+                 altezza=None, momento=0.0)
+        if spinta != 0:
+            prof = z0 + 2.0 * (h - z0) / 3.0 if fessura else \
+                h * (sa1 + 2.0 * sa2) / (3.0 * (sa1 + sa2))
+            r['altezza'] = muro - (tetto + prof)
+            r['momento'] = spinta * r['altezza']
+        righe.append(r)
+        tetto = r['fondo']
+        totale += spinta
+        momento += r['momento']
+    risultante = momento / totale if math.isfinite(totale) and totale > 0 else None
+    return muro, righe, dict(spinta=totale, altezza=risultante, momento=momento)
+
+
+def acqua_negli_strati(strati):
+    acqua, u = [], 0.0
+    for s in strati:
+        if s['w'] == 0:
+            acqua.append((0.0, 0.0))
+            u = 0.0
+        else:
+            acqua.append((u, u + 10.0 * s['h']))
+            u = u + 10.0 * s['h']
+    return acqua
+
+
+def acqua_sotto(h, u1, u2, z0, sopra_tetto):
+    u_z0 = u1 if z0 == 0 else u1 + (u2 - u1) * z0 / h
+    lunghezza = h - z0
+    spinta = (u_z0 + u2) * lunghezza / 2.0
+    if spinta == 0:
+        return dict(spinta=0.0, altezza=None, momento=0.0)
+    prof = z0 + lunghezza * (u_z0 + 2.0 * u2) / (3.0 * (u_z0 + u2))
+    return forza(spinta, spinta * (sopra_tetto - prof))
+
+
+def sovraccarico(strati):
+    return f32(strati[0]['sv'] - strati[0]['g'] * strati[0]['h'])
+
+
+def parti(strati):
+    q = sovraccarico(strati)
+    muro, st, totale = statica(strati)
+    acqua = acqua_negli_strati(strati)
+    righe, sopra = [], q
+    s_acqua, m_acqua = 0.0, 0.0
+    for s, r, (u1, u2) in zip(strati, st, acqua):
+        a = acqua_sotto(s['h'], u1, u2, r['z0'] if r['fessura'] else 0.0, muro - r['tetto'])
+        e = forza(r['spinta'] - a['spinta'], r['momento'] - a['momento'])
+        facce = [(r['tetto'], sopra, u1, s['sa1']), (r['fondo'], s['sv'], u2, s['sa2'])]
+        righe.append(dict(s=s, r=r, acqua=a, efficace=e, facce=facce))
+        s_acqua += a['spinta']
+        m_acqua += a['momento']
+        sopra = s['sv']
+    if q == 0:
+        s0 = forza(totale['spinta'], totale['momento'])
+    else:
+        ingressi = [(s['h'], s['g'], s['c'], s['phi'], s['w']) for s in strati]
+        s0 = statica(calcola(0.0, ingressi))[2]
+    return dict(q=q, muro=muro, righe=righe, totale=totale, s0=s0,
+                acqua=forza(s_acqua, m_acqua),
+                sovraccarico=forza(totale['spinta'] - s0['spinta'],
+                                   totale['momento'] - s0['momento']),
+                terreno=forza(s0['spinta'] - s_acqua, s0['momento'] - m_acqua))
+
+
+# The report's layout.
+
+def allineata(righe, a_destra):
+    larghe = [max(len(r[k]) for r in righe) for k in range(len(a_destra))]
+    testo = ''
+    for r in righe:
+        linea = '  '.join(c.rjust(larghe[k]) if a_destra[k] else c.ljust(larghe[k])
+                          for k, c in enumerate(r))
+        testo += linea.rstrip(' ') + '\n'
+    return testo
+
+
+def voci(coppie):
+    larga = max(len(e) for e, _ in coppie)
+    return ''.join(e.ljust(larga + 2) + v + '\n' for e, v in coppie)
+
+
+def sezione(titolo):
+    return '\n\n%s\n%s\n\n' % (titolo, '-' * len(titolo))
+
+
+def dec(x, n):
+    return '-' if x is None else '%.*f' % (n, x)
+
+
+def tabella_dati(p):
+    righe = [['strato', 'tetto', 'fondo', 'spessore', 'γ', 'c', 'φ', 'sotto falda'],
+             ['', '[m]', '[m]', '[m]', '[kN/m³]', '[kPa]', '[°]', '']]
+    for i, d in enumerate(p['righe']):
+        s, r = d['s'], d['r']
+        righe.append([str(i + 1), dec(r['tetto'], 3), dec(r['fondo'], 3), dec(s['h'], 3),
+                      dec(s['g'], 2), dec(s['c'], 2), dec(s['phi'], 2),
+                      'sì' if s['w'] else 'no'])
+    return allineata(righe, [True] * 7 + [False])
+
+
+def tabella_facce(p):
+    righe = [['strato', 'faccia', 'profondità', 'σv', 'u', "σ'v", 'ka', 'σa', "σ'a"],
+             ['', '', '[m]', '[kPa]', '[kPa]', '[kPa]', '[-]', '[kPa]', '[kPa]']]
+    for i, d in enumerate(p['righe']):
+        for nome, (z, sv, u, sa) in zip(('tetto', 'fondo'), d['facce']):
+            righe.append([str(i + 1), nome, dec(z, 3), dec(sv, 2), dec(u, 2), dec(sv - u, 2),
+                          dec(d['s']['ka'], 4), dec(sa, 2), dec(sa - u, 2)])
+    return allineata(righe, [True, False] + [True] * 7)
+
+
+def tabella_spinte(p):
+    righe = [['strato', 'z0', 'z0 dal piano', 'S', "S'", 'Sw', 'y', 'M'],
+             ['', '[m]', '[m]', '[kN/m]', '[kN/m]', '[kN/m]', '[m]', '[kN·m/m]']]
+    for i, d in enumerate(p['righe']):
+        r = d['r']
+        z0 = r['z0'] if r['fessura'] else None
+        righe.append([str(i + 1), dec(z0, 3), dec(None if z0 is None else r['tetto'] + z0, 3),
+                      dec(r['spinta'], 2), dec(d['efficace']['spinta'], 2),
+                      dec(d['acqua']['spinta'], 2), dec(r['altezza'], 3),
+                      dec(r['momento'] if r['altezza'] is not None else None, 2)])
+    return allineata(righe, [True] * 8)
+
+
+def altezza_in_parole(f):
+    if f['altezza'] is None or '%.2f' % f['spinta'] in ('0.00', '-0.00'):
+        return 'non definita'
+    return '%.3f' % f['altezza']
+
+
+def con_unita(testo, unita):
+    return testo if testo == 'non definita' else testo + ' ' + unita
+
+
+def testo_relazione(strati, nome, versione):
+    p = parti(strati)
+    cartella = os.path.dirname(os.path.abspath(__file__))
+    with open(os.path.join(cartella, 'relazione_metodo.txt'), encoding='utf-8') as f:
+        metodo = f.read()
+    with open(os.path.join(cartella, 'relazione_legende.txt'), encoding='utf-8') as f:
+        legenda_dati, legenda_risultati, legenda_muro = \
+            [t.strip('\n') + '\n' for t in f.read().split('\n\n')]
+    forze = [['', 'spinta', 'altezza', 'momento'], ['', '[kN/m]', '[m]', '[kN·m/m]']]
+    for etichetta, chiave in (('S_terreno', 'terreno'), ('S_sovraccarico', 'sovraccarico'),
+                              ('S_acqua', 'acqua'), ('S', 'totale')):
+        f = p[chiave]
+        forze.append([etichetta, '%.2f' % f['spinta'], altezza_in_parole(f),
+                      '%.2f' % f['momento']])
+    return ('RELAZIONE DI CALCOLO DELLA SPINTA ATTIVA SUL MURO\n\n' +
+            voci([('Programma:', 'spinta ' + versione), ('Data:', DATA), ('File:', nome)]) +
+            sezione('Dati') +
+            voci([('Sovraccarico q:', '%.2f kPa (ricavato dal file: σv alla base dello '
+                   'strato 1 − γ₁ · h₁)' % p['q']),
+                  ('Numero di strati:', str(len(strati))),
+                  ('Altezza del terreno sostenuto:', '%.3f m' % p['muro'])]) +
+            '\n' + tabella_dati(p) + '\n' + legenda_dati +
+            sezione('Metodo e ipotesi') + metodo +
+            sezione('Risultati per strato') + tabella_facce(p) + '\n' + tabella_spinte(p) +
+            '\n' + legenda_risultati +
+            sezione('Spinta sul muro') + allineata(forze, [False, True, True, True]) +
+            '\n' + legenda_muro + '\n' +
+            voci([('Spinta senza sovraccarico S(0):', '%.2f kN/m' % p['s0']['spinta']),
+                  ('Altezza della risultante sulla base:',
+                   con_unita(altezza_in_parole(p['totale']), 'm')),
+                  ('Momento ribaltante rispetto alla base:',
+                   '%.2f kN·m/m' % p['totale']['momento'])]))
+
+
+# The CSV.
+
+def notazione(cifre, esponente):
+    """The shorter of std::to_chars's fixed and scientific forms of the
+    decimal 0.cifre x 10^esponente, fixed on a tie."""
+    n = len(cifre)
+    if esponente <= 0:
+        fissa = '0.' + '0' * -esponente + cifre
+    elif esponente >= n:
+        fissa = cifre + '0' * (esponente - n)
+    else:
+        fissa = cifre[:esponente] + '.' + cifre[esponente:]
+    e = esponente - 1
+    scientifica = cifre[0] + ('.' + cifre[1:] if n > 1 else '') + \
+        'e%s%02d' % ('-' if e < 0 else '+', abs(e))
+    return fissa if len(fissa) <= len(scientifica) else scientifica
+
+
+def cifre_di(testo):
+    segno, cifre, esponente = Decimal(testo).as_tuple()
+    cifre = ''.join(map(str, cifre)).rstrip('0') or '0'
+    if cifre == '0':
+        return segno, '0', 1
+    tutte = ''.join(map(str, Decimal(testo).as_tuple()[1]))
+    return segno, cifre, len(tutte) + esponente
+
+
+def breve(x):
+    """Shortest text that reads back as the same binary64."""
+    segno, cifre, esponente = cifre_di(repr(x))
+    return ('-' if segno else '') + notazione(cifre, esponente)
+
+
+def breve32(x):
+    """Shortest text that reads back as the same binary32."""
+    for p in range(1, 10):
+        t = '%.*e' % (p - 1, x)
+        if f32_da_testo(t) == x:
+            segno, cifre, esponente = cifre_di(t)
+            return ('-' if segno else '') + notazione(cifre, esponente)
+    raise ValueError(x)
+
+
+COLONNE_CSV = ['tetto[m]', 'fondo[m]', 'spessore[m]', 'gamma[kN/m3]', 'c[kPa]', 'phi[deg]',
+               'sotto_falda', 'ka[-]', 'sigma_v_top[kPa]', 'sigma_v_bottom[kPa]', 'u_top[kPa]',
+               'u_bottom[kPa]', 'sigma_v_eff_top[kPa]', 'sigma_v_eff_bottom[kPa]',
+               'sigma_a_top[kPa]', 'sigma_a_bottom[kPa]', 'sigma_a_eff_top[kPa]',
+               'sigma_a_eff_bottom[kPa]', 'z0[m]', 'z0_dal_piano[m]', 'spinta[kN/m]',
+               'spinta_efficace[kN/m]', 'spinta_acqua[kN/m]', 'altezza[m]', 'momento[kNm/m]']
+
+
+def riga_forza(tipo, nome, f):
+    campi = dict.fromkeys(COLONNE_CSV, '')
+    campi['spinta[kN/m]'] = breve(f['spinta'])
+    campi['altezza[m]'] = '' if f['altezza'] is None else breve(f['altezza'])
+    campi['momento[kNm/m]'] = breve(f['momento'])
+    return [tipo, nome] + [campi[c] for c in COLONNE_CSV]
+
+
+def testo_csv(strati):
+    p = parti(strati)
+    righe = [['tipo', 'nome'] + COLONNE_CSV]
+    for i, d in enumerate(p['righe']):
+        s, r, (f1, f2) = d['s'], d['r'], d['facce']
+        z0 = r['z0'] if r['fessura'] else None
+        opz = lambda v, f: '' if v is None else f(v)
+        righe.append(['strato', str(i + 1), breve(r['tetto']), breve(r['fondo']),
+                      breve32(s['h']), breve32(s['g']), breve32(s['c']), breve32(s['phi']),
+                      str(s['w']), breve32(s['ka']), breve32(f1[1]), breve32(f2[1]),
+                      breve(f1[2]), breve(f2[2]), breve(f1[1] - f1[2]), breve(f2[1] - f2[2]),
+                      breve32(f1[3]), breve32(f2[3]), breve(f1[3] - f1[2]),
+                      breve(f2[3] - f2[2]), opz(z0, breve),
+                      opz(None if z0 is None else r['tetto'] + z0, breve), breve(r['spinta']),
+                      breve(d['efficace']['spinta']), breve(d['acqua']['spinta']),
+                      opz(r['altezza'], breve),
+                      opz(r['momento'] if r['altezza'] is not None else None, breve)])
+    righe.append(riga_forza('totale', '', p['totale']))
+    for nome in ('terreno', 'sovraccarico', 'acqua'):
+        righe.append(riga_forza('parte', nome, p[nome]))
+    return ''.join(','.join(r) + '\r\n' for r in righe)
+
+
+def attesi(cartella, versione):
+    """Every file's name and expected text."""
+    testi = {}
+    for nome, (q, ingressi) in CASI.items():
+        testi[nome + '.dat'] = testo_dat(calcola(q, ingressi))
+    for nome in RELAZIONI:
+        dat = testi.get(nome + '.dat')
+        if dat is None:
+            with open(os.path.join(cartella, nome + '.dat'), encoding='ascii', newline='') as f:
+                dat = f.read()
+        strati = leggi_dat(dat)
+        testi[nome + '.relazione.txt'] = testo_relazione(strati, nome + '.dat', versione)
+        testi[nome + '.csv'] = testo_csv(strati)
+    return testi
+
+
+def main():
+    azione, cartella, versione = sys.argv[1:4]
+    diversi = 0
+    for nome, testo in attesi(cartella, versione).items():
+        percorso = os.path.join(cartella, nome)
+        if azione == 'scrivi':
+            with open(percorso, 'w', encoding='utf-8', newline='') as f:
+                f.write(testo)
+            continue
+        with open(percorso, encoding='utf-8', newline='') as f:
+            if f.read() != testo:
+                print('diverso da quello atteso: ' + percorso)
+                diversi += 1
+    sys.exit(1 if diversi else 0)
+
+
+if __name__ == '__main__':
+    main()
