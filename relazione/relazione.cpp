@@ -60,8 +60,10 @@ std::string cella(const colonna& c, const riga_strato& r, faccia f) {
   return in_decimali(*v, c.decimali);
 }
 
+// append, not "[" + ...: g++ 12 at -O3 sees an overlapping copy in the
+// latter (a false -Wrestrict) and the release build fails
 std::string tra_parentesi(std::string_view unita) {
-  return unita.empty() ? "" : "[" + std::string(unita) + "]";
+  return unita.empty() ? "" : std::string("[").append(unita).append("]");
 }
 
 // A table of the layers with the named columns: a line per layer, or with
