@@ -49,8 +49,8 @@ int errore_salvataggio(const errore_disco& e, const std::string& nome, const std
   const std::string mostrato = mostrabile(nome);
   const std::string perche = motivo.empty() ? descrizione(e) : motivo;
   if (e.passo == passo_disco::sincronizzazione_cartella)  // the file is in place all the same
-    errore("il file " + mostrato + " è stato scritto, ma la cartella non è stata sincronizzata: " +
-           perche);
+    errore("il file " + mostrato +
+           " è stato scritto, ma la cartella non è stata sincronizzata: " + perche);
   else
     errore("impossibile salvare il file " + mostrato + ": " + perche);
   return esito_fallito;

@@ -117,8 +117,8 @@ int su_uscita_standard(const std::string& programma, const std::vector<std::stri
   percorso += "/spinta-XXXXXX";
   const int fd = so.mkstemp(percorso.data());
   if (fd < 0) {
-    errore("impossibile creare un file temporaneo in " + nome_mostrato(cartella_di(percorso)) + ": " +
-           std::strerror(errno));
+    errore("impossibile creare un file temporaneo in " + nome_mostrato(cartella_di(percorso)) +
+           ": " + std::strerror(errno));
     return esito_fallito;
   }
   const auto motivo =

@@ -283,9 +283,8 @@ TEST_F(Scrittore, ItsSaveIsReportedAsEveryOther) {
   const std::string programma = scrittore("echo nuovo > \"$2\"");
   const std::string manca = (cartella_.percorso() / "manca\x1b[31m\xc2\x9b").string();
   int stato = -1;
-  errori = errori_di([&] {
-    stato = salva_cartella(programma, {}, "STRATO \r\nEND\r\n", manca + "/a.xlsx");
-  });
+  errori = errori_di(
+      [&] { stato = salva_cartella(programma, {}, "STRATO \r\nEND\r\n", manca + "/a.xlsx"); });
   EXPECT_EQ(stato, 1);
   EXPECT_EQ(errori, "spinta: impossibile salvare il file " + cartella_.percorso().string() +
                         "/manca?[31m?/a.xlsx: No such file or directory\n");
