@@ -168,10 +168,7 @@ constexpr const char* metodo =
     "- La trazione non si conta: dove σa è negativa il terreno si fessura e non spinge sul\n"
     "  muro, e le fessure non si riempiono d'acqua.\n"
     "- π è preso uguale a 3.14, per cui ka risulta dallo 0.11 allo 0.16 % più piccolo del\n"
-    "  valore esatto per φ da 0° a 45°, sempre a sfavore di sicurezza.\n"
-    "\n"
-    "I valori delle sezioni precedenti e di questa sono valori caratteristici, senza "
-    "coefficienti parziali.\n";
+    "  valore esatto per φ da 0° a 45°, sempre a sfavore di sicurezza.\n";
 
 constexpr const char* legenda_risultati =
     "profondità: dal piano campagna, del tetto o del fondo dello strato\n"
@@ -230,7 +227,11 @@ std::string spinta_sul_muro(const parti_spinta& p) {
                 altezza_in_parole(p.totale) +
                     (altezza_in_parole(p.totale) == "non definita" ? "" : " m")},
                {"Momento ribaltante rispetto alla base:",
-                in_decimali(p.totale.momento, 2) + " kN·m/m"}});
+                in_decimali(p.totale.momento, 2) + " kN·m/m"}}) +
+         // Closes the characteristic sections; later sections say what they are.
+         "\n"
+         "I valori delle sezioni precedenti e di questa sono valori caratteristici, senza "
+         "coefficienti parziali.\n";
 }
 
 std::string campo_csv(const colonna& c, const std::optional<double>& v) {
