@@ -11,7 +11,9 @@
 #include "console/foglio_esterno.h"
 #include "console/identificazione.h"
 #include "console/ricalcola.h"
+#include "console/sezioni_relazione.h"
 #include "console/verifica_insieme.h"
+#include "model/ricalcolo.h"
 #include "relazione/diagramma.h"
 #include "relazione/relazione.h"
 #include "relazione/testo.h"
@@ -26,6 +28,9 @@ constexpr const char* testo_aiuto =
     "                                               la tabella della relazione in CSV\n"
     "     spinta relazione --xlsx FILE.dat -o OUT.xlsx [--titolo T]\n"
     "                                               la relazione come cartella di lavoro\n"
+    "     spinta relazione [--csv] FILE.dat --ntc   con i valori di progetto NTC 2018\n"
+    "     spinta relazione [--csv] FILE.dat --kh KH [--kv KV] [--psi2 PSI]\n"
+    "                                               con la spinta sismica (Mononobe-Okabe)\n"
     "     spinta diagramma FILE.dat [--titolo TESTO] [-o OUT.svg]\n"
     "                                               il diagramma delle pressioni in SVG\n"
     "     spinta ricalcola FILE.dat [--sovraccarico Q] [-o OUT.dat]\n"
@@ -42,6 +47,7 @@ constexpr const char* testo_aiuto =
 // A workbook goes to a file; on a terminal it would be a screen of bytes.
 std::optional<std::string> uso_errato_xlsx(const argomenti& a) {
   if (a.csv) return "--xlsx e --csv insieme: una sola forma, prego";
+  if (a.ntc || a.kh || a.kv || a.psi2) return "--ntc, --kh, --kv e --psi2 non valgono con --xlsx";
   if (!a.uscita) return "--xlsx vuole -o OUT.xlsx (o -o - per lo standard output)";
   if (*a.uscita == "-" && ::isatty(STDOUT_FILENO))
     return "-o -: lo standard output è un terminale, non si scrive lì una cartella di lavoro";
@@ -70,6 +76,10 @@ int relazione(int argc, char* argv[]) {
                                   {"xlsx", no_argument, nullptr, opzione_xlsx},
                                   {"titolo", required_argument, nullptr, opzione_titolo},
                                   {"output", required_argument, nullptr, 'o'},
+                                  {"ntc", no_argument, nullptr, opzione_ntc},
+                                  {"kh", required_argument, nullptr, opzione_kh},
+                                  {"kv", required_argument, nullptr, opzione_kv},
+                                  {"psi2", required_argument, nullptr, opzione_psi2},
                                   {}};
   const auto a = leggi_argomenti(argc, argv, lunghe, ":o:");
   if (!a) return esito_uso;
@@ -78,21 +88,29 @@ int relazione(int argc, char* argv[]) {
   } else if (a->csv && !a->titolo.empty()) {
     return errore_uso("--titolo non vale con --csv");
   }
+  const auto richieste = leggi_sezioni_richieste(*a);
+  if (!richieste) return esito_uso;
   const auto insieme = leggi_insieme(a->file[0]);
   if (!insieme.letto || !documento_ammesso(insieme.strati, a->file[0])) return esito_fallito;
   if (!uscita_ammessa(a->file[0], a->uscita, genere_uscita::documento)) return esito_fallito;
   if (a->xlsx) return relazione_xlsx(opzioni_foglio(*a), insieme.testo, *a->uscita);
-  if (a->csv) return consegna(tabella_csv(insieme.strati), a->uscita);
+  const auto sezioni = sezioni_della_relazione(
+      insieme.strati, sovraccarico_ricavato(insieme.strati).value_or(0), *richieste, a->file[0]);
+  if (!sezioni) return esito_fallito;
+  if (a->csv) return consegna(tabella_csv(insieme.strati, sezioni->righe_csv), a->uscita);
   const identificazione id = identifica(mostrabile(a->titolo), nome_mostrato(a->file[0]));
-  return consegna(testo_relazione(insieme.strati, id), a->uscita);
+  return consegna(testo_relazione(insieme.strati, id) + sezioni->testo, a->uscita);
 }
 
 int diagramma(int argc, char* argv[]) {
   static const option lunghe[] = {{"output", required_argument, nullptr, 'o'},
                                   {"titolo", required_argument, nullptr, opzione_titolo},
+                                  {"ntc", no_argument, nullptr, opzione_ntc},
                                   {}};
   const auto a = leggi_argomenti(argc, argv, lunghe, ":o:");
   if (!a) return esito_uso;
+  if (a->ntc)
+    return errore_uso("il diagramma non ha valori di progetto: --ntc vale solo per relazione");
   const auto insieme = leggi_insieme(a->file[0]);
   if (!insieme.letto || !documento_ammesso(insieme.strati, a->file[0])) return esito_fallito;
   if (!uscita_ammessa(a->file[0], a->uscita, genere_uscita::documento)) return esito_fallito;

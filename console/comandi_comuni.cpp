@@ -110,6 +110,18 @@ std::optional<argomenti> leggi_argomenti(int argc, char* argv[], const option* l
       case opzione_titolo:
         a.titolo = optarg;
         break;
+      case opzione_ntc:
+        a.ntc = true;
+        break;
+      case opzione_kh:
+        a.kh = optarg;
+        break;
+      case opzione_kv:
+        a.kv = optarg;
+        break;
+      case opzione_psi2:
+        a.psi2 = optarg;
+        break;
       case 'o':
         a.uscita = optarg;
         break;

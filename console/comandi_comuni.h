@@ -63,11 +63,24 @@ struct argomenti {
   std::optional<std::string> uscita;        // -o
   std::optional<std::string> sovraccarico;  // --sovraccarico
   std::string titolo;                       // --titolo; empty when not given
+  bool ntc = false;                         // --ntc
+  std::optional<std::string> kh;            // --kh
+  std::optional<std::string> kv;            // --kv
+  std::optional<std::string> psi2;          // --psi2
   std::vector<std::string> file;            // exactly one
 };
 
 // The values of the long options that have no short form.
-enum : int { opzione_csv = 1000, opzione_sovraccarico, opzione_titolo, opzione_xlsx };
+enum : int {
+  opzione_csv = 1000,
+  opzione_sovraccarico,
+  opzione_titolo,
+  opzione_xlsx,
+  opzione_ntc,
+  opzione_kh,
+  opzione_kv,
+  opzione_psi2,
+};
 
 // Parses the options after the command's name (argv[0]) with getopt_long,
 // brevi and lunghe naming the options the command takes ('o' for -o). A

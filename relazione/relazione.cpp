@@ -10,6 +10,7 @@
 #include "model/ricalcolo.h"
 #include "numeri/piu_breve.h"
 #include "relazione/colonne.h"
+#include "relazione/sezioni.h"
 #include "relazione/testo.h"
 
 namespace {
@@ -105,10 +106,6 @@ std::string voci(const std::vector<std::pair<std::string, std::string>>& coppie)
   return testo;
 }
 
-std::string titolo_sezione(std::string_view titolo) {
-  return "\n\n" + std::string(titolo) + "\n" + std::string(caratteri(titolo), '-') + "\n\n";
-}
-
 std::string intestazione(const identificazione& id) {
   std::vector<std::pair<std::string, std::string>> righe{{"Programma:", id.programma},
                                                          {"Data:", id.data}};
@@ -173,10 +170,7 @@ constexpr const char* metodo =
     "- La trazione non si conta: dove σa è negativa il terreno si fessura e non spinge sul\n"
     "  muro, e le fessure non si riempiono d'acqua.\n"
     "- π è preso uguale a 3.14, per cui ka risulta dallo 0.11 allo 0.16 % più piccolo del\n"
-    "  valore esatto per φ da 0° a 45°, sempre a sfavore di sicurezza.\n"
-    "\n"
-    "I valori delle sezioni precedenti e di questa sono valori caratteristici, senza "
-    "coefficienti parziali.\n";
+    "  valore esatto per φ da 0° a 45°, sempre a sfavore di sicurezza.\n";
 
 constexpr const char* legenda_risultati =
     "profondità: dal piano campagna, del tetto o del fondo dello strato\n"
@@ -235,7 +229,11 @@ std::string spinta_sul_muro(const parti_spinta& p) {
                 altezza_in_parole(p.totale) +
                     (altezza_in_parole(p.totale) == "non definita" ? "" : " m")},
                {"Momento ribaltante rispetto alla base:",
-                in_decimali(p.totale.momento, 2) + " kN·m/m"}});
+                in_decimali(p.totale.momento, 2) + " kN·m/m"}}) +
+         // Closes the characteristic sections; later sections say what they are.
+         "\n"
+         "I valori delle sezioni precedenti e di questa sono valori caratteristici, senza "
+         "coefficienti parziali.\n";
 }
 
 std::string campo_csv(const colonna& c, const std::optional<double>& v) {
@@ -248,13 +246,17 @@ std::string nome_csv(const colonna& c, std::string_view lato) {
   return std::string(c.nome_csv) + std::string(lato) + tra_parentesi(c.unita_csv);
 }
 
-std::string riga_csv(const riga& campi) {
+// campi as one line, with empty fields up to larghezza, the header's width.
+std::string riga_csv(riga campi, std::size_t larghezza) {
+  campi.resize(std::max(campi.size(), larghezza));
   std::string testo;
   for (std::size_t k = 0; k < campi.size(); ++k) testo += (k > 0 ? "," : "") + campi[k];
   return testo + "\r\n";
 }
 
-std::string intestazione_csv() {
+// The columns of the layers and of the wall's thrusts, then those that the
+// later sections append.
+riga intestazione_csv() {
   riga campi{"tipo", "nome"};
   for (const colonna& c : colonne()) {
     if (c.nome_csv.empty()) continue;
@@ -265,7 +267,19 @@ std::string intestazione_csv() {
     campi.push_back(nome_csv(c, "_top"));
     campi.push_back(nome_csv(c, "_bottom"));
   }
-  return riga_csv(campi);
+  for (const std::string_view nome : colonne_csv_aggiunte) campi.emplace_back(nome);
+  return campi;
+}
+
+// A line of a later section, each field under the header's column of its name.
+riga riga_csv_di_sezione(const riga_csv_sezione& r, const riga& intestazione) {
+  riga campi(intestazione.size());
+  campi[0] = r.tipo;
+  campi[1] = r.nome;
+  for (const auto& [nome, testo] : r.campi)
+    campi.at(static_cast<std::size_t>(std::find(intestazione.begin(), intestazione.end(), nome) -
+                                      intestazione.begin())) = testo;
+  return campi;
 }
 
 riga riga_csv_strato(int numero, const riga_strato& r) {
@@ -304,13 +318,19 @@ std::string testo_relazione(std::span<const terreno> strati, const identificazio
          risultati(s) + spinta_sul_muro(s.parti);
 }
 
-std::string tabella_csv(std::span<const terreno> strati) {
+std::string tabella_csv(std::span<const terreno> strati,
+                        std::span<const riga_csv_sezione> sezioni) {
   const insieme s = calcola_insieme(strati);
-  std::string testo = intestazione_csv();
+  const riga intestazione = intestazione_csv();
+  const std::size_t n = intestazione.size();
+  std::string testo = riga_csv(intestazione, n);
   for (std::size_t i = 0; i < s.righe.size(); ++i)
-    testo += riga_csv(riga_csv_strato(static_cast<int>(i + 1), s.righe[i]));
-  testo += riga_csv(riga_csv_forza("totale", "", s.parti.totale));
-  testo += riga_csv(riga_csv_forza("parte", "terreno", s.parti.terreno));
-  testo += riga_csv(riga_csv_forza("parte", "sovraccarico", s.parti.sovraccarico));
-  return testo + riga_csv(riga_csv_forza("parte", "acqua", s.parti.acqua));
+    testo += riga_csv(riga_csv_strato(static_cast<int>(i + 1), s.righe[i]), n);
+  testo += riga_csv(riga_csv_forza("totale", "", s.parti.totale), n);
+  testo += riga_csv(riga_csv_forza("parte", "terreno", s.parti.terreno), n);
+  testo += riga_csv(riga_csv_forza("parte", "sovraccarico", s.parti.sovraccarico), n);
+  testo += riga_csv(riga_csv_forza("parte", "acqua", s.parti.acqua), n);
+  for (const riga_csv_sezione& r : sezioni)
+    testo += riga_csv(riga_csv_di_sezione(r, intestazione), n);
+  return testo;
 }

@@ -6,6 +6,7 @@
 
 #include "model/terreno.h"
 #include "relazione/intestazione.h"
+#include "relazione/sezioni.h"
 
 // strati: the layers from the top down, layer 1 first, without the surcharge
 // slot, with their stored results. The thrusts are those of the stored
@@ -33,7 +34,11 @@ std::string testo_relazione(std::span<const terreno> strati, const identificazio
 // four fill only spinta, altezza and momento. Stored values in the shortest
 // text that reads back as the same float, computed ones as the same double;
 // an empty field where a line has no value; non-finite values as in the
-// thrust report (Infinity, -Infinity, NaN, -NaN).
-std::string tabella_csv(std::span<const terreno> strati);
+// thrust report (Infinity, -Infinity, NaN, -NaN). The header ends with
+// colonne_csv_aggiunte; sezioni, the lines of the later sections (design
+// values, seismic thrust), follow the parts, each field under the column
+// of its name.
+std::string tabella_csv(std::span<const terreno> strati,
+                        std::span<const riga_csv_sezione> sezioni = {});
 
 #endif  // SPINTA_RELAZIONE_RELAZIONE_H_

@@ -316,7 +316,9 @@ def testo_relazione(strati, nome, versione):
                   ('Altezza della risultante sulla base:',
                    con_unita(altezza_in_parole(p['totale']), 'm')),
                   ('Momento ribaltante rispetto alla base:',
-                   '%.2f kN·m/m' % p['totale']['momento'])]))
+                   '%.2f kN·m/m' % p['totale']['momento'])]) +
+            '\nI valori delle sezioni precedenti e di questa sono valori caratteristici, '
+            'senza coefficienti parziali.\n')
 
 
 # The CSV.
@@ -370,6 +372,14 @@ COLONNE_CSV = ['tetto[m]', 'fondo[m]', 'spessore[m]', 'gamma[kN/m3]', 'c[kPa]', 
                'spinta_efficace[kN/m]', 'spinta_acqua[kN/m]', 'altezza[m]', 'momento[kNm/m]']
 
 
+# The columns that the design values (combinazione lines) and the seismic
+# thrust (sisma lines) fill, appended to the header; empty on every line
+# above them.
+COLONNE_AGGIUNTE = ['gamma_phi', 'gamma_c', 'gamma_cu', 'gamma_G1', 'gamma_Q',
+                    'S_terreno_d[kN/m]', 'S_sovraccarico_d[kN/m]', 'S_acqua_d[kN/m]', 'kh', 'kv',
+                    'psi2', 'delta_S[kN/m]']
+
+
 def riga_forza(tipo, nome, f):
     campi = dict.fromkeys(COLONNE_CSV, '')
     campi['spinta[kN/m]'] = breve(f['spinta'])
@@ -398,7 +408,8 @@ def testo_csv(strati):
     righe.append(riga_forza('totale', '', p['totale']))
     for nome in ('terreno', 'sovraccarico', 'acqua'):
         righe.append(riga_forza('parte', nome, p[nome]))
-    return ''.join(','.join(r) + '\r\n' for r in righe)
+    righe[0] += COLONNE_AGGIUNTE
+    return ''.join(','.join(r + [''] * (len(righe[0]) - len(r))) + '\r\n' for r in righe)
 
 
 def attesi(cartella, versione):

@@ -1,0 +1,57 @@
+#ifndef SPINTA_RELAZIONE_SEZIONI_H_
+#define SPINTA_RELAZIONE_SEZIONI_H_
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+// What the report's sections after the characteristic ones share: their
+// tables, their figures and their CSV lines.
+
+// A section's title as the report sets it: after two blank lines,
+// underlined with as many "-" as it has characters, then a blank line.
+std::string titolo_sezione(std::string_view titolo);
+
+// righe as lines of text, the columns parted by two blanks and lined up by
+// characters: the first column to the left, the others to the right.
+std::string tabella_allineata(const std::vector<std::vector<std::string>>& righe);
+
+// A thrust's height above the base with three decimals; "non definita" when
+// there is none or the thrust prints as 0.00.
+std::string altezza_o_non_definita(const std::optional<double>& altezza, double spinta);
+
+// The columns that these sections append to the CSV header, in order, after
+// the characteristic ones: the factors and the parts of a design
+// combination, then the coefficients and the increment of a seismic case.
+inline constexpr std::string_view colonne_csv_aggiunte[] = {
+    "gamma_phi",
+    "gamma_c",
+    "gamma_cu",
+    "gamma_G1",
+    "gamma_Q",
+    "S_terreno_d[kN/m]",
+    "S_sovraccarico_d[kN/m]",
+    "S_acqua_d[kN/m]",
+    "kh",
+    "kv",
+    "psi2",
+    "delta_S[kN/m]",
+};
+
+// The columns of the CSV that every thrust, height and moment goes in.
+inline constexpr std::string_view colonna_spinta = "spinta[kN/m]";
+inline constexpr std::string_view colonna_altezza = "altezza[m]";
+inline constexpr std::string_view colonna_momento = "momento[kNm/m]";
+
+// One CSV line of these sections: its kind (the first column, tipo), its
+// name (nome), and the text of each column it fills, by the column's name;
+// the columns it does not list are left empty.
+struct riga_csv_sezione {
+  std::string tipo;
+  std::string nome;
+  std::vector<std::pair<std::string_view, std::string>> campi;
+};
+
+#endif  // SPINTA_RELAZIONE_SEZIONI_H_
