@@ -21,7 +21,10 @@ bool e_il_file_letto(sistema& so, const std::string& letto, const struct stat& s
   return esito == 0 && stesso_file(sorgente, st);
 }
 
-bool file_di_strati(sistema& so, const std::string& nome) {
+// Only a regular file is opened to look: opening a device or a named pipe
+// may do something (a tape rewinds, a writer waiting on the pipe is let go).
+bool file_di_strati(sistema& so, const std::string& nome, const struct stat& st) {
+  if (!S_ISREG(st.st_mode)) return false;
   const file_letto file = leggi_file(nome, so);
   return file.errore.riuscito() && leggi_file_strati(file.testo).errore.riuscito();
 }
@@ -40,13 +43,13 @@ bool uscita_ammessa(const std::string& letto, const std::optional<std::string>& 
       errore("il file di uscita è il file letto: " + nome);
       return false;
     }
-    if (file_di_strati(so, *uscita)) {
+    if (file_di_strati(so, *uscita, st)) {
       errore(nome + " è un file di strati: non lo sovrascrivo");
       return false;
     }
     return true;
   }
-  if (letto_qui || file_di_strati(so, *uscita)) return true;
+  if (letto_qui || file_di_strati(so, *uscita, st)) return true;
   errore(nome + " non è un file di strati: non lo sovrascrivo");
   return false;
 }

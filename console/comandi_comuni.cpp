@@ -45,17 +45,22 @@ int emetti(std::string_view testo) {
   return esito_riuscito;
 }
 
+int errore_salvataggio(const errore_disco& e, const std::string& nome, const std::string& motivo) {
+  const std::string mostrato = mostrabile(nome);
+  const std::string perche = motivo.empty() ? descrizione(e) : motivo;
+  if (e.passo == passo_disco::sincronizzazione_cartella)  // the file is in place all the same
+    errore("il file " + mostrato +
+           " è stato scritto, ma la cartella non è stata sincronizzata: " + perche);
+  else
+    errore("impossibile salvare il file " + mostrato + ": " + perche);
+  return esito_fallito;
+}
+
 int consegna(std::string_view testo, const std::optional<std::string>& destinazione, sistema& so) {
   if (!destinazione || *destinazione == "-") return emetti(testo);
   const errore_disco e = salva_file(*destinazione, testo, so);
   if (e.riuscito()) return esito_riuscito;
-  const std::string nome = mostrabile(*destinazione);
-  if (e.passo == passo_disco::sincronizzazione_cartella)  // the file is in place all the same
-    errore("il file " + nome +
-           " è stato scritto, ma la cartella non è stata sincronizzata: " + descrizione(e));
-  else
-    errore("impossibile salvare il file " + nome + ": " + descrizione(e));
-  return esito_fallito;
+  return errore_salvataggio(e, *destinazione);
 }
 
 std::string nome_mostrato(const std::string& nome) {
@@ -140,11 +145,13 @@ std::optional<float> numero_opzione(std::string_view opzione, const std::string&
                                     std::optional<float> minimo) {
   const auto numero = numero_di_opzione(valore);
   const std::string scritta = std::string(opzione) + ": " + mostrabile(valore);
-  if (!numero)
-    errore_uso("valore non numerico di " + scritta);
+  if (!numero)  // a number too large for a float is a number all the same
+    errore_uso(
+        (scritto_come_numero(valore) ? "valore fuori intervallo di " : "valore non numerico di ") +
+        scritta);
   else if (minimo && *numero < *minimo)
     errore_uso("valore minore di " + piu_breve(*minimo) + " per " + scritta);
   else
-    return numero;
+    return *numero + 0.0f;  // "-0" is 0: a negative zero would print as "-0.000000"
   return std::nullopt;
 }

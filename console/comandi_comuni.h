@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "console/uscita.h"
+#include "files/disco.h"
 #include "files/sistema.h"
 #include "model/terreno.h"
 
@@ -25,6 +26,14 @@ int errore_uso(const std::string& messaggio);
 // Hands testo to standard output, which is written out and checked when the
 // program ends; returns esito_riuscito.
 int emetti(std::string_view testo);
+
+// Reports a failed save of the file nome, e its failure, as one line; a save
+// whose directory could not be flushed after the file was replaced is
+// reported as that. motivo, when not empty, is the reason to give in place
+// of e's (for passo_disco::riempimento, whose reason is the filler's).
+// Returns esito_fallito.
+int errore_salvataggio(const errore_disco& e, const std::string& nome,
+                       const std::string& motivo = "");
 
 // Writes testo to standard output (no destinazione, or "-"), or saves it as
 // the file destinazione, all or nothing, as choice 4 saves; a failure is
@@ -81,8 +90,10 @@ std::optional<argomenti> leggi_argomenti(int argc, char* argv[], const option* l
                                          const char* brevi);
 
 // The number that the value of opzione (as "--sovraccarico") gives, as
-// numero_di_opzione reads it, at least minimo when one is given; otherwise a
-// usage error naming the option is reported and the result is empty.
+// numero_di_opzione reads it, at least minimo when one is given, a negative
+// zero ("-0", "-1e-50") made 0; otherwise a usage error naming the option is
+// reported (a value written as a number but too large for a float is out of
+// range, not "non numerico") and the result is empty.
 std::optional<float> numero_opzione(std::string_view opzione, const std::string& valore,
                                     std::optional<float> minimo = std::nullopt);
 

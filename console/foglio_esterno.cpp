@@ -117,8 +117,8 @@ int su_uscita_standard(const std::string& programma, const std::vector<std::stri
   percorso += "/spinta-XXXXXX";
   const int fd = so.mkstemp(percorso.data());
   if (fd < 0) {
-    errore("impossibile creare un file temporaneo in " + cartella_di(percorso) + ": " +
-           std::strerror(errno));
+    errore("impossibile creare un file temporaneo in " + nome_mostrato(cartella_di(percorso)) +
+           ": " + std::strerror(errno));
     return esito_fallito;
   }
   const auto motivo =
@@ -181,9 +181,7 @@ int salva_cartella(const std::string& programma, const std::vector<std::string>&
   };
   const errore_disco e = salva_riempito(uscita, riempi, so);
   if (e.riuscito()) return esito_riuscito;
-  errore("impossibile salvare il file " + uscita + ": " +
-         (e.passo == passo_disco::riempimento ? *motivo : descrizione(e)));
-  return esito_fallito;
+  return errore_salvataggio(e, uscita, e.passo == passo_disco::riempimento ? *motivo : "");
 }
 
 int relazione_xlsx(const std::vector<std::string>& opzioni, std::string_view testo_file,

@@ -21,18 +21,6 @@
 
 namespace {
 
-// A stored result as the layer file holds it.
-std::string sei_decimali(float v) {
-  char cifre[massimo_cifre_fisse];
-  return std::string(cifre, in_cifre_fisse(v, cifre));
-}
-
-// A figure as the thrust report writes it.
-std::string notazione_spinta(double v) {
-  char cifre[massimo_notazione_generale];
-  return std::string(cifre, in_notazione_generale(v, cifre));
-}
-
 // The line for layer numero when any of its results reads differently in
 // the file; empty when none does.
 std::string riga_cambiata(int numero, const terreno& prima, const terreno& dopo) {
@@ -70,8 +58,8 @@ std::string resoconto(std::span<const terreno> prima, const tabella_strati& dopo
     cambiati += riga_cambiata(static_cast<int>(i + 1), prima[i], dopo[i + 1]);
   testo += cambiati.empty() ? "nessun risultato cambiato\n" : cambiati;
   const std::span<const terreno> nuovi(dopo.data() + 1, prima.size());
-  testo += "spinta totale: prima " + notazione_spinta(spinta_totale(prima)) + ", dopo " +
-           notazione_spinta(spinta_totale(nuovi)) + "\n";
+  testo += "spinta totale: prima " + notazione_generale(spinta_totale(prima)) + ", dopo " +
+           notazione_generale(spinta_totale(nuovi)) + "\n";
   if (senza_file && !cambiati.empty())
     testo += "nessun file scritto: usa -o FILE.dat per salvare\n";
   return testo;

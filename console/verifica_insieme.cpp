@@ -53,11 +53,6 @@ const char* regola_violata(regola r) {
   return "";
 }
 
-std::string sei_decimali(double v) {
-  char cifre[massimo_cifre_fisse];
-  return std::string(cifre, in_cifre_fisse(static_cast<float>(v), cifre));
-}
-
 // A value read as typed: every float field holds it exactly.
 std::string come_dato(campo_strato c, double v) {
   if (c == campo_strato::sotto_falda) return std::to_string(static_cast<int>(v));
@@ -65,7 +60,7 @@ std::string come_dato(campo_strato c, double v) {
 }
 
 std::string valore_mostrato(campo_strato c, double v) {
-  return e_un_dato(c) ? come_dato(c, v) : sei_decimali(v);
+  return e_un_dato(c) ? come_dato(c, v) : sei_decimali(static_cast<float>(v));
 }
 
 // How the remedy names the file: the name given, and a new name for
@@ -80,13 +75,13 @@ std::string rimedio(const std::string& nome, const std::string& opzioni) {
 std::string messaggio_difetto(const difetto& d, const std::string& nome) {
   const std::string file = nome_mostrato(nome);
   if (d.violata == regola::sovraccarico_negativo)
-    return file + ": sovraccarico ricavato " + sei_decimali(d.valore) +
+    return file + ": sovraccarico ricavato " + sei_decimali(static_cast<float>(d.valore)) +
            " negativo: il file è stato modificato a mano? dai il sovraccarico con " +
            rimedio(nome, " --sovraccarico Q");
   if (d.violata == regola::risultato_diverso)
     return "i risultati salvati in " + file + " non corrispondono ai dati (strato " +
            std::to_string(d.strato) + ", " + nome_campo(d.campo) + ": salvato " +
-           sei_decimali(d.valore) + ", ricalcolato " + sei_decimali(d.ricalcolato) +
+           sei_decimali(static_cast<float>(d.valore)) + ", ricalcolato " + sei_decimali(static_cast<float>(d.ricalcolato)) +
            "): ricalcolali con " + rimedio(nome, "");
   return file + ", strato " + std::to_string(d.strato) + ": " + nome_campo(d.campo) + " " +
          valore_mostrato(d.campo, d.valore) + " " + regola_violata(d.violata);

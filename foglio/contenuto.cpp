@@ -296,6 +296,7 @@ foglio foglio_spinta(const parti_spinta& p, const totali_strati& dove) {
   c.formula(r++, 1, "=" + dove.altezza, p.totale.altezza.value_or(0), aspetto::altezza_risultante);
   c.testo(r, 0, con_unita(voce_momento_ribaltante, unita_momento), aspetto::intestazione);
   c.formula(r, 1, "=" + dove.momento, p.totale.momento, aspetto::pressione);
+  c.note(r + 2, valori_caratteristici);
   return finito(std::move(f));
 }
 

@@ -95,3 +95,8 @@ std::size_t in_cifre_fisse(float valore, char* testo) {
   fine = e >= 0 ? intero(fine, m, e) : con_decimali(fine, m, -e);
   return fine - testo;
 }
+
+std::string sei_decimali(float valore) {
+  char testo[massimo_cifre_fisse];
+  return std::string(testo, in_cifre_fisse(valore, testo));
+}

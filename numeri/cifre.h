@@ -2,6 +2,7 @@
 #define SPINTA_NUMERI_CIFRE_H_
 
 #include <cstddef>
+#include <string>
 
 // The longest text in_cifre_fisse writes: a minus sign, the 39 digits of the
 // largest float and six decimals.
@@ -13,5 +14,8 @@ inline constexpr std::size_t massimo_cifre_fisse = 47;
 // "-nan" for non-finite values. testo has room for massimo_cifre_fisse
 // chars; no NUL is written. Returns the number of chars written.
 std::size_t in_cifre_fisse(float valore, char* testo);
+
+// The same text as a string: a stored value as the layer file holds it.
+std::string sei_decimali(float valore);
 
 #endif  // SPINTA_NUMERI_CIFRE_H_

@@ -21,3 +21,8 @@ std::size_t in_notazione_generale(double valore, char* testo) {
                                      std::chars_format::general, 6);
   return static_cast<std::size_t>(scritto.ptr - testo);
 }
+
+std::string notazione_generale(double valore) {
+  char testo[massimo_notazione_generale];
+  return std::string(testo, in_notazione_generale(valore, testo));
+}

@@ -40,6 +40,8 @@ bool decimale_con_esponente(std::string_view resto) {
 
 }  // namespace
 
+bool scritto_come_numero(std::string_view parola) { return decimale_con_esponente(parola); }
+
 std::optional<float> numero_di_opzione(std::string_view parola) {
   if (!decimale_con_esponente(parola)) return std::nullopt;
   const std::string testo(parola);  // strtof needs the terminating NUL

@@ -13,4 +13,8 @@
 // subnormal nearest it, as strtof gives it.
 std::optional<float> numero_di_opzione(std::string_view parola);
 
+// Whether parola is written as numero_di_opzione asks, whatever its value:
+// true for "1e999", which is too large for a float, false for "0x10".
+bool scritto_come_numero(std::string_view parola);
+
 #endif  // SPINTA_NUMERI_OPZIONE_H_

@@ -57,5 +57,9 @@ inline constexpr std::string_view legenda_spinta =
 inline constexpr std::string_view voce_senza_sovraccarico = "Spinta senza sovraccarico S(0)";
 inline constexpr std::string_view voce_altezza_risultante = "Altezza della risultante sulla base";
 inline constexpr std::string_view voce_momento_ribaltante = "Momento ribaltante rispetto alla base";
+// The last line of the characteristic parts.
+inline constexpr std::string_view valori_caratteristici =
+    "I valori delle sezioni precedenti e di questa sono valori caratteristici, senza "
+    "coefficienti parziali.\n";
 
 #endif  // SPINTA_RELAZIONE_DICITURE_H_

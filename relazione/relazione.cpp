@@ -62,8 +62,10 @@ std::string cella(const colonna& c, const riga_strato& r, faccia f) {
   return in_decimali(*v, c.decimali);
 }
 
+// append, not "[" + ...: g++ 12 at -O3 sees an overlapping copy in the
+// latter (a false -Wrestrict) and the release build fails
 std::string tra_parentesi(std::string_view unita) {
-  return unita.empty() ? "" : "[" + std::string(unita) + "]";
+  return unita.empty() ? "" : std::string("[").append(unita).append("]");
 }
 
 // A table of the layers with the named columns: a line per layer, or with
@@ -164,10 +166,7 @@ constexpr const char* metodo =
     "- La trazione non si conta: dove σa è negativa il terreno si fessura e non spinge sul\n"
     "  muro, e le fessure non si riempiono d'acqua.\n"
     "- π è preso uguale a 3.14, per cui ka risulta dallo 0.11 allo 0.16 % più piccolo del\n"
-    "  valore esatto per φ da 0° a 45°, sempre a sfavore di sicurezza.\n"
-    "\n"
-    "I valori delle sezioni precedenti e di questa sono valori caratteristici, senza "
-    "coefficienti parziali.\n";
+    "  valore esatto per φ da 0° a 45°, sempre a sfavore di sicurezza.\n";
 
 std::string risultati(const insieme& s) {
   return titolo_sezione("Risultati per strato") + tabella_strati(s.righe, colonne_facce(), true) +
@@ -205,7 +204,9 @@ std::string spinta_sul_muro(const parti_spinta& p) {
                     ? con_unita(altezza_in_parole(p.totale), unita_altezza)
                     : std::string(non_definita)},
                {std::string(voce_momento_ribaltante) + ":",
-                con_unita(in_decimali(p.totale.momento, 2), unita_momento)}});
+                con_unita(in_decimali(p.totale.momento, 2), unita_momento)}}) +
+         // Closes the characteristic sections; later sections say what they are.
+         "\n" + std::string(valori_caratteristici);
 }
 
 std::string campo_csv(const colonna& c, const std::optional<double>& v) {

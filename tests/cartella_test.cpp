@@ -305,4 +305,29 @@ TEST_F(Scrittore, AFailingStepOfTheSaveKeepsTheOldFile) {
   }
 }
 
+// The workbook's save reports as every command's does: once the rename is
+// done, a failed flush of the directory says that the file was written; a
+// name's control characters show as "?".
+TEST_F(Scrittore, ItsSaveIsReportedAsEveryOther) {
+  const std::string destinazione = file("muro.xlsx").string();
+  sistema_guasto so;
+  so.guasta(chiamata::fsync, EIO, 2);  // 1 is the new file's, 2 its directory's
+  std::string errori;
+  EXPECT_EQ(salva("echo nuovo > \"$2\"", errori, so), 1);
+  EXPECT_EQ(errori, "spinta: il file " + destinazione +
+                        " è stato scritto, ma la cartella non è stata sincronizzata: "
+                        "Input/output error\n");
+  EXPECT_EQ(leggi_tutto(file("muro.xlsx")), "nuovo\n");
+  EXPECT_EQ(contenuto(cartella_.percorso()),
+            (std::vector<std::string>{"muro.xlsx", "scrittore.sh"}));
+  const std::string programma = scrittore("echo nuovo > \"$2\"");
+  const std::string manca = (cartella_.percorso() / "manca\x1b[31m\xc2\x9b").string();
+  int stato = -1;
+  errori = errori_di(
+      [&] { stato = salva_cartella(programma, {}, "STRATO \r\nEND\r\n", manca + "/a.xlsx"); });
+  EXPECT_EQ(stato, 1);
+  EXPECT_EQ(errori, "spinta: impossibile salvare il file " + cartella_.percorso().string() +
+                        "/manca?[31m?/a.xlsx: No such file or directory\n");
+}
+
 }  // namespace

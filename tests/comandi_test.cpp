@@ -345,11 +345,12 @@ TEST_F(Comandi, OptionValuesAreFiniteDecimalNumbers) {
     std::string errori;
   } casi[] = {
       {"dieci", 2, "spinta: valore non numerico di --sovraccarico: dieci" + uso},
-      {"1e999", 2, "spinta: valore non numerico di --sovraccarico: 1e999" + uso},
+      {"1e999", 2, "spinta: valore fuori intervallo di --sovraccarico: 1e999" + uso},
       {"nan", 2, "spinta: valore non numerico di --sovraccarico: nan" + uso},
       {"-inf", 2, "spinta: valore non numerico di --sovraccarico: -inf" + uso},
       {cento_mila_zeri, 2,
-       "spinta: valore non numerico di --sovraccarico: " + cento_mila_zeri + uso},
+       "spinta: valore fuori intervallo di --sovraccarico: " + cento_mila_zeri + uso},
+      {"-1e39", 2, "spinta: valore fuori intervallo di --sovraccarico: -1e39" + uso},
       {"0x10", 2, "spinta: valore non numerico di --sovraccarico: 0x10" + uso},
       {".", 2, "spinta: valore non numerico di --sovraccarico: ." + uso},
       {"\x1b[2J", 2, "spinta: valore non numerico di --sovraccarico: ?[2J" + uso},
@@ -357,6 +358,7 @@ TEST_F(Comandi, OptionValuesAreFiniteDecimalNumbers) {
       {"-1e-30", 2, "spinta: valore minore di 0 per --sovraccarico: -1e-30" + uso},
       {"0", 0, ""},
       {"-0", 0, ""},
+      {"-1e-50", 0, ""},  // below the least float: a negative zero, taken as 0
       {"5.", 0, ""},
       {"2.5E1", 0, ""},
   };
@@ -365,6 +367,8 @@ TEST_F(Comandi, OptionValuesAreFiniteDecimalNumbers) {
     EXPECT_EQ(esito.stato, c.stato) << c.valore.substr(0, 20);
     EXPECT_EQ(esito.errori, c.errori) << c.valore.substr(0, 20);
     EXPECT_EQ(esito.uscita.empty(), c.stato != 0) << c.valore.substr(0, 20);
+    // under q = 0 layer 1's sa1 is 0 - 2c√ka with c = 0: 0, never "-0"
+    EXPECT_EQ(esito.uscita.find("-0.000000"), std::string::npos) << esito.uscita;
     EXPECT_EQ(leggi_tutto(file("muro.dat")), muro);
     EXPECT_EQ(std::distance(fs::directory_iterator(cartella_.percorso()), fs::directory_iterator()),
               1);

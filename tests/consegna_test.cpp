@@ -1,10 +1,12 @@
 // How a command delivers what it made, with the failing system beneath.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 
+#include "console/bersaglio.h"
 #include "console/comandi_comuni.h"
 #include "tests/processo.h"
 #include "tests/sistema_guasto.h"
@@ -55,6 +57,34 @@ TEST(Consegna, AFailedDirectoryFlushSaysTheFileWasWritten) {
     EXPECT_EQ(leggi_tutto(nome), c.contenuto);
     EXPECT_EQ(std::distance(fs::directory_iterator(cartella.percorso()), fs::directory_iterator()),
               1);
+  }
+}
+
+// An -o that names a device or a named pipe is no layer file, and it is
+// not opened to find that out: an open of a pipe lets go a writer waiting
+// on it. A document may go there (the save then refuses what is not a
+// regular file); a layer file may not.
+TEST(UscitaAmmessa, ANamedPipeIsNeverOpenedToLookAtIt) {
+  cartella_temporanea cartella;
+  const std::string letto = (cartella.percorso() / "a.dat").string();
+  const std::string tubo = (cartella.percorso() / "tubo").string();
+  scrivi_tutto(letto, "END\r\n");
+  ASSERT_EQ(::mkfifo(tubo.c_str(), 0600), 0);
+  const struct {
+    genere_uscita genere;
+    bool ammessa;
+    std::string errori;
+  } casi[] = {
+      {genere_uscita::documento, true, ""},
+      {genere_uscita::file_di_strati, false,
+       "spinta: " + tubo + " non è un file di strati: non lo sovrascrivo\n"},
+  };
+  for (const auto& c : casi) {
+    sistema_guasto so;
+    bool ammessa = !c.ammessa;
+    EXPECT_EQ(su_errori([&] { ammessa = uscita_ammessa(letto, tubo, c.genere, so); }), c.errori);
+    EXPECT_EQ(ammessa, c.ammessa);
+    EXPECT_EQ(so.quante(chiamata::open), 0);
   }
 }
 

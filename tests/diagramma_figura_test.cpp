@@ -151,6 +151,8 @@ std::vector<poligono_svg> poligoni_di(const std::string& svg) {
 
 // Random sets that the documents accept: two to eight layers of at least
 // 0.8 m under walls up to 12 m, computed by calcola from plausible soils.
+// The thicknesses differ, so that a 0.8 m layer stands beside thick ones in
+// a tall wall, where its boundaries are closest on the figure.
 std::vector<std::vector<terreno>> insiemi_casuali(int quanti, unsigned seme) {
   std::mt19937 g(seme);
   const auto tra = [&](double a, double b) {
@@ -160,11 +162,16 @@ std::vector<std::vector<terreno>> insiemi_casuali(int quanti, unsigned seme) {
   std::vector<std::vector<terreno>> insiemi;
   for (int k = 0; k < quanti; ++k) {
     const int n = std::uniform_int_distribution<int>(2, 8)(g);
-    const double altezza = tra(0.8 * n, 12);
+    // each layer 0.8 m and a share of what the wall's height leaves
+    const double resto = tra(0, 12 - 0.8 * n);
+    std::vector<double> quote(static_cast<std::size_t>(n));
+    double somma = 0;
+    for (double& q : quote) somma += q = caso(0.5) ? 0 : tra(0, 1);
     std::vector<strato_prova> d;
     for (int i = 0; i < n; ++i) {
       const bool falda = caso(0.4);
-      d.push_back({static_cast<float>(altezza / n), tra(16, 22),
+      const double extra = somma > 0 ? resto * quote[static_cast<std::size_t>(i)] / somma : 0;
+      d.push_back({static_cast<float>(0.8 + extra), tra(16, 22),
                    falda || caso(0.5) ? 0.0f : tra(0, 25), tra(18, 40), falda});
     }
     insiemi.push_back(calcolati(caso(0.3) ? 0.0f : tra(0, 30), d));

@@ -13,9 +13,19 @@ if ! command -v "$formattatore" >/dev/null; then
   exit 2
 fi
 
+# git lists the files; a failure inside the process substitution below would
+# go unseen, and no file checked would pass.
+if ! git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+  echo "formato_sorgenti: needs git and a git checkout to list the files" >&2
+  exit 2
+fi
 file=()
 while IFS= read -r -d '' f; do file+=("$f"); done \
   < <(git ls-files -z -- '*.c' '*.cc' '*.cpp' '*.h' '*.hpp' ':!tests/file/')
+if [ ${#file[@]} -eq 0 ]; then
+  echo "formato_sorgenti: no file to check" >&2
+  exit 2
+fi
 
 diversi=0
 for f in "${file[@]}"; do

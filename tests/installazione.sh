@@ -29,9 +29,11 @@ if [ "$statico" = ON ]; then
   if ldd "$prefisso/bin/spinta" >/dev/null 2>&1; then
     echo "bin/spinta is not a static executable"; exit 1
   fi
-  if nm "$prefisso/bin/spinta" | grep -q 'workbook_new\|lxw_'; then
+  if nm "$prefisso/bin/spinta" | grep -c 'workbook_new\|lxw_' >/dev/null; then
     echo "bin/spinta holds libxlsxwriter"; exit 1
   fi
 fi
-ldd "$prefisso/libexec/spinta/spinta-foglio" | grep -q libxlsxwriter
+# grep -c reads to the end: with -q it could stop first and, under pipefail,
+# fail the test on the writer's SIGPIPE.
+ldd "$prefisso/libexec/spinta/spinta-foglio" | grep -c libxlsxwriter >/dev/null
 echo "installed and ran from $prefisso"

@@ -61,4 +61,16 @@ TEST(NumeroDiOpzione, NotTheGrammarOrNotFiniteIsNothing) {
     EXPECT_FALSE(numero_di_opzione(parola).has_value()) << parola.substr(0, 20);
 }
 
+// The grammar alone: a number past FLT_MAX is still written as a number.
+TEST(NumeroDiOpzione, WrittenAsANumberWhateverItsValue) {
+  const std::string cento_mila_zeri = "1" + std::string(100000, '0');
+  for (const std::string& parola :
+       {std::string("1e999"), std::string("-1e39"), std::string("3.4028236e38"), cento_mila_zeri,
+        std::string("5"), std::string(".5e-1")})
+    EXPECT_TRUE(scritto_come_numero(parola)) << parola.substr(0, 20);
+  for (const std::string& parola : {std::string("inf"), std::string("nan"), std::string("0x10"),
+                                    std::string("."), std::string(" 5"), std::string("")})
+    EXPECT_FALSE(scritto_come_numero(parola)) << parola;
+}
+
 }  // namespace

@@ -316,7 +316,9 @@ def testo_relazione(strati, nome, versione):
                   ('Altezza della risultante sulla base:',
                    con_unita(altezza_in_parole(p['totale']), 'm')),
                   ('Momento ribaltante rispetto alla base:',
-                   '%.2f kN·m/m' % p['totale']['momento'])]))
+                   '%.2f kN·m/m' % p['totale']['momento'])]) +
+            '\nI valori delle sezioni precedenti e di questa sono valori caratteristici, '
+            'senza coefficienti parziali.\n')
 
 
 # The CSV.
