@@ -13,9 +13,7 @@
 #include "model/ricalcolo.h"
 #include "relazione/colonne.h"
 #include "relazione/diciture.h"
-#include "relazione/relazione.h"
 #include "relazione/sezioni.h"
-#include "relazione/testo.h"
 
 namespace {
 
