@@ -26,14 +26,14 @@ using sorgente_ingresso = std::function<ssize_t(char* dati, std::size_t n)>;
 // errore.
 struct ingresso {
   int fd = 0;
-  sorgente_ingresso sorgente;  // when empty, read(2) on fd
-  uscita* schermo = nullptr;   // where the prompts go; none for a reader without one
+  sorgente_ingresso sorgente;      // when empty, read(2) on fd
+  uscita* schermo = nullptr;       // where the prompts go; none for a reader without one
   std::unique_ptr<char[]> blocco;  // what the reads fill, allocated at the first
   std::string testo;               // the whole input of a reader over a text
-  std::size_t pos = 0;         // the next byte to take, in blocco or in testo
-  std::size_t fine = 0;        // the end of the input there
-  bool finito = false;         // the input has ended or failed
-  int errore = 0;              // errno of the read that failed; 0 when none did
+  std::size_t pos = 0;             // the next byte to take, in blocco or in testo
+  std::size_t fine = 0;            // the end of the input there
+  bool finito = false;             // the input has ended or failed
+  int errore = 0;                  // errno of the read that failed; 0 when none did
 };
 
 // A reader over a fixed text, for tests: it never reads a descriptor and its

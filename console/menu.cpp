@@ -66,7 +66,8 @@ std::string_view in_cifre(int numero, char (&testo)[12]) {
 
 void stampa_menu(uscita& out) {
   scrivi(out, "\n");
-  scrivi(out, "\n SEMPLICE PROGRAMMA PER IL CALCOLO DELLA SPINTA ATTIVA CON IL METODO DI RANKINE \n");
+  scrivi(out,
+         "\n SEMPLICE PROGRAMMA PER IL CALCOLO DELLA SPINTA ATTIVA CON IL METODO DI RANKINE \n");
   scrivi(out, "                                                     Gravelondetti agosto 1999\n");
   scrivi(out, "\n");
   scrivi(out, "\nMain menu: \n");

@@ -81,8 +81,9 @@ std::string messaggio_difetto(const difetto& d, const std::string& nome) {
   if (d.violata == regola::risultato_diverso)
     return "i risultati salvati in " + file + " non corrispondono ai dati (strato " +
            std::to_string(d.strato) + ", " + nome_campo(d.campo) + ": salvato " +
-           sei_decimali(static_cast<float>(d.valore)) + ", ricalcolato " + sei_decimali(static_cast<float>(d.ricalcolato)) +
-           "): ricalcolali con " + rimedio(nome, "");
+           sei_decimali(static_cast<float>(d.valore)) + ", ricalcolato " +
+           sei_decimali(static_cast<float>(d.ricalcolato)) + "): ricalcolali con " +
+           rimedio(nome, "");
   return file + ", strato " + std::to_string(d.strato) + ": " + nome_campo(d.campo) + " " +
          valore_mostrato(d.campo, d.valore) + " " + regola_violata(d.violata);
 }

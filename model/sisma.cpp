@@ -26,7 +26,8 @@ double angolo_phi_star(const terreno& s) {
 }
 
 double coefficiente_k_ae(double phi_star, double theta) {
-  const double radice = std::sqrt(std::sin(phi_star) * std::sin(phi_star - theta) / std::cos(theta));
+  const double radice =
+      std::sqrt(std::sin(phi_star) * std::sin(phi_star - theta) / std::cos(theta));
   const double coseno = std::cos(phi_star - theta);
   const double coseno_theta = std::cos(theta);
   const double denominatore = 1.0 + radice;

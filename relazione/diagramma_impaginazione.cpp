@@ -218,10 +218,9 @@ colonne colonne_di(const testi_diagramma& t, const std::vector<std::string>& tac
   c.valori = c.muro + larghezza_grafico + spazio;
   const double sigma = std::max(piu_largo(t.sopra), piu_largo(t.sotto));
   c.acqua = c.valori + sigma + spazio;
-  const double valori =
-      std::max({c.acqua + piu_largo(t.acqua), c.valori + piu_largo(t.fessure),
-                c.valori + larghezza_stimata(t.risultante),
-                c.valori + larghezza_stimata(t.sovraccarico)});
+  const double valori = std::max({c.acqua + piu_largo(t.acqua), c.valori + piu_largo(t.fessure),
+                                  c.valori + larghezza_stimata(t.risultante),
+                                  c.valori + larghezza_stimata(t.sovraccarico)});
   c.falda = valori + spazio;
   c.strati = c.falda + lato_simbolo + spazio;
   c.fine = c.strati + piu_largo(t.strati, larghezza_stimata(didascalia_strati));
@@ -253,7 +252,9 @@ intervallo pressioni_disegnate(std::span<const terreno> strati) {
 
 // The pressure the plot's width stands for: the largest one, or as much as
 // the tension when nothing pushes, or 1 when every pressure is 0.
-double fondo_scala(intervallo p) { return p.massimo > 0 ? p.massimo : p.minimo < 0 ? -p.minimo : 1; }
+double fondo_scala(intervallo p) {
+  return p.massimo > 0 ? p.massimo : p.minimo < 0 ? -p.minimo : 1;
+}
 
 void fissa_scale(impaginazione& d, const colonne& c, intervallo z, intervallo p, double altezza) {
   d.x_muro = c.muro;
@@ -302,8 +303,8 @@ std::vector<tacca_pressione> tacche_con_passo(const impaginazione& d, double mas
   std::vector<tacca_pressione> t;
   for (double k = 0; k <= std::floor(massimo / passo); ++k) {
     const double v = k * passo;
-    t.push_back({v, testo_a(in_decimali(v, decimali_di(passo)), d.x_muro + v * d.pixel_per_pressione,
-                            y_tacche, ancoraggio::centro)});
+    t.push_back({v, testo_a(in_decimali(v, decimali_di(passo)),
+                            d.x_muro + v * d.pixel_per_pressione, y_tacche, ancoraggio::centro)});
   }
   return t;
 }
@@ -317,9 +318,8 @@ bool affiancate(const std::vector<tacca_pressione>& t) {
 // The marks of the pressure axis from 0 at the wall, as many as fit side by
 // side, a round step apart. The mark 0 alone always fits.
 std::vector<tacca_pressione> tacche_pressione(const impaginazione& d, double massimo) {
-  const double passo = passo_tondo(massimo / 10, [&](double p) {
-    return affiancate(tacche_con_passo(d, massimo, p));
-  });
+  const double passo = passo_tondo(
+      massimo / 10, [&](double p) { return affiancate(tacche_con_passo(d, massimo, p)); });
   return tacche_con_passo(d, massimo, passo);
 }
 
@@ -434,8 +434,7 @@ void posa_valore(impaginazione& d, posatore& p, const std::string& testo, double
   const double y_min = d.y_cima - altezza_riga;
   const double y_max = d.y_legenda - distacco_legenda + altezza_riga;
   const auto base = p.posa_vicino(testo_a(testo, x, y + 4), scarto, y_min, y_max);
-  if (base && std::abs(*base - (y + 4)) > 0.5)
-    d.richiami.push_back({x - 6, y, x - 6, *base - 4});
+  if (base && std::abs(*base - (y + 4)) > 0.5) d.richiami.push_back({x - 6, y, x - 6, *base - 4});
 }
 
 // A crack's depth at the bottom of the tension it leaves out.
@@ -452,8 +451,8 @@ void posa_fessure(impaginazione& d, posatore& p, const testi_diagramma& t, const
 // down the wall.
 void posa_risultante(impaginazione& d, posatore& p, const testi_diagramma& t, const colonne& c,
                      const statica_muro& m) {
-  const double z = m.altezza_risultante ? m.altezza_muro - *m.altezza_risultante
-                                        : m.altezza_muro / 2;
+  const double z =
+      m.altezza_risultante ? m.altezza_muro - *m.altezza_risultante : m.altezza_muro / 2;
   posa_valore(d, p, t.risultante, c.valori, y_di(d, z), d.y_legenda - d.y_cima);
 }
 
@@ -561,8 +560,8 @@ bool si_sovrappongono(const riquadro& a, const riquadro& b) {
   // Boxes stacked line on line touch within rounding: a millionth of a pixel
   // is no overlap.
   constexpr double e = 1e-6;
-  return a.x < b.x + b.larghezza - e && b.x < a.x + a.larghezza - e &&
-         a.y < b.y + b.altezza - e && b.y < a.y + a.altezza - e;
+  return a.x < b.x + b.larghezza - e && b.x < a.x + a.larghezza - e && a.y < b.y + b.altezza - e &&
+         b.y < a.y + a.altezza - e;
 }
 
 double profondita_confine(const statica_muro& m, int j) {

@@ -55,8 +55,8 @@ std::string pieno(const char* colore) {
   return std::string("fill=\"") + colore + "\" " + tratto(colore, 0.5);
 }
 std::string stile_trazione() {
-  return std::string("fill=\"") + colore_trazione + "\" " +
-         tratto(bordo_trazione, 1) + " stroke-dasharray=\"3 2\"";
+  return std::string("fill=\"") + colore_trazione + "\" " + tratto(bordo_trazione, 1) +
+         " stroke-dasharray=\"3 2\"";
 }
 
 std::string classe(const char* nome, std::size_t strato) {
@@ -117,8 +117,7 @@ std::string muro(const impaginazione& d, const statica_muro& m) {
   const double y1 = y_di(d, 0), y2 = y_di(d, m.altezza_muro);
   const riquadro r{d.x_muro - d.larghezza_muro, std::min(y1, y2), d.larghezza_muro,
                    std::abs(y2 - y1)};
-  return rettangolo(r, std::string("class=\"muro\" fill=\"#eeeeee\" ") +
-                           tratto(colore_confine, 1));
+  return rettangolo(r, std::string("class=\"muro\" fill=\"#eeeeee\" ") + tratto(colore_confine, 1));
 }
 
 std::string faccia_muro(const impaginazione& d, const statica_muro& m) {
@@ -157,7 +156,8 @@ std::string assi(const impaginazione& d, const statica_muro& m) {
 // An arrowhead at the point (x, y), pointing along (dx, dy), a unit vector.
 std::string punta(double x, double y, double dx, double dy, const char* colore, double l = 8) {
   const double w = l * 0.45;
-  return poligono({{x, y}, {x - dx * l - dy * w, y - dy * l + dx * w},
+  return poligono({{x, y},
+                   {x - dx * l - dy * w, y - dy * l + dx * w},
                    {x - dx * l + dy * w, y - dy * l - dx * w}},
                   std::string("fill=\"") + colore + "\" stroke=\"none\"");
 }
@@ -197,9 +197,9 @@ std::string simboli(const impaginazione& d) {
     if (k.tipo == tipo_simbolo::acqua) s += rettangolo(r, pieno(colore_acqua));
     if (k.tipo == tipo_simbolo::trazione) s += rettangolo(r, stile_trazione());
     if (k.tipo == tipo_simbolo::falda)
-      s += poligono(
-          {{r.x, r.y}, {r.x + r.larghezza, r.y}, {r.x + r.larghezza / 2, r.y + r.altezza}},
-          std::string("fill=\"none\" ") + tratto(colore_falda, 1.5));
+      s +=
+          poligono({{r.x, r.y}, {r.x + r.larghezza, r.y}, {r.x + r.larghezza / 2, r.y + r.altezza}},
+                   std::string("fill=\"none\" ") + tratto(colore_falda, 1.5));
   }
   return s;
 }
@@ -262,8 +262,8 @@ esito_diagramma diagramma_svg(std::span<const terreno> strati, const identificaz
   std::string titolo = "Diagramma delle pressioni attive: " + chi.file;
   if (!chi.titolo.empty()) titolo = chi.titolo + " · " + titolo;
   std::string svg = testa(d, titolo) + muro(d, m) + pressioni(d, strati, m) + confini(d, m) +
-                    faccia_muro(d, m) + assi(d, m) + quota(d, m) + sovraccarico(d) +
-                    simboli(d) + richiami(d) + risultante(d, m);
+                    faccia_muro(d, m) + assi(d, m) + quota(d, m) + sovraccarico(d) + simboli(d) +
+                    richiami(d) + risultante(d, m);
   for (const etichetta& e : d.etichette) svg += testo(e);
   return {svg + "</svg>\n", ""};
 }

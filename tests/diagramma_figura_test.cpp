@@ -266,7 +266,8 @@ TEST(DiagrammaFigura, NoExponentInAnyLabel) {
   const std::regex esponente("[0-9.][eE][-+]?[0-9]");
   for (const auto& s : insiemi) {
     const std::string svg = diagramma_svg(s, chi).svg;
-    for (const testo_svg& t : testi_di(svg)) EXPECT_FALSE(std::regex_search(t.testo, esponente)) << t.testo;
+    for (const testo_svg& t : testi_di(svg))
+      EXPECT_FALSE(std::regex_search(t.testo, esponente)) << t.testo;
   }
   // the 1e38 thrust is a long label, placed whole
   const auto t = testi_di(diagramma_svg(insiemi.back(), chi).svg);
@@ -344,7 +345,8 @@ void controlla_pixel(const std::string& svg, const std::vector<campione>& campio
   for (const campione& c : campioni)
     formato += "%[hex:p{" + std::to_string(static_cast<int>(std::floor(c.x))) + "," +
                std::to_string(static_cast<int>(std::floor(c.y))) + "}]\\n";
-  std::istringstream righe(esegui("convert '" + file_png.string() + "' -format '" + formato + "' info:"));
+  std::istringstream righe(
+      esegui("convert '" + file_png.string() + "' -format '" + formato + "' info:"));
   for (const campione& c : campioni) {
     std::string colore;
     righe >> colore;
@@ -390,7 +392,8 @@ TEST(DiagrammaFigura, WaterApartFromEarth) {
   c.push_back({(d.x_muro + x_di(d, ka * 18 * 2.5)) / 2, y_di(d, 2.5), terra, "the dry sand"});
   controlla_pixel(svg, c);
   const auto t = testi_di(svg);
-  EXPECT_TRUE(std::any_of(t.begin(), t.end(), [](auto& e) { return e.testo == "pressione dell'acqua"; }));
+  EXPECT_TRUE(
+      std::any_of(t.begin(), t.end(), [](auto& e) { return e.testo == "pressione dell'acqua"; }));
   EXPECT_TRUE(std::any_of(t.begin(), t.end(),
                           [](auto& e) { return e.testo == "pressione efficace del terreno"; }));
 }
@@ -424,8 +427,10 @@ TEST(DiagrammaFigura, TheWallAtZeroWithACrackedTopLayer) {
   c.push_back({d.x_muro - d.larghezza_muro + 2, y_di(d, 3.5), muro, "the wall's body"});
   controlla_pixel(svg, c);
   const auto t = testi_di(svg);
-  const std::string fessura = "z0 = " + decimali(z0, 3) + " m (profondità " + decimali(z0, 3) + " m)";
-  EXPECT_TRUE(std::any_of(t.begin(), t.end(), [&](auto& e) { return e.testo == fessura; })) << fessura;
+  const std::string fessura =
+      "z0 = " + decimali(z0, 3) + " m (profondità " + decimali(z0, 3) + " m)";
+  EXPECT_TRUE(std::any_of(t.begin(), t.end(), [&](auto& e) { return e.testo == fessura; }))
+      << fessura;
 }
 
 TEST(DiagrammaFigura, TheSurchargeDrawnWhenItIsThere) {
@@ -433,7 +438,8 @@ TEST(DiagrammaFigura, TheSurchargeDrawnWhenItIsThere) {
   for (float q : {0.0f, 10.0f, 3000.0f}) {
     const std::string svg = diagramma_svg(calcolati(q, sabbia), chi).svg;
     const auto t = testi_di(svg);
-    const bool etichetta = std::any_of(t.begin(), t.end(), [](auto& e) { return e.testo.starts_with("q = "); });
+    const bool etichetta =
+        std::any_of(t.begin(), t.end(), [](auto& e) { return e.testo.starts_with("q = "); });
     const bool frecce = svg.find("<g class=\"sovraccarico\">") != std::string::npos;
     const std::string atteso = "q = " + decimali(q, 2) + " kPa";
     EXPECT_EQ(etichetta, q > 0) << q;

@@ -92,7 +92,8 @@ TEST(Diagramma, NoTwoLabelsOverlapAndAllFitThePicture) {
         memorizzato(grande, 1, 1, 1, 1, 1, grande, -grande, 0)}},
   };
   for (const auto& c : casi) {
-    const impaginazione d = impagina_diagramma(c.strati, chi("un nome di file piuttosto lungo.dat"));
+    const impaginazione d =
+        impagina_diagramma(c.strati, chi("un nome di file piuttosto lungo.dat"));
     const auto r = ingombri(d);
     for (std::size_t i = 0; i < r.size(); ++i) {
       EXPECT_GE(r[i].x, 0) << c.nome << " box " << i;
@@ -100,9 +101,9 @@ TEST(Diagramma, NoTwoLabelsOverlapAndAllFitThePicture) {
       EXPECT_LE(r[i].x + r[i].larghezza, d.larghezza) << c.nome << " box " << i;
       EXPECT_LE(r[i].y + r[i].altezza, d.altezza) << c.nome << " box " << i;
       for (std::size_t k = i + 1; k < r.size(); ++k)
-        EXPECT_FALSE(si_sovrappongono(r[i], r[k])) << c.nome << ": boxes " << i << " and " << k
-                                                    << " " << r[i].x << "," << r[i].y << " "
-                                                    << r[k].x << "," << r[k].y;
+        EXPECT_FALSE(si_sovrappongono(r[i], r[k]))
+            << c.nome << ": boxes " << i << " and " << k << " " << r[i].x << "," << r[i].y << " "
+            << r[k].x << "," << r[k].y;
     }
   }
 }
@@ -132,9 +133,8 @@ TEST(Diagramma, EachLayerLabelledWhereItHasRoom) {
   for (const char* atteso :
        {"1: γ 18.00, c 0.00, φ 30.00", "2: γ 19.00, c 10.00, φ 20.00",
         "3: γ 20.00, c 0.00, φ 35.00, sotto falda", "z0 = 0.557 m (profondità 1.557 m)",
-        "R = 68.41 kN/m a 1.232 m dalla base", "σa = 0.00", "σa = 5.99", "σa = -5.18",
-        "σa = 13.43", "σa = 15.16", "σa = 40.57", "u = 20.00", "0.000", "1.000", "3.000",
-        "5.000", "5.000 m"})
+        "R = 68.41 kN/m a 1.232 m dalla base", "σa = 0.00", "σa = 5.99", "σa = -5.18", "σa = 13.43",
+        "σa = 15.16", "σa = 40.57", "u = 20.00", "0.000", "1.000", "3.000", "5.000", "5.000 m"})
     EXPECT_EQ(testi.count(atteso), 1u) << atteso;
   // the top and the base, then where the run of submerged layers starts
   EXPECT_EQ(d.confini_etichettati, (std::vector<int>{0, 3, 2, 1}));

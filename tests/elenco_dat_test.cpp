@@ -52,7 +52,8 @@ TEST(NomiFileDat, AFailedReadOfTheEntriesIsReported) {
     EXPECT_EQ(so.quante(chiamata::closedir), 1) << n;
     schermo.guasta(chiamata::readdir, EIO, n);
     EXPECT_EQ(elenco_cartella(cartella.percorso().string(), schermo),
-              " ERRORE: IMPOSSIBILE LEGGERE LA CARTELLA \n") << n;
+              " ERRORE: IMPOSSIBILE LEGGERE LA CARTELLA \n")
+        << n;
   }
   sistema_guasto so;
   so.guasta(chiamata::opendir, EACCES);

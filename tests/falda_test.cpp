@@ -138,7 +138,8 @@ std::vector<strato_prova> strati_a_caso(std::mt19937& generatore) {
 
 // The layer at indice replaced by two layers of the same soil, the upper one
 // frazione of its thickness.
-std::vector<strato_prova> tagliati(std::vector<strato_prova> strati, std::size_t indice, double frazione) {
+std::vector<strato_prova> tagliati(std::vector<strato_prova> strati, std::size_t indice,
+                                   double frazione) {
   strato_prova sopra = strati[indice], sotto = strati[indice];
   sopra.potenza = static_cast<float>(double{sotto.potenza} * frazione);
   sotto.potenza = static_cast<float>(double{sotto.potenza} - double{sopra.potenza});

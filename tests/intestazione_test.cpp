@@ -14,11 +14,11 @@ TEST(Intestazione, DateOfTheRunFromSourceDateEpoch) {
     const char* data;
   } casi[] = {
       {"0", "1970-01-01"},
-      {"86399", "1970-01-01"},              // the last second of the first day
+      {"86399", "1970-01-01"},  // the last second of the first day
       {"86400", "1970-01-02"},
-      {"951782400", "2000-02-29"},          // a leap day
-      {"253402300799", "9999-12-31"},       // the last second with a four-digit year
-      {"253402300800", "2026-12-24"},       // year 10000: not AAAA, so today
+      {"951782400", "2000-02-29"},     // a leap day
+      {"253402300799", "9999-12-31"},  // the last second with a four-digit year
+      {"253402300800", "2026-12-24"},  // year 10000: not AAAA, so today
       {nullptr, "2026-12-24"},
       {"", "2026-12-24"},
       {"-1", "2026-12-24"},

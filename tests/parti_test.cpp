@@ -34,8 +34,7 @@ void attesa(const forza& f, double spinta, double altezza) {
 // two parts to its thrust and moment.
 void si_sommano(const parti_spinta& p) {
   EXPECT_NEAR(p.terreno.spinta + p.sovraccarico.spinta + p.acqua.spinta, p.totale.spinta, 1e-9);
-  EXPECT_NEAR(p.terreno.momento + p.sovraccarico.momento + p.acqua.momento, p.totale.momento,
-              1e-9);
+  EXPECT_NEAR(p.terreno.momento + p.sovraccarico.momento + p.acqua.momento, p.totale.momento, 1e-9);
   for (const parte_strato& s : p.strati) {
     EXPECT_NEAR(s.acqua.spinta + s.efficace.spinta, s.statica.parte.spinta, 1e-9);
     EXPECT_NEAR(s.acqua.momento + s.efficace.momento, s.statica.momento, 1e-9);
@@ -46,8 +45,8 @@ TEST(Parti, SandUnderSurcharge) {
   // H 6, gamma 18, q 10: the surcharge's rectangle q ka H at H / 2, the
   // soil's triangle ka gamma H^2 / 2 at H / 3, no water.
   const parti_spinta p = parti(10, {{6, 18, 0, 30, 0}});
-  attesa(p.sovraccarico, 10 * ka30 * 6, 3);       // 19.9755
-  attesa(p.terreno, 0.5 * ka30 * 18 * 36, 2);     // 107.868
+  attesa(p.sovraccarico, 10 * ka30 * 6, 3);    // 19.9755
+  attesa(p.terreno, 0.5 * ka30 * 18 * 36, 2);  // 107.868
   attesa(p.senza_sovraccarico, 0.5 * ka30 * 18 * 36, 2);
   EXPECT_EQ(p.acqua.spinta, 0);
   EXPECT_FALSE(p.acqua.altezza.has_value());
@@ -110,8 +109,8 @@ TEST(Parti, FacesThroughASubmergedRun) {
     const faccia_strato& f;
     double sigma_v, u, ka;
   } casi[] = {
-      {p.strati[0].tetto, 10, 0, ka30}, {p.strati[0].fondo, 64, 0, ka30},
-      {p.strati[1].tetto, 64, 0, ka35}, {p.strati[1].fondo, 104, 20, ka35},
+      {p.strati[0].tetto, 10, 0, ka30},   {p.strati[0].fondo, 64, 0, ka30},
+      {p.strati[1].tetto, 64, 0, ka35},   {p.strati[1].fondo, 104, 20, ka35},
       {p.strati[2].tetto, 104, 20, ka35}, {p.strati[2].fondo, 164, 50, ka35},
   };
   for (const auto& c : casi) {
@@ -134,8 +133,7 @@ TEST(Parti, CrackUnderAnotherLayerAndRunsRestartedByADryLayer) {
   // layer ends the run, so the bottom layer's water starts again at 0
   // (10 * 2^2 / 2 = 20 at 2 / 3), and the top layer's is 10 * 1^2 / 2 = 5
   // at 4 + 1 / 3.
-  const parti_spinta p =
-      parti(0, {{1, 20, 0, 30, 1}, {2, 19, 10, 20, 0}, {2, 20, 0, 35, 1}});
+  const parti_spinta p = parti(0, {{1, 20, 0, 30, 1}, {2, 19, 10, 20, 0}, {2, 20, 0, 35, 1}});
   EXPECT_NEAR(p.strati[0].acqua.spinta, 5, 1e-12);
   attesa(p.strati[2].acqua, 20, 2.0 / 3);
   attesa(p.acqua, 25, (5 * (4 + 1.0 / 3) + 20 * 2.0 / 3) / 25);
@@ -166,8 +164,8 @@ TEST(Parti, NoLayersAndNoThrust) {
 }
 
 TEST(AcquaNegliStrati, RunsAndRestarts) {
-  const std::vector<terreno> s = calcolati(0, {{1, 20, 0, 30, 1}, {2.5f, 20, 0, 30, 1},
-                                               {1, 18, 0, 30, 0}, {4, 20, 0, 30, 1}});
+  const std::vector<terreno> s =
+      calcolati(0, {{1, 20, 0, 30, 1}, {2.5f, 20, 0, 30, 1}, {1, 18, 0, 30, 0}, {4, 20, 0, 30, 1}});
   const std::vector<acqua_strato> u = acqua_negli_strati(s);
   ASSERT_EQ(u.size(), 4u);
   const double attesi[][2] = {{0, 10}, {10, 35}, {0, 0}, {0, 40}};

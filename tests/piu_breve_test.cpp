@@ -36,8 +36,8 @@ TEST(PiuBreve, ShortestForms) {
 }
 
 TEST(PiuBreve, ReadsBackAsTheSameValue) {
-  for (double v : {1.0 / 3, 2.0 / 3 * 1e300, 5e-324, double{36.87f}, -123.456, 1e22,
-                   -2.2250738585072014e-308})
+  for (double v :
+       {1.0 / 3, 2.0 / 3 * 1e300, 5e-324, double{36.87f}, -123.456, 1e22, -2.2250738585072014e-308})
     EXPECT_EQ(std::strtod(piu_breve(v).c_str(), nullptr), v) << piu_breve(v);
   for (float v : {1.0f / 3, 3.4028235e38f, 1e-45f, 36.87f, -123.456f})
     EXPECT_EQ(std::strtof(piu_breve(v).c_str(), nullptr), v) << piu_breve(v);

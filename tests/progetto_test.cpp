@@ -15,13 +15,13 @@
 
 namespace {
 
-constexpr double ka30 = 0.33292484283447266;   // phi 30
-constexpr double ka30d = 0.4086243808269501;   // phi'd 24.7905 of phi 30
-constexpr double ka20 = 0.4896446466445923;    // phi 20
-constexpr double ka20d = 0.5622698664665222;   // phi'd 16.2341 of phi 20
-constexpr double ka35 = 0.2706682085990906;    // phi 35
-constexpr double ka35d = 0.3430362343788147;   // phi'd 29.2548 of phi 35
-constexpr double ka0 = 0.9984087347984314;     // phi 0: tan^2(0.785)
+constexpr double ka30 = 0.33292484283447266;  // phi 30
+constexpr double ka30d = 0.4086243808269501;  // phi'd 24.7905 of phi 30
+constexpr double ka20 = 0.4896446466445923;   // phi 20
+constexpr double ka20d = 0.5622698664665222;  // phi'd 16.2341 of phi 20
+constexpr double ka35 = 0.2706682085990906;   // phi 35
+constexpr double ka35d = 0.3430362343788147;  // phi'd 29.2548 of phi 35
+constexpr double ka0 = 0.9984087347984314;    // phi 0: tan^2(0.785)
 constexpr double tolleranza = 1e-4;
 
 const combinazione& a1m1 = combinazioni_ntc[0];
@@ -174,8 +174,7 @@ TEST(CalcolaProgetto, WaterIsTheSameAndTakesGammaG1) {
     const double sovraccarico = 10 * (3 * c.ka1 + 5 * c.ka2);
     EXPECT_NEAR(d.parti.terreno.spinta, terreno, tolleranza);
     EXPECT_NEAR(d.parti.sovraccarico.spinta, sovraccarico, tolleranza);
-    EXPECT_NEAR(d.spinta, c.c.gamma_g1 * (terreno + 125) + c.c.gamma_q * sovraccarico,
-                tolleranza);
+    EXPECT_NEAR(d.spinta, c.c.gamma_g1 * (terreno + 125) + c.c.gamma_q * sovraccarico, tolleranza);
     // Moments: the water's 125 at 5 / 3; the soil's ka1 18 9 / 2 at 5 + 1,
     // 270 ka2 at 2.5 and 125 ka2 at 5 / 3; the surcharge's 3 q ka1 at 6.5
     // and 5 q ka2 at 2.5.

@@ -1,4 +1,4 @@
-#include "console/spinta_muro.h"
+#include "model/spinta.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "model/spinta.h"
+#include "console/spinta_muro.h"
 #include "tests/strati_prova.h"
 
 // Expected figures were worked out apart from this program from the stored

@@ -34,8 +34,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "fine_alla_potenza", "fine_alla_falda", "fine_alla_falda_dopo_rifiuto",
                       "fine_al_nome_salvataggio", "fine_al_nome_caricamento", "file_salva_e_carica",
                       "file_caricamento_fallito", "file_falda_sette", "file_salvataggio_fallito",
-                      "file_zero_strati", "spessore_infinito", "falda_due_strati",
-                      "parole_lunghe", "righe_solo_cr", "salva_vuoto_su_file"),
+                      "file_zero_strati", "spessore_infinito", "falda_due_strati", "parole_lunghe",
+                      "righe_solo_cr", "salva_vuoto_su_file"),
     [](const auto& caso) { return std::string(caso.param); });
 
 TEST(Dialogo, FullTableOf499LayersEntersListsAndExits) {
