@@ -41,9 +41,16 @@ std::optional<std::int32_t> intero_da_parola(std::string_view parola) {
 
 std::optional<float> decimale_da_parola(std::string_view parola) {
   if (parola.empty() || spazio(parola.front())) return std::nullopt;
+  // from_chars gives the same correctly rounded value as strtof without the
+  // copy that strtof's terminating NUL needs; strtof decides the rest (a '+',
+  // a hexadecimal number, a value out of range).
+  float valore = 0;
+  const char* fine = parola.data() + parola.size();
+  const auto [ptr, ec] = std::from_chars(parola.data(), fine, valore);
+  if (ec == std::errc() && ptr == fine) return valore;
   const std::string testo(parola);  // strtof needs the terminating NUL
-  char* fine = nullptr;
-  const float valore = std::strtof(testo.c_str(), &fine);
-  if (fine != testo.c_str() + testo.size()) return std::nullopt;
+  char* fine_strtof = nullptr;
+  valore = std::strtof(testo.c_str(), &fine_strtof);
+  if (fine_strtof != testo.c_str() + testo.size()) return std::nullopt;
   return valore;
 }
