@@ -11,8 +11,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 #include "console/comandi_comuni.h"
 #include "files/disco.h"
@@ -53,21 +51,31 @@ std::string leggi_fino_alla_fine(int fd) {
   }
 }
 
-// The child's descriptors: 0 the layer file, 1 /dev/null, 2 the pipe of its
-// messages. The signals that a save holds back are the child's to take.
+// The child's descriptors: 0 the layer file, 1 /dev/null, 2 the pipe of
+// its messages, and ereditato (unless -1) at its own number. The signals
+// that a save holds back are the child's to take: a Ctrl-C ends the writer
+// too, and the save then fails and cleans up. XFSZ, which this program
+// ignores to keep the typed layers, is the child's at its default: past the
+// file-size limit the writer is ended by it, and says so, rather than
+// failing in libxlsxwriter's words about a zip member.
 pid_t avvia(const std::string& programma, const std::vector<std::string>& argomenti, int ingresso,
-            int errori) {
+            int errori, int ereditato) {
   posix_spawn_file_actions_t azioni;
   posix_spawn_file_actions_init(&azioni);
   posix_spawn_file_actions_adddup2(&azioni, ingresso, STDIN_FILENO);
   posix_spawn_file_actions_addopen(&azioni, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_adddup2(&azioni, errori, STDERR_FILENO);
+  // a dup2 onto itself clears close-on-exec in posix_spawn (POSIX.1-2024)
+  if (ereditato >= 0) posix_spawn_file_actions_adddup2(&azioni, ereditato, ereditato);
   posix_spawnattr_t attributi;
   posix_spawnattr_init(&attributi);
-  sigset_t nessuno;
+  sigset_t nessuno, predefiniti;
   sigemptyset(&nessuno);
   posix_spawnattr_setsigmask(&attributi, &nessuno);
-  posix_spawnattr_setflags(&attributi, POSIX_SPAWN_SETSIGMASK);
+  sigemptyset(&predefiniti);
+  sigaddset(&predefiniti, SIGXFSZ);
+  posix_spawnattr_setsigdefault(&attributi, &predefiniti);
+  posix_spawnattr_setflags(&attributi, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
   std::vector<char*> argv;
   for (const std::string& a : argomenti) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
@@ -108,30 +116,50 @@ std::vector<std::string> argomenti_scrittore(const std::vector<std::string>& opz
   return argomenti;
 }
 
-// The workbook made in a temporary file of $TMPDIR, copied to standard
-// output.
+// Everything in the file open as fd, from where fd stands; false when a
+// read fails, errno then telling why.
+bool leggi_scritto(sistema& so, int fd, std::string& testo) {
+  char blocco[1 << 16];
+  for (;;) {
+    const ssize_t n = so.read(fd, blocco, sizeof blocco);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return n == 0;
+    testo.append(blocco, static_cast<std::size_t>(n));
+  }
+}
+
+// The workbook made in a file of $TMPDIR (else /tmp) that has no name, so
+// that nothing is left there however the program ends, then copied to
+// standard output, whose writes are checked as every command's are. The
+// writer opens the file anew by its /proc/self/fd name, so fd still stands
+// at its start.
 int su_uscita_standard(const std::string& programma, const std::vector<std::string>& opzioni,
                        std::string_view testo_file, sistema& so) {
   const char* tmpdir = std::getenv("TMPDIR");
-  std::string percorso = (tmpdir != nullptr && *tmpdir != '\0') ? tmpdir : "/tmp";
-  percorso += "/spinta-XXXXXX";
-  const int fd = so.mkstemp(percorso.data());
+  const std::string cartella = (tmpdir != nullptr && *tmpdir != '\0') ? tmpdir : "/tmp";
+  const std::string mostrata = nome_mostrato(cartella + "/");
+  const int fd = file_senza_nome(cartella, so);
   if (fd < 0) {
-    errore("impossibile creare un file temporaneo in " + nome_mostrato(cartella_di(percorso)) +
-           ": " + std::strerror(errno));
+    errore("impossibile creare un file temporaneo in " + mostrata + ": " + std::strerror(errno));
     return esito_fallito;
   }
-  const auto motivo =
-      esegui_scrittore(programma, argomenti_scrittore(opzioni, percorso), testo_file);
-  std::ifstream scritto(percorso, std::ios::binary);
-  const std::string cartella{std::istreambuf_iterator<char>(scritto), {}};
-  so.unlink(percorso.c_str());
+  const auto motivo = esegui_scrittore(
+      programma, argomenti_scrittore(opzioni, "/proc/self/fd/" + std::to_string(fd)), testo_file,
+      fd);
+  std::string scritta;
+  const bool letta = !motivo && leggi_scritto(so, fd, scritta);
+  const int numero = errno;
   so.close(fd);
   if (motivo) {
     errore("impossibile scrivere la cartella di lavoro: " + *motivo);
     return esito_fallito;
   }
-  return emetti(cartella);
+  if (!letta) {
+    errore("impossibile rileggere la cartella di lavoro dal file temporaneo in " + mostrata + ": " +
+           std::strerror(numero));
+    return esito_fallito;
+  }
+  return emetti(scritta);
 }
 
 }  // namespace
@@ -149,7 +177,7 @@ foglio_cercato cerca_foglio(const std::string& eseguibile) {
 
 std::optional<std::string> esegui_scrittore(const std::string& programma,
                                             const std::vector<std::string>& argomenti,
-                                            std::string_view ingresso) {
+                                            std::string_view ingresso, int ereditato) {
   const int fd_ingresso = file_di_ingresso(ingresso);
   int tubo[2];
   if (fd_ingresso < 0 || ::pipe2(tubo, O_CLOEXEC) != 0) {
@@ -157,7 +185,7 @@ std::optional<std::string> esegui_scrittore(const std::string& programma,
     if (fd_ingresso >= 0) ::close(fd_ingresso);
     return "impossibile preparare spinta-foglio: " + motivo;
   }
-  const pid_t pid = avvia(programma, argomenti, fd_ingresso, tubo[1]);
+  const pid_t pid = avvia(programma, argomenti, fd_ingresso, tubo[1], ereditato);
   const int dopo_avvio = errno;
   ::close(fd_ingresso);
   ::close(tubo[1]);

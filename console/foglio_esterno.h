@@ -12,7 +12,9 @@
 // program of its own (it needs libxlsxwriter, which this one does not link).
 // spinta has already read and checked the layer file; the writer gets it on
 // its standard input, and on its command line the path of the file to write
-// and the options in the form below, never what the user typed:
+// (for standard output /proc/self/fd/N, a file without a name that it
+// inherits as N) and the options in the form below, never what the user
+// typed:
 //   spinta-foglio --uscita PERCORSO --programma P --data AAAA-MM-GG
 //                 --creato SECONDI --file NOME [--titolo T] [--ntc]
 //                 [--kh KH --kv KV --psi2 PSI [--kv-predefinito]]
@@ -35,19 +37,22 @@ foglio_cercato cerca_foglio(const std::string& eseguibile);
 
 // Runs programma with argomenti (argomenti[0] is its name as it sees it)
 // and ingresso as its whole standard input, its standard output on
-// /dev/null, and waits for it. Empty when it exited with status 0; otherwise
-// the reason in one line: the first line it wrote on standard error without
-// its "spinta-foglio: ", or how it ended.
+// /dev/null, and ereditato (unless -1) open at the same number, and waits
+// for it. Empty when it exited with status 0; otherwise the reason in one
+// line: the first line it wrote on standard error without its
+// "spinta-foglio: ", or how it ended.
 std::optional<std::string> esegui_scrittore(const std::string& programma,
                                             const std::vector<std::string>& argomenti,
-                                            std::string_view ingresso);
+                                            std::string_view ingresso, int ereditato = -1);
 
 // Writes the workbook of the layer file testo_file, read and checked, by
 // running programma with opzioni (the normalized options, after --uscita)
 // on a temporary file beside uscita, which then replaces uscita as
-// choice 4 saves, through so; uscita "-" has it made in $TMPDIR (else
-// /tmp), copied to standard output and removed. A failure is reported in one
-// line and leaves the old file and no temporary one. The exit status.
+// choice 4 saves, through so; uscita "-" has it made in a file of $TMPDIR
+// (else /tmp) that has no name (file_senza_nome), then read back through so
+// and copied to standard output. A failure is reported in one line and
+// leaves the old file and no temporary one, and so does a signal that ends
+// the program. The exit status.
 int salva_cartella(const std::string& programma, const std::vector<std::string>& opzioni,
                    std::string_view testo_file, const std::string& uscita,
                    sistema& so = sistema_reale());

@@ -313,6 +313,20 @@ errore_disco salva_riempito(const std::string& nome, const riempimento_temporane
   return e;
 }
 
+int file_senza_nome(const std::string& cartella, sistema& so) {
+  std::string modello = cartella + "/spinta-XXXXXX";
+  const sigset_t prima = trattieni_segnali();
+  int fd = so.mkstemp(modello.data());
+  if (fd >= 0 && so.unlink(modello.c_str()) != 0) {
+    const int numero = errno;
+    so.close(fd);
+    errno = numero;
+    fd = -1;
+  }
+  sigprocmask(SIG_SETMASK, &prima, nullptr);
+  return fd;
+}
+
 file_letto leggi_file(const std::string& nome, sistema& so) {
   file_letto letto;
   if (contiene_nul(nome)) {

@@ -99,6 +99,15 @@ errore_disco salva_riempito(const std::string& nome, const riempimento_temporane
                             sistema& so = sistema_reale(),
                             se_esiste regola = se_esiste::sostituisci);
 
+// A new file in the directory cartella, open for reading and writing, that
+// has no name: made as cartella/spinta-XXXXXX and unlinked at once, with the
+// signals that a save holds back held between the two, so that no end of the
+// program can leave it behind. It goes with its last descriptor, which is
+// closed on exec as every file of the program is; a program run with it
+// kept open reaches the file as /proc/self/fd/N. -1 with errno set on
+// failure; only a failed unlink leaves a file.
+int file_senza_nome(const std::string& cartella, sistema& so = sistema_reale());
+
 // The longest file that a load takes: a 499-layer file is about 51 KB.
 inline constexpr std::size_t dimensione_massima_file = std::size_t{1} << 20;
 

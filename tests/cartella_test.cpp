@@ -12,11 +12,16 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
+#include <cstdlib>
 #include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "console/foglio_esterno.h"
+#include "console/uscita.h"
 #include "tests/processo.h"
 #include "tests/sistema_guasto.h"
 
@@ -33,6 +38,26 @@ std::vector<std::string> contenuto(const fs::path& d) {
   std::sort(nomi.begin(), nomi.end());
   return nomi;
 }
+
+// $TMPDIR at a directory of the test's own while the object lives.
+class tmpdir_di_prova {
+ public:
+  explicit tmpdir_di_prova(const fs::path& cartella) {
+    if (const char* v = std::getenv("TMPDIR")) vecchio_ = v;
+    ::setenv("TMPDIR", cartella.c_str(), 1);
+  }
+  ~tmpdir_di_prova() {
+    if (vecchio_)
+      ::setenv("TMPDIR", vecchio_->c_str(), 1);
+    else
+      ::unsetenv("TMPDIR");
+  }
+  tmpdir_di_prova(const tmpdir_di_prova&) = delete;
+  tmpdir_di_prova& operator=(const tmpdir_di_prova&) = delete;
+
+ private:
+  std::optional<std::string> vecchio_;
+};
 
 class Cartella : public ::testing::Test {
  protected:
@@ -94,22 +119,22 @@ TEST_F(Cartella, ANewWorkbookThenOneOverTheOldFile) {
   EXPECT_EQ(contenuto(cartella_.percorso()), (std::vector<std::string>{"muro.dat", "muro.xlsx"}));
 }
 
-// -o - makes the workbook in $TMPDIR and leaves nothing there.
+// -o - makes the workbook in $TMPDIR and leaves nothing there, also when
+// standard output cannot take it.
 TEST_F(Cartella, DashIsStandardOutputThroughATemporaryFile) {
   cartella_temporanea tmp;
-  const char* prima = std::getenv("TMPDIR");
-  const std::string vecchio = prima != nullptr ? prima : "";
-  ::setenv("TMPDIR", tmp.percorso().c_str(), 1);
+  const tmpdir_di_prova t(tmp.percorso());
   const auto esito = esegui({"relazione", "--xlsx", "muro.dat", "-o", "-"});
-  if (prima != nullptr)
-    ::setenv("TMPDIR", vecchio.c_str(), 1);
-  else
-    ::unsetenv("TMPDIR");
   ASSERT_EQ(esito.stato, 0) << esito.errori;
   EXPECT_EQ(esito.uscita.rfind("PK\x03\x04", 0), 0u);
   EXPECT_GT(esito.uscita.size(), 4000u);
   EXPECT_TRUE(fs::is_empty(tmp.percorso()));
   EXPECT_EQ(contenuto(cartella_.percorso()), std::vector<std::string>{"muro.dat"});
+  const auto pieno = esegui_comando_spinta({"relazione", "--xlsx", "muro.dat", "-o", "-"},
+                                           cartella_.percorso(), "", "/dev/full");
+  EXPECT_EQ(pieno.stato, 1);
+  EXPECT_EQ(pieno.errori, "spinta: errore di scrittura: No space left on device\n");
+  EXPECT_TRUE(fs::is_empty(tmp.percorso()));
 }
 
 TEST_F(Cartella, DashOnATerminalIsAUsageError) {
@@ -328,6 +353,148 @@ TEST_F(Scrittore, ItsSaveIsReportedAsEveryOther) {
   EXPECT_EQ(stato, 1);
   EXPECT_EQ(errori, "spinta: impossibile salvare il file " + cartella_.percorso().string() +
                         "/manca?[31m?/a.xlsx: No such file or directory\n");
+}
+
+// -o -: the writer is given /proc/self/fd/N of a file in $TMPDIR that has
+// no name while it writes (the stand-in checks both); what it wrote is read
+// back through so and goes to standard output. A failing creation or read
+// is reported in one line, with nothing on standard output and nothing left.
+TEST_F(Scrittore, OnStandardOutputItWritesAFileWithoutAName) {
+  cartella_temporanea tmp;
+  const tmpdir_di_prova t(tmp.percorso());
+  const std::string dove = tmp.percorso().string() + "/";
+  const std::string programma = scrittore(
+      "case \"$2\" in /proc/self/fd/*) ;; *) exit 9 ;; esac\n"
+      "[ -z \"$(ls -A \"$TMPDIR\")\" ] && cat > \"$2\"");
+  uscita& standard = uscita_standard();
+  const std::string del_test = std::exchange(standard.buffer, "");
+  int stato = -1;
+  std::string errori = errori_di([&] {
+    stato = salva_cartella(programma, {"--file", "muro.dat"}, "STRATO \r\nEND\r\n", "-");
+  });
+  EXPECT_EQ(stato, 0);
+  EXPECT_EQ(errori, "");
+  EXPECT_EQ(standard.buffer, "STRATO \r\nEND\r\n");
+  EXPECT_TRUE(fs::is_empty(tmp.percorso()));
+  const struct {
+    chiamata c;
+    int numero;
+    std::string errori;
+  } casi[] = {
+      {chiamata::mkstemp, ENOSPC,
+       "spinta: impossibile creare un file temporaneo in " + dove + ": No space left on device\n"},
+      {chiamata::unlink, EIO,
+       "spinta: impossibile creare un file temporaneo in " + dove + ": Input/output error\n"},
+      {chiamata::read, EIO,
+       "spinta: impossibile rileggere la cartella di lavoro dal file temporaneo in " + dove +
+           ": Input/output error\n"},
+  };
+  for (const auto& c : casi) {
+    standard.buffer.clear();
+    sistema_guasto so;
+    so.guasta(c.c, c.numero);
+    errori =
+        errori_di([&] { stato = salva_cartella(programma, {}, "STRATO \r\nEND\r\n", "-", so); });
+    EXPECT_EQ(stato, 1) << c.errori;
+    EXPECT_EQ(errori, c.errori);
+    EXPECT_EQ(standard.buffer, "");
+    // only a failed unlink leaves the file, which nothing can remove then
+    EXPECT_EQ(contenuto(tmp.percorso()).size(), c.c == chiamata::unlink ? 1u : 0u) << c.errori;
+    for (const auto& e : fs::directory_iterator(tmp.percorso())) fs::remove(e.path());
+  }
+  standard.buffer = del_test;
+}
+
+// A copy of spinta with a stand-in spinta-foglio beside it, run as the built
+// program is, with the signals at their defaults and in a process group of
+// its own: a writer's "kill -INT 0" is then a Ctrl-C, which reaches spinta
+// and the writer and nothing else. $TMPDIR is tmp/ beside them.
+class Segnali : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fs::copy_file(SPINTA_EXE, file("spinta"));
+    fs::copy_file(file_prova / "muro.dat", file("muro.dat"));
+    fs::create_directory(file("tmp"));
+    scrivi_tutto(file("a.xlsx"), "vecchio");
+  }
+  fs::path file(const char* nome) const { return d_.percorso() / nome; }
+  struct fine {
+    int stato = 0;  // as waitpid gives it
+    std::string uscita, errori;
+  };
+  fine esegui(const std::string& corpo, const std::string& uscita) const {
+    scrivi_tutto(file("spinta-foglio"), "#!/bin/sh\n" + corpo + "\n");
+    fs::permissions(file("spinta-foglio"), fs::perms(0755));
+    const std::string copia = file("spinta"), tmp = file("tmp");
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      ::setpgid(0, 0);
+      for (const int s : {SIGINT, SIGTERM}) std::signal(s, SIG_DFL);
+      sigset_t nessuno;
+      sigemptyset(&nessuno);
+      sigprocmask(SIG_SETMASK, &nessuno, nullptr);
+      ::setenv("TMPDIR", tmp.c_str(), 1);
+      if (::chdir(d_.percorso().c_str()) != 0) ::_exit(126);
+      const int out = ::open("uscita.txt", O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      const int err = ::open("errori.txt", O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      if (out < 0 || err < 0 || ::dup2(out, 1) < 0 || ::dup2(err, 2) < 0) ::_exit(126);
+      ::execl(copia.c_str(), "spinta", "relazione", "--xlsx", "muro.dat", "-o", uscita.c_str(),
+              static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    fine f;
+    if (pid > 0) ::waitpid(pid, &f.stato, 0);
+    f.uscita = leggi_tutto(file("uscita.txt"));
+    f.errori = leggi_tutto(file("errori.txt"));
+    fs::remove(file("uscita.txt"));
+    fs::remove(file("errori.txt"));
+    return f;
+  }
+  // Nothing but what the test put there and the workbook.
+  std::vector<std::string> rimasti() const { return contenuto(d_.percorso()); }
+  cartella_temporanea d_;
+};
+
+// A signal while the writer runs: with -o - nothing is held, and the file
+// without a name goes with the program; with -o FILE it waits for the end of
+// the save, so that a signal to spinta alone lets the workbook in and a
+// Ctrl-C, which ends the writer too, keeps the old one. Either way the
+// program dies of the signal, and no temporary file is left.
+TEST_F(Segnali, ASignalWhileTheWriterRunsLeavesNoTemporaryFile) {
+  const std::vector<std::string> dopo = {"a.xlsx", "muro.dat", "spinta", "spinta-foglio", "tmp"};
+  const struct {
+    std::string uscita, corpo;
+    int segnale;
+    std::string file;  // a.xlsx after it
+  } casi[] = {
+      {"-", "echo x > \"$2\"; kill -TERM $PPID", SIGTERM, "vecchio"},
+      {"-", "echo x > \"$2\"; kill -INT 0", SIGINT, "vecchio"},
+      {"a.xlsx", "echo nuovo > \"$2\"; kill -TERM $PPID", SIGTERM, "nuovo\n"},
+      {"a.xlsx", "echo x > \"$2\"; kill -INT 0; echo tardi > \"$2\"", SIGINT, "vecchio"},
+      {"a.xlsx", "echo x > \"$2\"; kill -HUP 0; echo tardi > \"$2\"", SIGHUP, "vecchio"},
+  };
+  for (const auto& c : casi) {
+    const fine f = esegui(c.corpo, c.uscita);
+    EXPECT_TRUE(WIFSIGNALED(f.stato) && WTERMSIG(f.stato) == c.segnale) << c.corpo;
+    EXPECT_EQ(f.uscita + f.errori, "") << c.corpo;
+    EXPECT_EQ(leggi_tutto(file("a.xlsx")), c.file) << c.corpo;
+    EXPECT_EQ(rimasti(), dopo) << c.corpo;
+    EXPECT_TRUE(fs::is_empty(file("tmp"))) << c.corpo;
+    scrivi_tutto(file("a.xlsx"), "vecchio");
+  }
+}
+
+// The program ignores SIGXFSZ; the writer takes it at its default, so one
+// that writes past the file-size limit ends of it and the save says so.
+TEST_F(Segnali, TheWriterIsEndedByTheFileSizeLimit) {
+  const fine f = esegui("ulimit -f 1; exec head -c 100000 /dev/zero > \"$2\"", "a.xlsx");
+  EXPECT_TRUE(WIFEXITED(f.stato) && WEXITSTATUS(f.stato) == 1);
+  EXPECT_EQ(f.errori,
+            "spinta: impossibile salvare il file a.xlsx: spinta-foglio terminato dal segnale " +
+                std::to_string(SIGXFSZ) + " (File size limit exceeded)\n");
+  EXPECT_EQ(leggi_tutto(file("a.xlsx")), "vecchio");
+  EXPECT_EQ(rimasti(),
+            (std::vector<std::string>{"a.xlsx", "muro.dat", "spinta", "spinta-foglio", "tmp"}));
 }
 
 }  // namespace

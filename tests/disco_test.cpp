@@ -10,6 +10,7 @@
 #include <csignal>
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 #include "tests/processo.h"
 #include "tests/sistema_guasto.h"
@@ -607,6 +608,51 @@ TEST_F(Salvataggio, EverySignalButTheFaultsIsHeldDuringASave) {
   sigset_t dopo;
   sigprocmask(SIG_BLOCK, nullptr, &dopo);
   EXPECT_EQ(sigismember(&dopo, SIGQUIT), 0);
+}
+
+// A file without a name: its directory is empty from the start, its
+// descriptor is closed on exec, and it is reached by its /proc/self/fd name
+// as the workbook writer reaches it, which opens it anew and leaves the
+// descriptor at the start. A signal raised just before the unlink ends the
+// program only after it, so that nothing is left; a failing call gives -1
+// and its errno, with the descriptor closed.
+TEST_F(Salvataggio, AFileWithoutANameLeavesNothingBehind) {
+  const int fd = file_senza_nome(cartella_.percorso());
+  ASSERT_GE(fd, 0);
+  EXPECT_TRUE(fs::is_empty(cartella_.percorso()));
+  EXPECT_EQ(::fcntl(fd, F_GETFD) & FD_CLOEXEC, FD_CLOEXEC);
+  scrivi_tutto("/proc/self/fd/" + std::to_string(fd), "PK");
+  EXPECT_EQ(testo_fino_alla_fine(fd), "PK");
+  ::close(fd);
+  for (const int segnale : {SIGINT, SIGTERM, SIGHUP}) {
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      std::signal(segnale, SIG_DFL);
+      sigset_t nessuno;
+      sigemptyset(&nessuno);
+      sigprocmask(SIG_SETMASK, &nessuno, nullptr);
+      sistema_guasto so;
+      so.prima_di(chiamata::unlink, [&] { std::raise(segnale); });
+      file_senza_nome(cartella_.percorso(), so);
+      ::_exit(0);  // never reached
+    }
+    int stato = 0;
+    ::waitpid(pid, &stato, 0);
+    EXPECT_TRUE(WIFSIGNALED(stato) && WTERMSIG(stato) == segnale) << segnale;
+    EXPECT_TRUE(fs::is_empty(cartella_.percorso())) << segnale;
+  }
+  for (const auto& [c, numero] :
+       {std::pair{chiamata::mkstemp, ENOSPC}, std::pair{chiamata::unlink, EIO}}) {
+    sistema_guasto so;
+    so.guasta(c, numero);
+    errno = 0;
+    EXPECT_EQ(file_senza_nome(cartella_.percorso(), so), -1);
+    EXPECT_EQ(errno, numero);
+    EXPECT_EQ(so.quante(chiamata::close), c == chiamata::unlink ? 1 : 0);
+  }
+  EXPECT_EQ(file_senza_nome((cartella_.percorso() / "manca").string()), -1);
+  EXPECT_EQ(errno, ENOENT);
 }
 
 TEST_F(Salvataggio, LoadFailuresNameTheirCall) {

@@ -76,6 +76,9 @@ int sistema_guasto::close(int fd) {
 int sistema_guasto::rename(const char* da, const char* a) {
   return passa(chiamata::rename) ? sistema_reale().rename(da, a) : -1;
 }
+int sistema_guasto::unlink(const char* nome) {
+  return passa(chiamata::unlink) ? sistema_reale().unlink(nome) : -1;
+}
 DIR* sistema_guasto::opendir(const char* nome) {
   return passa(chiamata::opendir) ? sistema_reale().opendir(nome) : nullptr;
 }

@@ -22,6 +22,7 @@ enum class chiamata {
   fsync,
   close,
   rename,
+  unlink,
   opendir,
   readdir,
   fstatat,
@@ -59,7 +60,7 @@ class sistema_guasto : public sistema {
   int fsync(int fd) override;
   int close(int fd) override;
   int rename(const char* da, const char* a) override;
-  int unlink(const char* nome) override { return sistema_reale().unlink(nome); }
+  int unlink(const char* nome) override;
   DIR* opendir(const char* nome) override;
   dirent* readdir(DIR* cartella) override;
   int fstatat(int cartella, const char* nome, struct stat* st, int flag) override;
