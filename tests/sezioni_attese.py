@@ -138,6 +138,29 @@ def ntc(strati, q):
                 print(f"  strato {i + 1}: phi'd {t['phi']:.6f} c'd {t['c']:.6f} ka {s['ka']:.6f} ka_d {t['ka']:.6f}")
 
 
+def angoli_sismici(t, kh, kv, segno):
+    """theta and phi* of a layer, radians."""
+    tan = kh / (1 + segno * kv)
+    if t['falda']:
+        tan *= t['g'] / (t['g'] - 10)
+    return math.atan(tan), math.asin((1 - t['ka']) / (1 + t['ka']))
+
+
+def spinta_sismica_strato(t, th, ps, kv, segno):
+    """K_AE by Mononobe-Okabe (smooth vertical wall, horizontal ground) and
+    the positive part of the layer's sigma_AE diagram."""
+    k = math.cos(ps - th) ** 2 / (math.cos(th) ** 2 * (1 + math.sqrt(
+        math.sin(ps) * math.sin(ps - th) / math.cos(th))) ** 2)
+    fv = 1 + segno * kv
+    if t['falda']:
+        p1 = k * fv * (t['sv_sopra'] - t['u1']) + t['u1']
+        p2 = k * fv * (t['sv'] - t['u2']) + t['u2']
+    else:
+        p1 = k * fv * t['sv_sopra'] - 2 * t['c'] * math.sqrt(k)
+        p2 = k * fv * t['sv'] - 2 * t['c'] * math.sqrt(k)
+    return k, parte_positiva(t['h'], p1, p2)[0]
+
+
 def sisma(strati, q, kh, kv, psi2):
     q2 = f(psi2 * q)
     print('sisma, psi2 q =', q2)
@@ -148,24 +171,12 @@ def sisma(strati, q, kh, kv, psi2):
             SE = 0.0
             righe = []
             for t in c:
-                tan = kh / (1 + segno * kv)
-                if t['falda']:
-                    tan *= t['g'] / (t['g'] - 10)
-                th = math.atan(tan)
-                ps = math.asin((1 - t['ka']) / (1 + t['ka']))
+                th, ps = angoli_sismici(t, kh, kv, segno)
                 if ps < th:
                     print(f"  rifiuto {gruppo} {segno}: phi* {math.degrees(ps):.4f} theta {math.degrees(th):.4f}")
                     return
-                k = math.cos(ps - th) ** 2 / (math.cos(th) ** 2 * (1 + math.sqrt(
-                    math.sin(ps) * math.sin(ps - th) / math.cos(th))) ** 2)
-                fv = 1 + segno * kv
-                if t['falda']:
-                    p1 = k * fv * (t['sv_sopra'] - t['u1']) + t['u1']
-                    p2 = k * fv * (t['sv'] - t['u2']) + t['u2']
-                else:
-                    p1 = k * fv * t['sv_sopra'] - 2 * t['c'] * math.sqrt(k)
-                    p2 = k * fv * t['sv'] - 2 * t['c'] * math.sqrt(k)
-                SE += parte_positiva(t['h'], p1, p2)[0]
+                k, sp = spinta_sismica_strato(t, th, ps, kv, segno)
+                SE += sp
                 righe.append(f"theta {math.degrees(th):.6f} phi* {math.degrees(ps):.6f} K_AE {k:.6f}")
             dS = SE - st['S']
             ME = st['M'] + dS * st['H'] / 2
@@ -267,21 +278,9 @@ def testo_sisma(strati, q, kh, kv, kv_dato, psi2):
         for segno in (1, -1):
             SE = 0.0
             for i, t in enumerate(c):
-                tan = kh / (1 + segno * kv)
-                if t['falda']:
-                    tan *= t['g'] / (t['g'] - 10)
-                th = math.atan(tan)
-                ps = math.asin((1 - t['ka']) / (1 + t['ka']))
-                k = math.cos(ps - th) ** 2 / (math.cos(th) ** 2 * (1 + math.sqrt(
-                    math.sin(ps) * math.sin(ps - th) / math.cos(th))) ** 2)
-                fv = 1 + segno * kv
-                if t['falda']:
-                    p1 = k * fv * (t['sv_sopra'] - t['u1']) + t['u1']
-                    p2 = k * fv * (t['sv'] - t['u2']) + t['u2']
-                else:
-                    p1 = k * fv * t['sv_sopra'] - 2 * t['c'] * math.sqrt(k)
-                    p2 = k * fv * t['sv'] - 2 * t['c'] * math.sqrt(k)
-                SE += parte_positiva(t['h'], p1, p2)[0]
+                th, ps = angoli_sismici(t, kh, kv, segno)
+                k, sp = spinta_sismica_strato(t, th, ps, kv, segno)
+                SE += sp
                 if segno == 1:
                     ang[i + 1].append(d2(math.degrees(ps)))
                 ang[i + 1] += [d2(math.degrees(th)), f'{k:.4f}']
