@@ -78,7 +78,7 @@ inline constexpr std::string_view regola_sismica =
 // The heads of a group's table per layer: the layer, φ*, then θ and K_AE for
 // s = +1 and for s = −1.
 inline constexpr std::array<std::string_view, 6> teste_angoli = {
-    "strato", "φ* [°]", "θ, s = +1 [°]", "K_AE, s = +1", "θ, s = −1 [°]", "K_AE, s = −1"};
+    "strato", "φ* [°]", "θ, s = +1 [°]", "K_AE, s = +1 [-]", "θ, s = −1 [°]", "K_AE, s = −1 [-]"};
 // The heads of the columns of a group's table of thrusts, s = +1 and s = −1.
 inline constexpr std::array<std::string_view, 2> versi = {"s = +1", "s = −1"};
 // Its rows: S, M, S_E, ΔS, the height of S_E, M_E.

@@ -236,7 +236,7 @@ def testo_ntc(strati, q):
         righe_f.append([nome] + [d2(x) for x in (gphi, gc, gcu, gg, gq)])
     car = calcola(strati, q)
     m2 = calcola(di_progetto(strati, 1.25, 1.25, 1.4), q)
-    righe_p = [['strato', "φ'k [°]", "φ'd [°]", "c'k [kPa]", "c'd [kPa]", 'ka', 'ka_d']]
+    righe_p = [['strato', "φ'k [°]", "φ'd [°]", "c'k [kPa]", "c'd [kPa]", 'ka [-]', 'ka_d [-]']]
     for i, (s, t) in enumerate(zip(car, m2)):
         righe_p.append([str(i + 1), d2(s['phi']), d2(t['phi']), d2(s['c']), d2(t['c']),
                         f"{s['ka']:.4f}", f"{t['ka']:.4f}"])
@@ -270,7 +270,7 @@ def testo_sisma(strati, q, kh, kv, kv_dato, psi2):
     for gruppo, ss in (('M1', strati), ('M2', di_progetto(strati, 1.25, 1.25, 1.4))):
         c = calcola(ss, q2)
         st = statica(c)
-        ang = [['strato', 'φ* [°]', 'θ, s = +1 [°]', 'K_AE, s = +1', 'θ, s = −1 [°]', 'K_AE, s = −1']]
+        ang = [['strato', 'φ* [°]', 'θ, s = +1 [°]', 'K_AE, s = +1 [-]', 'θ, s = −1 [°]', 'K_AE, s = −1 [-]']]
         ang += [[str(i + 1)] for i in range(len(c))]
         tot = [['', 's = +1', 's = −1'], ['S [kN/m]'], ['M [kN·m/m]'], ['S_E [kN/m]'], ['ΔS [kN/m]'],
                ['altezza di S_E sulla base [m]'], ['M_E [kN·m/m]']]
