@@ -33,9 +33,12 @@ inline constexpr std::string_view kv_predefinito = "(0.5 · kh)";
 // How kh is obtained and whose choice it is; the combination and its groups.
 inline constexpr std::string_view scelta_e_combinazione =
     "Il coefficiente orizzontale è kh = βm · S · ag / g (NTC 2018, §7.11.6.2.1), con\n"
-    "βm = 0.38 allo SLV e 0.47 allo SLD per un muro libero di spostarsi, βm = 1 per\n"
-    "un muro che non può spostarsi; il verticale è kv = ± 0.5 · kh. La scelta di kh\n"
-    "e di kv spetta al progettista: il programma usa i valori dati.\n"
+    "ag l'accelerazione orizzontale massima attesa su sito di riferimento rigido, S\n"
+    "il coefficiente di amplificazione stratigrafica e topografica (S = SS · ST), g\n"
+    "l'accelerazione di gravità, βm = 0.38 allo SLV e 0.47 allo SLD per un muro\n"
+    "libero di spostarsi, βm = 1 per un muro che non può spostarsi; il verticale è\n"
+    "kv = ± 0.5 · kh. La scelta di kh e di kv spetta al progettista: il programma\n"
+    "usa i valori dati.\n"
     "\n"
     "Nella combinazione sismica E + G1 + G2 + ψ2 · Q le azioni hanno coefficiente 1\n"
     "e il terreno i parametri di progetto del capitolo 6 (§7.11.1, §7.11.6.2.2): M1\n"
@@ -47,19 +50,24 @@ inline constexpr std::string_view scelta_e_combinazione =
 inline constexpr std::string_view regola_sismica =
     "Per ciascuno dei due versi dell'accelerazione verticale, s = +1 (si somma al\n"
     "peso) e s = −1 (lo riduce), e per ogni strato:\n"
-    "- sopra falda tan θ = kh / (1 + s · kv); sotto falda\n"
+    "- θ, l'angolo sulla verticale della risultante di peso e inerzia: sopra falda\n"
+    "  tan θ = kh / (1 + s · kv); sotto falda\n"
     "  tan θ = γ / (γ − γw) · kh / (1 + s · kv), con γw = 10;\n"
     "- φ* = asin((1 − ka) / (1 + ka)), l'angolo di cui il ka dello strato\n"
     "  (π = 3.14) è il coefficiente, così che K_AE = ka per kh = 0;\n"
-    "- K_AE = cos²(φ* − θ) / (cos²θ · [1 + √(sin φ* · sin(φ* − θ) / cos θ)]²);\n"
-    "- sopra falda σ_AE = K_AE · (1 + s · kv) · σv − 2c · √K_AE; sotto falda\n"
+    "- il coefficiente di spinta attiva sismica\n"
+    "  K_AE = cos²(φ* − θ) / (cos²θ · [1 + √(sin φ* · sin(φ* − θ) / cos θ)]²);\n"
+    "- la pressione attiva sismica: sopra falda\n"
+    "  σ_AE = K_AE · (1 + s · kv) · σv − 2c · √K_AE; sotto falda\n"
     "  σ_AE = K_AE · (1 + s · kv) · σ'v + u, senza coesione.\n"
+    "Nelle tabelle θ e φ* sono in gradi con il valore esatto di π, non con 3.14.\n"
     "La spinta sismica di ogni strato è la parte positiva del suo diagramma di σ_AE,\n"
     "con la stessa regola della fessura della spinta statica; S_E è la loro somma.\n"
     "L'incremento è ΔS = S_E − S, con S e il suo momento M quelli della spinta\n"
     "statica degli stessi strati; il momento rispetto alla base è\n"
-    "M_E = M + ΔS · H / 2 e l'altezza della risultante sulla base M_E / S_E. La\n"
-    "spinta sismica di uno strato non drenato (φ = 0) non è trattata.\n"
+    "M_E = M + ΔS · H / 2, con H l'altezza del terreno sostenuto, e l'altezza della\n"
+    "risultante sulla base M_E / S_E. La spinta sismica di uno strato non drenato\n"
+    "(φ = 0) non è trattata.\n"
     "\n"
     "Ipotesi:\n"
     "- Sotto falda il terreno è impermeabile: l'acqua dei pori si muove con il\n"
@@ -73,7 +81,7 @@ inline constexpr std::string_view regola_sismica =
 // The heads of a group's table per layer: the layer, φ*, then θ and K_AE for
 // s = +1 and for s = −1.
 inline constexpr std::array<std::string_view, 6> teste_angoli = {
-    "strato", "φ* [°]", "θ, s = +1 [°]", "K_AE, s = +1", "θ, s = −1 [°]", "K_AE, s = −1"};
+    "strato", "φ* [°]", "θ, s = +1 [°]", "K_AE, s = +1 [-]", "θ, s = −1 [°]", "K_AE, s = −1 [-]"};
 // The heads of the columns of a group's table of thrusts, s = +1 and s = −1.
 inline constexpr std::array<std::string_view, 2> versi = {"s = +1", "s = −1"};
 // Its rows: S, M, S_E, ΔS, the height of S_E, M_E.

@@ -38,7 +38,7 @@ inline constexpr std::string_view regola_parametri =
     "Parametri di progetto per strato nelle combinazioni M2 (EQU+M2 e A2+M2):\n";
 // The heads of that table: the layer, φ'k and φ'd, c'k and c'd, ka and ka_d.
 inline constexpr std::array<std::string_view, 7> teste_parametri = {
-    "strato", "φ'k [°]", "φ'd [°]", "c'k [kPa]", "c'd [kPa]", "ka", "ka_d"};
+    "strato", "φ'k [°]", "φ'd [°]", "c'k [kPa]", "c'd [kPa]", "ka [-]", "ka_d [-]"};
 // How the design thrust is obtained from its parts.
 inline constexpr std::string_view regola_spinta =
     "Spinta di progetto: S_d = γG1 · (S_terreno,d + S_acqua) + γQ · S_sovraccarico,d,\n"

@@ -138,6 +138,29 @@ def ntc(strati, q):
                 print(f"  strato {i + 1}: phi'd {t['phi']:.6f} c'd {t['c']:.6f} ka {s['ka']:.6f} ka_d {t['ka']:.6f}")
 
 
+def angoli_sismici(t, kh, kv, segno):
+    """theta and phi* of a layer, radians."""
+    tan = kh / (1 + segno * kv)
+    if t['falda']:
+        tan *= t['g'] / (t['g'] - 10)
+    return math.atan(tan), math.asin((1 - t['ka']) / (1 + t['ka']))
+
+
+def spinta_sismica_strato(t, th, ps, kv, segno):
+    """K_AE by Mononobe-Okabe (smooth vertical wall, horizontal ground) and
+    the positive part of the layer's sigma_AE diagram."""
+    k = math.cos(ps - th) ** 2 / (math.cos(th) ** 2 * (1 + math.sqrt(
+        math.sin(ps) * math.sin(ps - th) / math.cos(th))) ** 2)
+    fv = 1 + segno * kv
+    if t['falda']:
+        p1 = k * fv * (t['sv_sopra'] - t['u1']) + t['u1']
+        p2 = k * fv * (t['sv'] - t['u2']) + t['u2']
+    else:
+        p1 = k * fv * t['sv_sopra'] - 2 * t['c'] * math.sqrt(k)
+        p2 = k * fv * t['sv'] - 2 * t['c'] * math.sqrt(k)
+    return k, parte_positiva(t['h'], p1, p2)[0]
+
+
 def sisma(strati, q, kh, kv, psi2):
     q2 = f(psi2 * q)
     print('sisma, psi2 q =', q2)
@@ -148,24 +171,12 @@ def sisma(strati, q, kh, kv, psi2):
             SE = 0.0
             righe = []
             for t in c:
-                tan = kh / (1 + segno * kv)
-                if t['falda']:
-                    tan *= t['g'] / (t['g'] - 10)
-                th = math.atan(tan)
-                ps = math.asin((1 - t['ka']) / (1 + t['ka']))
+                th, ps = angoli_sismici(t, kh, kv, segno)
                 if ps < th:
                     print(f"  rifiuto {gruppo} {segno}: phi* {math.degrees(ps):.4f} theta {math.degrees(th):.4f}")
                     return
-                k = math.cos(ps - th) ** 2 / (math.cos(th) ** 2 * (1 + math.sqrt(
-                    math.sin(ps) * math.sin(ps - th) / math.cos(th))) ** 2)
-                fv = 1 + segno * kv
-                if t['falda']:
-                    p1 = k * fv * (t['sv_sopra'] - t['u1']) + t['u1']
-                    p2 = k * fv * (t['sv'] - t['u2']) + t['u2']
-                else:
-                    p1 = k * fv * t['sv_sopra'] - 2 * t['c'] * math.sqrt(k)
-                    p2 = k * fv * t['sv'] - 2 * t['c'] * math.sqrt(k)
-                SE += parte_positiva(t['h'], p1, p2)[0]
+                k, sp = spinta_sismica_strato(t, th, ps, kv, segno)
+                SE += sp
                 righe.append(f"theta {math.degrees(th):.6f} phi* {math.degrees(ps):.6f} K_AE {k:.6f}")
             dS = SE - st['S']
             ME = st['M'] + dS * st['H'] / 2
@@ -225,7 +236,7 @@ def testo_ntc(strati, q):
         righe_f.append([nome] + [d2(x) for x in (gphi, gc, gcu, gg, gq)])
     car = calcola(strati, q)
     m2 = calcola(di_progetto(strati, 1.25, 1.25, 1.4), q)
-    righe_p = [['strato', "φ'k [°]", "φ'd [°]", "c'k [kPa]", "c'd [kPa]", 'ka', 'ka_d']]
+    righe_p = [['strato', "φ'k [°]", "φ'd [°]", "c'k [kPa]", "c'd [kPa]", 'ka [-]', 'ka_d [-]']]
     for i, (s, t) in enumerate(zip(car, m2)):
         righe_p.append([str(i + 1), d2(s['phi']), d2(t['phi']), d2(s['c']), d2(t['c']),
                         f"{s['ka']:.4f}", f"{t['ka']:.4f}"])
@@ -259,7 +270,7 @@ def testo_sisma(strati, q, kh, kv, kv_dato, psi2):
     for gruppo, ss in (('M1', strati), ('M2', di_progetto(strati, 1.25, 1.25, 1.4))):
         c = calcola(ss, q2)
         st = statica(c)
-        ang = [['strato', 'φ* [°]', 'θ, s = +1 [°]', 'K_AE, s = +1', 'θ, s = −1 [°]', 'K_AE, s = −1']]
+        ang = [['strato', 'φ* [°]', 'θ, s = +1 [°]', 'K_AE, s = +1 [-]', 'θ, s = −1 [°]', 'K_AE, s = −1 [-]']]
         ang += [[str(i + 1)] for i in range(len(c))]
         tot = [['', 's = +1', 's = −1'], ['S [kN/m]'], ['M [kN·m/m]'], ['S_E [kN/m]'], ['ΔS [kN/m]'],
                ['altezza di S_E sulla base [m]'], ['M_E [kN·m/m]']]
@@ -267,21 +278,9 @@ def testo_sisma(strati, q, kh, kv, kv_dato, psi2):
         for segno in (1, -1):
             SE = 0.0
             for i, t in enumerate(c):
-                tan = kh / (1 + segno * kv)
-                if t['falda']:
-                    tan *= t['g'] / (t['g'] - 10)
-                th = math.atan(tan)
-                ps = math.asin((1 - t['ka']) / (1 + t['ka']))
-                k = math.cos(ps - th) ** 2 / (math.cos(th) ** 2 * (1 + math.sqrt(
-                    math.sin(ps) * math.sin(ps - th) / math.cos(th))) ** 2)
-                fv = 1 + segno * kv
-                if t['falda']:
-                    p1 = k * fv * (t['sv_sopra'] - t['u1']) + t['u1']
-                    p2 = k * fv * (t['sv'] - t['u2']) + t['u2']
-                else:
-                    p1 = k * fv * t['sv_sopra'] - 2 * t['c'] * math.sqrt(k)
-                    p2 = k * fv * t['sv'] - 2 * t['c'] * math.sqrt(k)
-                SE += parte_positiva(t['h'], p1, p2)[0]
+                th, ps = angoli_sismici(t, kh, kv, segno)
+                k, sp = spinta_sismica_strato(t, th, ps, kv, segno)
+                SE += sp
                 if segno == 1:
                     ang[i + 1].append(d2(math.degrees(ps)))
                 ang[i + 1] += [d2(math.degrees(th)), f'{k:.4f}']

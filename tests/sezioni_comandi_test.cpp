@@ -64,6 +64,45 @@ TEST_F(SezioniComandi, SectionsFollowAnUnchangedCharacteristicReport) {
       uscita({"relazione", "muro.dat"}) + atteso("muro.sezioni.txt"));
 }
 
+// The README's samples of the two sections on doc/esempio.dat: the block
+// after each line announcing it, cut by "..." lines into pieces that must
+// stand, in order, in what the program writes today.
+std::vector<std::string> pezzi_del_campione(const std::string& readme,
+                                            const std::string& annuncio) {
+  const auto annunciato = readme.find(annuncio);
+  EXPECT_NE(annunciato, std::string::npos) << annuncio;
+  if (annunciato == std::string::npos) return {};
+  const auto inizio = readme.find("```\n", annunciato) + 4;
+  std::stringstream blocco(readme.substr(inizio, readme.find("```", inizio) - inizio));
+  std::vector<std::string> pezzi{""};
+  for (std::string riga; std::getline(blocco, riga);) {
+    if (riga == "...")
+      pezzi.emplace_back();
+    else
+      pezzi.back() += riga + "\n";
+  }
+  return pezzi;
+}
+
+TEST_F(SezioniComandi, TheReadmesSamplesAreWhatTheProgramWrites) {
+  const fs::path doc = SPINTA_DOC;
+  fs::copy_file(doc / "esempio.dat", cartella_.percorso() / "esempio.dat");
+  const std::string relazione = uscita({"relazione", "esempio.dat", "--ntc", "--kh", "0.1"});
+  const std::string readme = leggi_tutto(doc.parent_path() / "README.md");
+  for (const char* annuncio :
+       {"For the three-layer example below (`doc/esempio.dat`), the section reads:",
+        "The example at KH 0.1 (`spinta relazione esempio.dat --kh 0.1`):"}) {
+    const auto pezzi = pezzi_del_campione(readme, annuncio);
+    EXPECT_GE(pezzi.size(), 2u) << annuncio;
+    std::size_t dove = 0;
+    for (const std::string& pezzo : pezzi) {
+      const auto trovato = relazione.find(pezzo, dove);
+      ASSERT_NE(trovato, std::string::npos) << annuncio << "\n" << pezzo;
+      dove = trovato + pezzo.size();
+    }
+  }
+}
+
 // One CSV line's fields by the header's names.
 using campi_csv = std::map<std::string, std::string>;
 

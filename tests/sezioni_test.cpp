@@ -63,7 +63,7 @@ TEST(Sezioni, UndrainedLayerDividedBy1Point4) {
   const auto strati = calcolati(0, {{3, 18, 40, 0, 0}});
   const std::string testo =
       sezione_valori_di_progetto(strati, calcola_valori_di_progetto(strati, 0));
-  EXPECT_NE(testo.find("1          0.00     0.00      40.00      28.57  0.9984  0.9984\n"),
+  EXPECT_NE(testo.find("1          0.00     0.00      40.00      28.57  0.9984    0.9984\n"),
             std::string::npos)
       << testo;
 }
