@@ -53,8 +53,8 @@ int tabella_parametri(compositore& c, int riga, std::span<const terreno> strati,
   return riga + 1 + static_cast<int>(strati.size());
 }
 
-// The rows of the table of the design thrusts: the report's, then the
-// moments of the parts that M_d is the sum of.
+// The rows of the table of the design thrusts: those of righe_spinte_progetto,
+// then the moments of the parts that M_d is the sum of.
 enum riga_spinte {
   terreno_d,
   sovraccarico_d,
@@ -66,8 +66,6 @@ enum riga_spinte {
   m_sovraccarico_d,
   m_acqua
 };
-constexpr std::array<std::string_view, 3> momenti_delle_parti = {
-    "M_terreno,d [kN·m/m]", "M_sovraccarico,d [kN·m/m]", "M_acqua [kN·m/m]"};
 
 // The design effect γG1 · (soil + water) + γQ · surcharge of the parts in
 // the rows terreno, sovraccarico and acqua of column k.
@@ -103,7 +101,7 @@ int spinte(compositore& c, const tabella_fattori& t, int riga,
            const std::array<spinta_di_progetto, 3>& progetto) {
   int r = riga + 1;
   for (std::string_view nome : righe_spinte_progetto) c.testo(r++, 0, nome, aspetto::intestazione);
-  for (std::string_view nome : momenti_delle_parti) c.testo(r++, 0, nome, aspetto::intestazione);
+  for (std::string_view nome : momenti_parti_progetto) c.testo(r++, 0, nome, aspetto::intestazione);
   for (std::size_t j = 0; j < progetto.size(); ++j) colonna_spinte(c, t, riga, j, progetto[j]);
   return r;
 }

@@ -28,6 +28,20 @@ std::string tabella_angoli(const sisma_muro& piu, const sisma_muro& meno) {
   return tabella_allineata(righe);
 }
 
+// What S_E adds up: the layers of s = +1, then those of s = −1.
+std::string tabella_pressioni(const sisma_muro& piu, const sisma_muro& meno) {
+  std::vector<riga> righe{{teste_pressioni_sismiche.begin(), teste_pressioni_sismiche.end()}};
+  const sisma_muro* muri[] = {&piu, &meno};
+  for (std::size_t v = 0; v < std::size(muri); ++v)
+    for (std::size_t i = 0; i < muri[v]->strati.size(); ++i) {
+      const sisma_strato& s = muri[v]->strati[i];
+      righe.push_back({std::string(segni_versi[v]), std::to_string(i + 1),
+                       in_decimali(s.sigma_tetto, 2), in_decimali(s.sigma_fondo, 2),
+                       in_decimali(s.parte.spinta, 2)});
+    }
+  return tabella_allineata(righe);
+}
+
 // Delta S is 0 at kh 0 only to the rounding of ka's angle: no "-0.00".
 std::string incremento(double delta) {
   const std::string testo = in_decimali(delta, 2);
@@ -50,7 +64,8 @@ std::string tabella_spinte(const sisma_muro& piu, const sisma_muro& meno) {
 
 std::string gruppo(const caso_sismico& piu, const caso_sismico& meno) {
   return "\n" + titolo_gruppo(piu.gruppo) + "\n" + tabella_angoli(piu.muro, meno.muro) + "\n" +
-         tabella_spinte(piu.muro, meno.muro) + verso_che_governa(piu.muro, meno.muro);
+         tabella_pressioni(piu.muro, meno.muro) + "\n" + tabella_spinte(piu.muro, meno.muro) +
+         verso_che_governa(piu.muro, meno.muro);
 }
 
 std::string nome_caso(const caso_sismico& c) {

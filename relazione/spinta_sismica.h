@@ -82,6 +82,13 @@ inline constexpr std::string_view regola_sismica =
 // s = +1 and for s = −1.
 inline constexpr std::array<std::string_view, 6> teste_angoli = {
     "strato", "φ* [°]", "θ, s = +1 [°]", "K_AE, s = +1 [-]", "θ, s = −1 [°]", "K_AE, s = −1 [-]"};
+// The heads of a group's table of the seismic pressures and thrusts of the
+// layers, a row per direction and layer: the direction, the layer, σ_AE at
+// its top and at its bottom, its seismic thrust.
+inline constexpr std::array<std::string_view, 5> teste_pressioni_sismiche = {
+    "s", "strato", "σ_AE al tetto [kPa]", "σ_AE al fondo [kPa]", "S_E dello strato [kN/m]"};
+// The direction in that table's first column, s = +1 and s = −1.
+inline constexpr std::array<std::string_view, 2> segni_versi = {"+1", "−1"};
 // The heads of the columns of a group's table of thrusts, s = +1 and s = −1.
 inline constexpr std::array<std::string_view, 2> versi = {"s = +1", "s = −1"};
 // Its rows: S, M, S_E, ΔS, the height of S_E, M_E.
@@ -103,8 +110,9 @@ std::string verso_che_governa(const sisma_muro& piu, const sisma_muro& meno);
 // The section "Spinta sismica (pseudostatica, Mononobe–Okabe)", UTF-8 with
 // "\n" line ends, ending with a line end: the coefficients, how kh is
 // obtained, the rule and the hypotheses, then for M1 and for M2 per layer
-// and direction theta, phi* and K_AE, per direction S, M, S_E, Delta S, the
-// height and M_E, and the governing direction. sovraccarico: the q the
+// and direction theta, phi* and K_AE, per direction and layer sigma_AE at the
+// layer's top and bottom and its seismic thrust, per direction S, M, S_E,
+// Delta S, the height and M_E, and the governing direction. sovraccarico: the q the
 // characteristic layers were computed under; sisma: the combination
 // computed from them under dati.
 std::string sezione_spinta_sismica(const dati_sismici& dati, float sovraccarico,

@@ -44,18 +44,23 @@ std::string tabella_parametri(std::span<const terreno> strati, std::span<const t
   return tabella_allineata(righe);
 }
 
+// The parts and S_d, then the parts' moments and M_d, which the height is
+// the quotient of.
 std::string tabella_spinte(const std::array<spinta_di_progetto, 3>& progetto) {
+  const auto& s = righe_spinte_progetto;
+  const auto& m = momenti_parti_progetto;
   std::vector<riga> righe{{""}};
-  for (std::string_view r : righe_spinte_progetto) righe.push_back({std::string(r)});
+  for (std::string_view r : {s[0], s[1], s[2], s[3], m[0], m[1], m[2], s[5], s[4]})
+    righe.push_back({std::string(r)});
   for (std::size_t k = 0; k < progetto.size(); ++k) {
     const spinta_di_progetto& d = progetto[k];
+    const parti_spinta& p = d.parti;
     righe[0].emplace_back(combinazioni_ntc[k].nome);
-    righe[1].push_back(in_decimali(d.parti.terreno.spinta, 2));
-    righe[2].push_back(in_decimali(d.parti.sovraccarico.spinta, 2));
-    righe[3].push_back(in_decimali(d.parti.acqua.spinta, 2));
-    righe[4].push_back(in_decimali(d.spinta, 2));
-    righe[5].push_back(altezza_o_non_definita(d.altezza, d.spinta));
-    righe[6].push_back(in_decimali(d.momento, 2));
+    const double valori[] = {p.terreno.spinta,  p.sovraccarico.spinta,  p.acqua.spinta,  d.spinta,
+                             p.terreno.momento, p.sovraccarico.momento, p.acqua.momento, d.momento};
+    for (std::size_t r = 0; r < std::size(valori); ++r)
+      righe[r + 1].push_back(in_decimali(valori[r], 2));
+    righe.back().push_back(altezza_o_non_definita(d.altezza, d.spinta));
   }
   return tabella_allineata(righe);
 }

@@ -55,6 +55,10 @@ inline constexpr std::string_view regola_spinta =
 inline constexpr std::array<std::string_view, 6> righe_spinte_progetto = {
     "S_terreno,d [kN/m]", "S_sovraccarico,d [kN/m]",       "S_acqua [kN/m]",
     "S_d [kN/m]",         "altezza di S_d sulla base [m]", "M_d [kN·m/m]"};
+// The rows of that table for the moments of the three design parts, which
+// M_d is made of: M_terreno,d, M_sovraccarico,d, M_acqua.
+inline constexpr std::array<std::string_view, 3> momenti_parti_progetto = {
+    "M_terreno,d [kN·m/m]", "M_sovraccarico,d [kN·m/m]", "M_acqua [kN·m/m]"};
 
 // A sentence per combination, in the order of combinazioni_ntc, on the check
 // it serves.
@@ -73,7 +77,8 @@ std::array<spinta_di_progetto, 3> calcola_valori_di_progetto(std::span<const ter
 // The section "Valori di progetto (NTC 2018)", UTF-8 with "\n" line ends,
 // ending with a line end: the factors, the rule, the M2 design parameters of
 // each layer beside its characteristic ones, per combination its three
-// design parts, S_d, its height and M_d, and what each combination serves.
+// design parts and S_d, the parts' moments and M_d, then the height of S_d,
+// and what each combination serves.
 // progetto: calcola_valori_di_progetto of strati.
 std::string sezione_valori_di_progetto(std::span<const terreno> strati,
                                        const std::array<spinta_di_progetto, 3>& progetto);

@@ -133,6 +133,7 @@ def ntc(strati, q):
         Md = gg * (p['Mt'] + p['Mw']) + gq * p['Mq']
         print(f"{nome}: S_terreno,d {p['St']:.6f} S_sovr,d {p['Sq']:.6f} S_acqua {p['Sw']:.6f}"
               f" S_d {Sd:.6f} y {Md / Sd if Sd else float('nan'):.6f} M_d {Md:.6f}")
+        print(f"  M_terreno,d {p['Mt']:.6f} M_sovr,d {p['Mq']:.6f} M_acqua {p['Mw']:.6f}")
         if nome == 'EQU+M2':
             for i, (s, t) in enumerate(zip(calcola(strati, q), calcola(d, q))):
                 print(f"  strato {i + 1}: phi'd {t['phi']:.6f} c'd {t['c']:.6f} ka {s['ka']:.6f} ka_d {t['ka']:.6f}")
@@ -147,8 +148,9 @@ def angoli_sismici(t, kh, kv, segno):
 
 
 def spinta_sismica_strato(t, th, ps, kv, segno):
-    """K_AE by Mononobe-Okabe (smooth vertical wall, horizontal ground) and
-    the positive part of the layer's sigma_AE diagram."""
+    """K_AE by Mononobe-Okabe (smooth vertical wall, horizontal ground),
+    sigma_AE at the layer's top and bottom, and the positive part of that
+    diagram."""
     k = math.cos(ps - th) ** 2 / (math.cos(th) ** 2 * (1 + math.sqrt(
         math.sin(ps) * math.sin(ps - th) / math.cos(th))) ** 2)
     fv = 1 + segno * kv
@@ -158,7 +160,7 @@ def spinta_sismica_strato(t, th, ps, kv, segno):
     else:
         p1 = k * fv * t['sv_sopra'] - 2 * t['c'] * math.sqrt(k)
         p2 = k * fv * t['sv'] - 2 * t['c'] * math.sqrt(k)
-    return k, parte_positiva(t['h'], p1, p2)[0]
+    return k, p1, p2, parte_positiva(t['h'], p1, p2)[0]
 
 
 def sisma(strati, q, kh, kv, psi2):
@@ -175,9 +177,10 @@ def sisma(strati, q, kh, kv, psi2):
                 if ps < th:
                     print(f"  rifiuto {gruppo} {segno}: phi* {math.degrees(ps):.4f} theta {math.degrees(th):.4f}")
                     return
-                k, sp = spinta_sismica_strato(t, th, ps, kv, segno)
+                k, p1, p2, sp = spinta_sismica_strato(t, th, ps, kv, segno)
                 SE += sp
-                righe.append(f"theta {math.degrees(th):.6f} phi* {math.degrees(ps):.6f} K_AE {k:.6f}")
+                righe.append(f"theta {math.degrees(th):.6f} phi* {math.degrees(ps):.6f} K_AE {k:.6f}"
+                             f" sigma_AE {p1:.6f} {p2:.6f} S_E {sp:.6f}")
             dS = SE - st['S']
             ME = st['M'] + dS * st['H'] / 2
             print(f"{gruppo} s={segno:+d}: S {st['S']:.6f} M {st['M']:.6f} S_E {SE:.6f} dS {dS:.6f}"
@@ -241,13 +244,14 @@ def testo_ntc(strati, q):
         righe_p.append([str(i + 1), d2(s['phi']), d2(t['phi']), d2(s['c']), d2(t['c']),
                         f"{s['ka']:.4f}", f"{t['ka']:.4f}"])
     r = [[''], ['S_terreno,d [kN/m]'], ['S_sovraccarico,d [kN/m]'], ['S_acqua [kN/m]'],
-         ['S_d [kN/m]'], ['altezza di S_d sulla base [m]'], ['M_d [kN·m/m]']]
+         ['S_d [kN/m]'], ['M_terreno,d [kN·m/m]'], ['M_sovraccarico,d [kN·m/m]'],
+         ['M_acqua [kN·m/m]'], ['M_d [kN·m/m]'], ['altezza di S_d sulla base [m]']]
     for nome, gphi, gc, gcu, gg, gq in COMBINAZIONI:
         p = parti(di_progetto(strati, gphi, gc, gcu), q)
         Sd = gg * (p['St'] + p['Sw']) + gq * p['Sq']
         Md = gg * (p['Mt'] + p['Mw']) + gq * p['Mq']
         for k, v in enumerate([nome, d2(p['St']), d2(p['Sq']), d2(p['Sw']), d2(Sd),
-                               altezza(Md, Sd), d2(Md)]):
+                               d2(p['Mt']), d2(p['Mq']), d2(p['Mw']), d2(Md), altezza(Md, Sd)]):
             r[k].append(v)
     return (PROSA['ntc1'] + tabella(righe_f) + PROSA['ntc2'] + tabella(righe_p) + PROSA['ntc3'] +
             tabella(r) + PROSA['ntc4'])
@@ -274,13 +278,15 @@ def testo_sisma(strati, q, kh, kv, kv_dato, psi2):
         ang += [[str(i + 1)] for i in range(len(c))]
         tot = [['', 's = +1', 's = −1'], ['S [kN/m]'], ['M [kN·m/m]'], ['S_E [kN/m]'], ['ΔS [kN/m]'],
                ['altezza di S_E sulla base [m]'], ['M_E [kN·m/m]']]
+        pre = [['s', 'strato', 'σ_AE al tetto [kPa]', 'σ_AE al fondo [kPa]', 'S_E dello strato [kN/m]']]
         SEs = []
         for segno in (1, -1):
             SE = 0.0
             for i, t in enumerate(c):
                 th, ps = angoli_sismici(t, kh, kv, segno)
-                k, sp = spinta_sismica_strato(t, th, ps, kv, segno)
+                k, p1, p2, sp = spinta_sismica_strato(t, th, ps, kv, segno)
                 SE += sp
+                pre.append(['+1' if segno == 1 else '−1', str(i + 1), d2(p1), d2(p2), d2(sp)])
                 if segno == 1:
                     ang[i + 1].append(d2(math.degrees(ps)))
                 ang[i + 1] += [d2(math.degrees(th)), f'{k:.4f}']
@@ -291,7 +297,8 @@ def testo_sisma(strati, q, kh, kv, kv_dato, psi2):
                 tot[k + 1].append(v)
         verso = ('I due versi danno la stessa S_E.\n' if d2(SEs[0]) == d2(SEs[1]) else
                  'Governa il verso s = ' + ('+1' if SEs[0] > SEs[1] else '−1') + ' (S_E maggiore).\n')
-        out += '\n' + titoli[gruppo] + '\n' + tabella(ang) + '\n' + tabella(tot) + verso
+        out += ('\n' + titoli[gruppo] + '\n' + tabella(ang) + '\n' + tabella(pre) + '\n' +
+                tabella(tot) + verso)
     return out
 
 

@@ -46,6 +46,69 @@ TEST(Sezioni, WholeTextUnderASurchargeReducedByPsi2) {
   EXPECT_EQ(sezioni(strati, 4, {0.1f, 0.05f, true, 0.5f}), letto("muro.sezioni.txt"));
 }
 
+// The figures of the first row from da that starts with etichetta: the
+// words after its last "]" (after etichetta itself when it has none).
+std::vector<double> cifre(const std::string& testo, std::size_t da, const std::string& etichetta) {
+  const std::size_t inizio = testo.find("\n" + etichetta, da) + 1;
+  const std::string riga = testo.substr(inizio, testo.find('\n', inizio) - inizio);
+  const std::size_t chiusa = riga.rfind(']');
+  std::stringstream in(riga.substr(chiusa == std::string::npos ? etichetta.size() : chiusa + 1));
+  std::vector<double> v;
+  for (std::string w; in >> w;) v.push_back(std::stod(w));
+  return v;
+}
+
+TEST(Sezioni, MdAndSERedoneFromThePrintedFigures) {
+  // tests/file/muro.dat at kh 0.1, kv 0.05, psi2 0.5: a surcharge's part, a
+  // crack in layer 2 and water in layer 3. Only printed figures are used, so
+  // each check holds to their rounding of 0.005.
+  const float phi = 36.869999f;
+  const std::vector<float> potenze = {2, 4, 2};
+  const auto strati = calcolati(4, {{2, 12, 0, phi, 0}, {4, 16, 11, phi, 0}, {2, 20, 0, phi, 1}});
+  const std::string testo = sezioni(strati, 4, {0.1f, 0.05f, true, 0.5f});
+  // M_d = γG1 · (M_terreno,d + M_acqua) + γQ · M_sovraccarico,d per combination.
+  const auto terreno = cifre(testo, 0, "M_terreno,d ["),
+             sovraccarico = cifre(testo, 0, "M_sovraccarico,d ["),
+             acqua = cifre(testo, 0, "M_acqua ["), m_d = cifre(testo, 0, "M_d [");
+  ASSERT_EQ(m_d.size(), 3u);
+  for (std::size_t k = 0; k < 3; ++k) {
+    const combinazione& c = combinazioni_ntc[k];
+    EXPECT_NEAR(m_d[k], c.gamma_g1 * (terreno[k] + acqua[k]) + c.gamma_q * sovraccarico[k],
+                0.005 * (1 + 2 * c.gamma_g1 + c.gamma_q))
+        << c.nome;
+  }
+  // Per group and direction: each layer's S_E from its σ_AE at top and bottom
+  // (below the crack only, where the top is in tension), and S_E their sum.
+  for (const char* gruppo : {"M1, parametri", "M2, parametri"}) {
+    const std::size_t da = testo.find(gruppo);
+    ASSERT_NE(da, std::string::npos) << gruppo;
+    const std::size_t fino = testo.find("\nS_E [", da);
+    const auto totali = cifre(testo, da, "S_E [");
+    ASSERT_EQ(totali.size(), 2u);
+    for (std::size_t v = 0; v < 2; ++v) {
+      double somma = 0;
+      std::size_t strato = 0;
+      std::stringstream righe(testo.substr(da, fino - da));
+      for (std::string riga; std::getline(righe, riga);) {
+        if (riga.rfind(std::string(segni_versi[v]) + " ", 0) != 0) continue;
+        std::stringstream in(riga);
+        std::string segno;
+        std::size_t numero = 0;
+        double sopra = 0, sotto = 0, spinta = 0;
+        in >> segno >> numero >> sopra >> sotto >> spinta;
+        ASSERT_EQ(numero, ++strato) << gruppo << " " << riga;
+        const double h = potenze.at(strato - 1);
+        const double attesa = sopra < 0 ? sotto * sotto * h / (2 * (sotto - sopra))  // below z0
+                                        : (sopra + sotto) * h / 2;
+        EXPECT_NEAR(spinta, attesa, 0.005 + 0.01 * h) << gruppo << " " << riga;
+        somma += spinta;
+      }
+      EXPECT_EQ(strato, potenze.size()) << gruppo << " " << segni_versi[v];
+      EXPECT_NEAR(totali[v], somma, 0.005 * (1 + potenze.size())) << gruppo << segni_versi[v];
+    }
+  }
+}
+
 TEST(Sezioni, NoIncrementAtKh0) {
   // K_AE = ka at kh 0, so Delta S is 0 to the rounding of phi*: 0.00, not -0.00.
   const auto strati = calcolati(0, {{1, 18, 0, 30, 0}, {2, 19, 10, 20, 0}, {2, 20, 0, 35, 1}});
@@ -74,7 +137,12 @@ TEST(Sezioni, HeightUndefinedWhenTheDesignThrustIsZero) {
   const auto strati = calcolati(0, {{1, 18, 50, 20, 0}});
   const std::string testo =
       sezione_valori_di_progetto(strati, calcola_valori_di_progetto(strati, 0));
-  EXPECT_NE(testo.find("S_d [kN/m]                             0.00          0.00          0.00\n"
+  EXPECT_NE(
+      testo.find("\nS_d [kN/m]                             0.00          0.00          0.00\n"),
+      std::string::npos)
+      << testo;
+  // M_d is 0 too; the height, its quotient, follows it.
+  EXPECT_NE(testo.find("\nM_d [kN·m/m]                           0.00          0.00          0.00\n"
                        "altezza di S_d sulla base [m]  non definita  non definita  non definita\n"),
             std::string::npos)
       << testo;
