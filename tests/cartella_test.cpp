@@ -39,26 +39,6 @@ std::vector<std::string> contenuto(const fs::path& d) {
   return nomi;
 }
 
-// $TMPDIR at a directory of the test's own while the object lives.
-class tmpdir_di_prova {
- public:
-  explicit tmpdir_di_prova(const fs::path& cartella) {
-    if (const char* v = std::getenv("TMPDIR")) vecchio_ = v;
-    ::setenv("TMPDIR", cartella.c_str(), 1);
-  }
-  ~tmpdir_di_prova() {
-    if (vecchio_)
-      ::setenv("TMPDIR", vecchio_->c_str(), 1);
-    else
-      ::unsetenv("TMPDIR");
-  }
-  tmpdir_di_prova(const tmpdir_di_prova&) = delete;
-  tmpdir_di_prova& operator=(const tmpdir_di_prova&) = delete;
-
- private:
-  std::optional<std::string> vecchio_;
-};
-
 class Cartella : public ::testing::Test {
  protected:
   void SetUp() override { fs::copy_file(file_prova / "muro.dat", file("muro.dat")); }
@@ -123,7 +103,7 @@ TEST_F(Cartella, ANewWorkbookThenOneOverTheOldFile) {
 // standard output cannot take it.
 TEST_F(Cartella, DashIsStandardOutputThroughATemporaryFile) {
   cartella_temporanea tmp;
-  const tmpdir_di_prova t(tmp.percorso());
+  const variabile_di_prova t("TMPDIR", tmp.percorso());
   const auto esito = esegui({"relazione", "--xlsx", "muro.dat", "-o", "-"});
   ASSERT_EQ(esito.stato, 0) << esito.errori;
   EXPECT_EQ(esito.uscita.rfind("PK\x03\x04", 0), 0u);
@@ -361,7 +341,7 @@ TEST_F(Scrittore, ItsSaveIsReportedAsEveryOther) {
 // is reported in one line, with nothing on standard output and nothing left.
 TEST_F(Scrittore, OnStandardOutputItWritesAFileWithoutAName) {
   cartella_temporanea tmp;
-  const tmpdir_di_prova t(tmp.percorso());
+  const variabile_di_prova t("TMPDIR", tmp.percorso());
   const std::string dove = tmp.percorso().string() + "/";
   const std::string programma = scrittore(
       "case \"$2\" in /proc/self/fd/*) ;; *) exit 9 ;; esac\n"

@@ -148,31 +148,10 @@ TEST_F(Comandi, DiagramOnStandardOutputOrIntoAFile) {
   EXPECT_EQ(leggi_tutto(file("muro.svg")), su_uscita.uscita);
 }
 
-// SOURCE_DATE_EPOCH for the program this test starts, as it was before
-// when the test ends.
-class data_fissa {
- public:
-  explicit data_fissa(const char* secondi) {
-    if (const char* prima = std::getenv("SOURCE_DATE_EPOCH")) prima_ = prima;
-    ::setenv("SOURCE_DATE_EPOCH", secondi, 1);
-  }
-  ~data_fissa() {
-    if (prima_)
-      ::setenv("SOURCE_DATE_EPOCH", prima_->c_str(), 1);
-    else
-      ::unsetenv("SOURCE_DATE_EPOCH");
-  }
-  data_fissa(const data_fissa&) = delete;
-  data_fissa& operator=(const data_fissa&) = delete;
-
- private:
-  std::optional<std::string> prima_;
-};
-
 // The README shows doc/esempio.svg as the diagram of doc/esempio.dat: it must
 // be what the program draws today, dated 2026-01-01 as the README says.
 TEST_F(Comandi, TheReadmesDiagramIsWhatTheProgramDraws) {
-  const data_fissa data("1767225600");
+  const variabile_di_prova data("SOURCE_DATE_EPOCH", "1767225600");
   const fs::path doc = SPINTA_DOC;
   fs::copy_file(doc / "esempio.dat", file("esempio.dat"));
   const auto esito = esegui({"diagramma", "esempio.dat"});
@@ -183,7 +162,7 @@ TEST_F(Comandi, TheReadmesDiagramIsWhatTheProgramDraws) {
 
 // The title given and the footer: program, version, file, date.
 TEST_F(Comandi, TheDiagramsTitleAndFooter) {
-  const data_fissa data("86400");  // 1970-01-02
+  const variabile_di_prova data("SOURCE_DATE_EPOCH", "86400");  // 1970-01-02
   const auto esito = esegui({"diagramma", "--titolo", "Muro <A> di via Roma", "muro.dat"});
   EXPECT_EQ(esito.stato, 0) << esito.errori;
   for (const std::string atteso :

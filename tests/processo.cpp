@@ -138,3 +138,15 @@ std::string leggi_tutto(const std::filesystem::path& file) {
 void scrivi_tutto(const std::filesystem::path& file, const std::string& testo) {
   std::ofstream(file, std::ios::binary) << testo;
 }
+
+variabile_di_prova::variabile_di_prova(const char* nome, const std::string& valore) : nome_(nome) {
+  if (const char* v = std::getenv(nome)) prima_ = v;
+  ::setenv(nome, valore.c_str(), 1);
+}
+
+variabile_di_prova::~variabile_di_prova() {
+  if (prima_)
+    ::setenv(nome_, prima_->c_str(), 1);
+  else
+    ::unsetenv(nome_);
+}

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,5 +64,19 @@ class cartella_temporanea {
 
 std::string leggi_tutto(const std::filesystem::path& file);
 void scrivi_tutto(const std::filesystem::path& file, const std::string& testo);
+
+// The environment variable nome set to valore while the object lives, then
+// as it was before (unset if it was unset).
+class variabile_di_prova {
+ public:
+  variabile_di_prova(const char* nome, const std::string& valore);
+  ~variabile_di_prova();
+  variabile_di_prova(const variabile_di_prova&) = delete;
+  variabile_di_prova& operator=(const variabile_di_prova&) = delete;
+
+ private:
+  const char* nome_;
+  std::optional<std::string> prima_;
+};
 
 #endif  // SPINTA_TESTS_PROCESSO_H_
