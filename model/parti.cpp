@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr double gamma_acqua = 10.0;
-
 std::optional<double> altezza_di(double spinta, double momento) {
   if (spinta == 0) return std::nullopt;
   const double altezza = momento / spinta;
@@ -68,7 +66,7 @@ std::vector<acqua_strato> acqua_negli_strati(std::span<const terreno> strati) {
       continue;
     }
     const double tetto = u;
-    u = tetto + gamma_acqua * double{s.potenza};
+    u = tetto + double{gamma_acqua} * double{s.potenza};
     acqua.push_back({tetto, u});
   }
   return acqua;

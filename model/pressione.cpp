@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr float gamma_acqua = 10.0f;
 constexpr float quarto_di_pi = 0.785f;  // exactly Pi / 4 in float
 
 void calcola_sv(tabella_strati& strati, int numero_strati) {

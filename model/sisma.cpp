@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr double gamma_acqua = 10.0;
-
 double gradi(double radianti) { return radianti * 180.0 / std::numbers::pi; }
 
 // Radians.
@@ -17,7 +15,7 @@ double angolo_theta(const terreno& s, double kh, double kv, double segno) {
   const double tangente = kh / (1.0 + segno * kv);
   if (s.sotto_falda == 0) return std::atan(tangente);
   const double gamma = s.gamma;
-  return std::atan(gamma / (gamma - gamma_acqua) * tangente);
+  return std::atan(gamma / (gamma - double{gamma_acqua}) * tangente);
 }
 
 double angolo_phi_star(const terreno& s) {

@@ -29,4 +29,7 @@ using tabella_strati = std::array<terreno, dimensione_tabella>;
 
 constexpr float Pi = 3.14f;
 
+// The unit weight of water, kN/m³, of the pore pressure under the water table.
+constexpr float gamma_acqua = 10.0f;
+
 #endif  // SPINTA_MODEL_TERRENO_H_

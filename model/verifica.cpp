@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr float gamma_acqua = 10.0f;
-
 struct valore_di {
   campo_strato campo;
   float valore;
