@@ -11,19 +11,13 @@ static_assert(combinazioni_ntc[1].gamma_phi == combinazioni_ntc[2].gamma_phi &&
               combinazioni_ntc[1].gamma_c == combinazioni_ntc[2].gamma_c &&
               combinazioni_ntc[1].gamma_cu == combinazioni_ntc[2].gamma_cu);
 
-std::vector<terreno> ricalcolati(std::span<const terreno> strati, float sovraccarico) {
-  const tabella_strati t = ricalcolata(strati, sovraccarico);
-  const auto primo = t.begin() + 1;
-  return {primo, primo + static_cast<std::ptrdiff_t>(strati.size())};
-}
-
 }  // namespace
 
 std::variant<sisma_di_combinazione, sisma_negato> calcola_combinazione_sismica(
     std::span<const terreno> strati, float sovraccarico, double kh, double kv, double psi2) {
   sisma_di_combinazione c;
   c.sovraccarico = static_cast<float>(psi2 * double{sovraccarico});
-  c.strati_m1 = ricalcolati(strati, c.sovraccarico);
+  c.strati_m1 = strati_ricalcolati(strati, c.sovraccarico);
   c.strati_m2 = strati_di_progetto(strati, m2, c.sovraccarico);
   std::size_t k = 0;
   for (const parametri gruppo : {parametri::m1, parametri::m2}) {

@@ -48,9 +48,7 @@ parte_strato parte_di(const terreno& s, const statica_strato& statica, double si
 
 // S(0) and M(0): the same inputs computed again by calcola under no surcharge.
 forza spinta_senza_sovraccarico(std::span<const terreno> strati) {
-  const tabella_strati scarico = ricalcolata(strati, 0.0f);
-  const statica_muro s0 =
-      calcola_statica(std::span<const terreno>(scarico.begin() + 1, strati.size()));
+  const statica_muro s0 = calcola_statica(strati_ricalcolati(strati, 0.0f));
   return forza_di(s0.spinta_totale, s0.momento);
 }
 

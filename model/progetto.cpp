@@ -29,9 +29,7 @@ std::vector<terreno> strati_di_progetto(std::span<const terreno> strati, const c
                                         float sovraccarico) {
   std::vector<terreno> ingressi;
   for (const terreno& s : strati) ingressi.push_back(strato_di_progetto(s, c));
-  const tabella_strati t = ricalcolata(ingressi, sovraccarico);
-  const auto primo = t.begin() + 1;
-  return {primo, primo + static_cast<std::ptrdiff_t>(strati.size())};
+  return strati_ricalcolati(ingressi, sovraccarico);
 }
 
 spinta_di_progetto calcola_progetto(std::span<const terreno> strati, float sovraccarico,

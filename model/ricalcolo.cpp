@@ -43,3 +43,9 @@ tabella_strati ricalcolata(std::span<const terreno> strati, float sovraccarico) 
   calcola(t, static_cast<int>(strati.size()));
   return t;
 }
+
+std::vector<terreno> strati_ricalcolati(std::span<const terreno> strati, float sovraccarico) {
+  const tabella_strati t = ricalcolata(strati, sovraccarico);
+  const auto primo = t.begin() + 1;
+  return {primo, primo + static_cast<std::ptrdiff_t>(strati.size())};
+}

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "model/terreno.h"
 
@@ -53,5 +54,8 @@ double tolleranza_sovraccarico(const terreno& primo);
 // cohesions, friction angles and water-table flags under sovraccarico
 // leaves: every ka, sv, sa1 and sa2 computed by calcola.
 tabella_strati ricalcolata(std::span<const terreno> strati, float sovraccarico);
+
+// The layers of ricalcolata, layer 1 first, without the surcharge slot.
+std::vector<terreno> strati_ricalcolati(std::span<const terreno> strati, float sovraccarico);
 
 #endif  // SPINTA_MODEL_RICALCOLO_H_
