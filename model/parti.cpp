@@ -6,13 +6,6 @@
 
 namespace {
 
-std::optional<double> altezza_di(double spinta, double momento) {
-  if (spinta == 0) return std::nullopt;
-  const double altezza = momento / spinta;
-  if (!std::isfinite(altezza)) return std::nullopt;
-  return altezza;
-}
-
 forza forza_di(double spinta, double momento) {
   return {spinta, altezza_di(spinta, momento), momento};
 }
@@ -53,6 +46,13 @@ forza spinta_senza_sovraccarico(std::span<const terreno> strati) {
 }
 
 }  // namespace
+
+std::optional<double> altezza_di(double spinta, double momento) {
+  if (spinta == 0) return std::nullopt;
+  const double altezza = momento / spinta;
+  if (!std::isfinite(altezza)) return std::nullopt;
+  return altezza;
+}
 
 std::vector<acqua_strato> acqua_negli_strati(std::span<const terreno> strati) {
   std::vector<acqua_strato> acqua;

@@ -38,6 +38,10 @@ struct faccia_strato {
   double sigma_a_efficace = 0;  // sigma_a - u
 };
 
+// The height on the base at which a thrust acts: momento / spinta; empty
+// when the thrust is 0 or the quotient not finite.
+std::optional<double> altezza_di(double spinta, double momento);
+
 // A thrust, where it acts and its moment about the base.
 struct forza {
   double spinta = 0;

@@ -41,6 +41,6 @@ spinta_di_progetto calcola_progetto(std::span<const terreno> strati, float sovra
   d.spinta = c.gamma_g1 * (p.terreno.spinta + p.acqua.spinta) + c.gamma_q * p.sovraccarico.spinta;
   d.momento =
       c.gamma_g1 * (p.terreno.momento + p.acqua.momento) + c.gamma_q * p.sovraccarico.momento;
-  if (d.spinta != 0 && std::isfinite(d.momento / d.spinta)) d.altezza = d.momento / d.spinta;
+  d.altezza = altezza_di(d.spinta, d.momento);
   return d;
 }

@@ -60,7 +60,7 @@ void totali(sisma_muro& m, std::span<const terreno> strati) {
   m.momento_statico = statica.momento;
   m.incremento = m.spinta - m.spinta_statica;
   m.momento = m.momento_statico + m.incremento * m.altezza_muro / 2.0;
-  if (m.spinta != 0 && std::isfinite(m.momento / m.spinta)) m.altezza = m.momento / m.spinta;
+  m.altezza = altezza_di(m.spinta, m.momento);
 }
 
 }  // namespace
