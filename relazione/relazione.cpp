@@ -34,27 +34,6 @@ insieme calcola_insieme(std::span<const terreno> strati) {
   return r;
 }
 
-// Cells separated by two blanks, each column as wide as its widest cell,
-// padded on the left where a_destra says so.
-std::string allineata(const std::vector<riga>& righe, const std::vector<bool>& a_destra) {
-  std::vector<std::size_t> larghezze(a_destra.size(), 0);
-  for (const riga& r : righe)
-    for (std::size_t k = 0; k < r.size(); ++k)
-      larghezze[k] = std::max(larghezze[k], caratteri(r[k]));
-  std::string testo;
-  for (const riga& r : righe) {
-    std::string linea;
-    for (std::size_t k = 0; k < r.size(); ++k) {
-      if (k > 0) linea += "  ";
-      linea += allineato(r[k], larghezze[k], a_destra[k]);
-    }
-    // a left-aligned last column would leave trailing blanks
-    linea.erase(linea.find_last_not_of(' ') + 1);
-    testo += linea + "\n";
-  }
-  return testo;
-}
-
 std::string cella(const colonna& c, const riga_strato& r, faccia f) {
   const std::optional<double> v = c.valore(r, f);
   if (!v) return "-";
@@ -93,7 +72,7 @@ std::string tabella_strati(const std::vector<riga_strato>& righe,
       if (!per_faccia) break;
     }
   }
-  return allineata(tabella, a_destra);
+  return tabella_allineata(tabella, a_destra);
 }
 
 // Lines of a label and a value, the values lined up after the longest label.
@@ -197,7 +176,7 @@ std::string spinta_sul_muro(const parti_spinta& p) {
       riga_forza(nome_sovraccarico, p.sovraccarico),
       riga_forza(nome_acqua, p.acqua),
       riga_forza(nome_totale, p.totale)};
-  return titolo_sezione("Spinta sul muro") + allineata(tabella, {false, true, true, true}) + "\n" +
+  return titolo_sezione("Spinta sul muro") + tabella_allineata(tabella) + "\n" +
          std::string(legenda_spinta) + "\n" +
          voci({{std::string(voce_senza_sovraccarico) + ":",
                 con_unita(in_decimali(p.senza_sovraccarico.spinta, 2), unita_spinta)},

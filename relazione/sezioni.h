@@ -15,7 +15,14 @@
 std::string titolo_sezione(std::string_view titolo);
 
 // righe as lines of text, the columns parted by two blanks and lined up by
-// characters: the first column to the left, the others to the right.
+// characters, each as wide as its widest cell: padded on the left where
+// a_destra, which has an entry for every column, says so, else on the
+// right; no line ends in blanks.
+std::string tabella_allineata(const std::vector<std::vector<std::string>>& righe,
+                              const std::vector<bool>& a_destra);
+
+// tabella_allineata with the first column to the left, the others to the
+// right.
 std::string tabella_allineata(const std::vector<std::vector<std::string>>& righe);
 
 // Whether the documents show a thrust's height: it has one, and the thrust
