@@ -18,18 +18,13 @@ namespace {
 
 using riga = std::vector<std::string>;
 
-// The surcharge every document shows and uses; empty without layers.
-std::optional<float> sovraccarico(std::span<const terreno> strati) {
-  return sovraccarico_ricavato(strati);
-}
-
 struct insieme {
   parti_spinta parti;
   std::vector<riga_strato> righe;
 };
 
 insieme calcola_insieme(std::span<const terreno> strati) {
-  insieme r{calcola_parti(strati, sovraccarico(strati).value_or(0.0f)), {}};
+  insieme r{calcola_parti(strati, sovraccarico_ricavato(strati).value_or(0.0f)), {}};
   for (std::size_t i = 0; i < strati.size(); ++i) r.righe.push_back({strati[i], r.parti.strati[i]});
   return r;
 }
@@ -94,7 +89,7 @@ std::string intestazione(const identificazione& id) {
 }
 
 std::string dati(std::span<const terreno> strati, const insieme& s) {
-  const std::optional<float> q = sovraccarico(strati);
+  const std::optional<float> q = sovraccarico_ricavato(strati);
   const std::string testo_q =
       q ? in_decimali(*q, 2) + " kPa (" + std::string(origine_sovraccarico) + ")"
         : std::string(sovraccarico_indeterminato);
