@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "model/ricalcolo.h"
 
@@ -99,11 +100,6 @@ std::optional<difetto> primo_risultato_diverso(std::span<const terreno> salvati,
   return std::nullopt;
 }
 
-// The layers of a table computed by ricalcolata, layer 1 first.
-std::span<const terreno> strati_di(const tabella_strati& t, std::size_t quanti) {
-  return {t.data() + 1, quanti};
-}
-
 float sovraccarico_del_file(std::span<const terreno> strati) {
   return strati.empty() ? 0.0f : sovraccarico_implicito(strati.front());
 }
@@ -117,8 +113,7 @@ bool e_un_dato(campo_strato c) {
 
 std::optional<difetto> difetto_documento(std::span<const terreno> strati) {
   if (auto d = letto_non_finito(strati, true, false)) return d;
-  const tabella_strati t = ricalcolata(strati, sovraccarico_del_file(strati));
-  const std::span<const terreno> nuovi = strati_di(t, strati.size());
+  const std::vector<terreno> nuovi = strati_ricalcolati(strati, sovraccarico_del_file(strati));
   if (auto d = ricalcolo_non_finito(nuovi)) return d;
   if (auto d = primo_dato_impossibile(strati)) return d;
   if (auto d = sovraccarico_negativo(strati)) return d;
@@ -128,8 +123,9 @@ std::optional<difetto> difetto_documento(std::span<const terreno> strati) {
 std::optional<difetto> difetto_ricalcolo(std::span<const terreno> strati,
                                          std::optional<float> dato) {
   if (auto d = letto_non_finito(strati, false, !dato)) return d;
-  const tabella_strati t = ricalcolata(strati, dato.value_or(sovraccarico_del_file(strati)));
-  if (auto d = ricalcolo_non_finito(strati_di(t, strati.size()))) return d;
+  const std::vector<terreno> nuovi =
+      strati_ricalcolati(strati, dato.value_or(sovraccarico_del_file(strati)));
+  if (auto d = ricalcolo_non_finito(nuovi)) return d;
   if (auto d = primo_dato_impossibile(strati)) return d;
   if (!dato) return sovraccarico_negativo(strati);
   return std::nullopt;
