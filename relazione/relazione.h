@@ -17,14 +17,15 @@
 // The calculation report, in Italian, as UTF-8 text with "\n" line ends: the
 // heading (program, date, title when there is one, file, as id gives them),
 // then the sections "Dati" (q and how it was obtained, the number of layers,
-// the height of retained soil, the layers' data), "Metodo e ipotesi" (the
-// formulas and the hypotheses; its last line says that the figures so far
-// are characteristic values), "Risultati per strato" (the stresses at each
-// layer's top and bottom, the crack, the thrust and its parts, where it acts,
-// a legend) and "Spinta sul muro" (the total thrust split into the parts of
-// the soil, the surcharge and the water, with their heights and moments, the
-// resultant's height and the overturning moment). Every column carries its
-// unit; columns are aligned by characters.
+// the height of retained soil, the layers' data, a legend), "Metodo e
+// ipotesi" (the formulas and the hypotheses), "Risultati per strato" (the
+// stresses at each layer's top and bottom, the crack, the thrust and its
+// parts, where it acts, a legend) and "Spinta sul muro" (the total thrust
+// split into the parts of the soil, the surcharge and the water, with their
+// heights and moments, a legend, S(0), the resultant's height and the
+// overturning moment; its last line says that the figures so far are
+// characteristic values). Every column carries its unit; columns are
+// aligned by characters.
 std::string testo_relazione(std::span<const terreno> strati, const identificazione& id);
 
 // The report's figures as CSV (RFC 4180, CR LF line ends, no field ever
