@@ -78,7 +78,7 @@ std::array<spinta_di_progetto, 3> calcola_valori_di_progetto(std::span<const ter
 // ending with a line end: the factors, the rule, the M2 design parameters of
 // each layer beside its characteristic ones, per combination its three
 // design parts and S_d, the parts' moments and M_d, then the height of S_d,
-// and what each combination serves.
+// what each combination serves, and sovraccarico_permanente.
 // progetto: calcola_valori_di_progetto of strati.
 std::string sezione_valori_di_progetto(std::span<const terreno> strati,
                                        const std::array<spinta_di_progetto, 3>& progetto);
