@@ -175,4 +175,30 @@ TEST(AcquaNegliStrati, RunsAndRestarts) {
   }
 }
 
+// The report's u and calcola's are two walks down the same runs: a submerged
+// layer's stored sa1 and sa2 must be exactly ka (sv - u) + u rounded to float
+// with the report's u, or the report would show a u the pressures were not
+// computed with: a run restarted in the wrong place, or a u started from the
+// wrong depth, fails here. Thicknesses with no exact binary form, under a
+// surcharge, a dry layer cutting the runs.
+TEST(AcquaNegliStrati, IsTheWaterPressureTheStoredPressuresWereComputedWith) {
+  const std::vector<terreno> s = calcolati(7.3f, {{0.1f, 19.7f, 0, 31, 1},
+                                                  {0.7f, 20.3f, 0, 27, 1},
+                                                  {1.3f, 21.1f, 0, 36, 1},
+                                                  {0.9f, 18.2f, 4, 25, 0},
+                                                  {2.9f, 20.9f, 0, 33, 1},
+                                                  {0.3f, 22.7f, 0, 38, 1}});
+  const std::vector<acqua_strato> u = acqua_negli_strati(s);
+  double sv_sopra = 7.3f;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (s[i].sotto_falda != 0) {
+      const double ka = s[i].ka;
+      EXPECT_EQ(s[i].sa1, static_cast<float>((sv_sopra - u[i].tetto) * ka + u[i].tetto)) << i;
+      EXPECT_EQ(s[i].sa2, static_cast<float>((double{s[i].sv} - u[i].fondo) * ka + u[i].fondo))
+          << i;
+    }
+    sv_sopra = s[i].sv;
+  }
+}
+
 }  // namespace
