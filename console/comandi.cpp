@@ -110,8 +110,8 @@ int relazione(contesto& c, int argc, char* argv[]) {
   const std::string& nome = a->file[0];
   auto insieme = leggi_insieme(c, nome);
   if (!insieme.letto) return esito_fallito;
-  const lavoro l{identifica(mostrabile(a->titolo), nome_mostrato(nome)),
-                 stratigrafia_del_file(std::move(insieme.strati)), *richieste};
+  const lavoro l = lavoro_di(identifica(mostrabile(a->titolo), nome_mostrato(nome)),
+                             stratigrafia_del_file(std::move(insieme.strati)), *richieste);
   if (!documento_ammesso(c, l.strati, nome)) return esito_fallito;
   if (!uscita_ammessa(c, nome, a->uscita, genere_uscita::documento)) return esito_fallito;
   if (f == forma_documento::xlsx) {
@@ -143,9 +143,8 @@ int diagramma(contesto& c, int argc, char* argv[]) {
   const std::string& nome = a->file[0];
   auto insieme = leggi_insieme(c, nome);
   if (!insieme.letto) return esito_fallito;
-  const lavoro l{identifica(mostrabile(a->titolo), nome_mostrato(nome)),
-                 stratigrafia_del_file(std::move(insieme.strati)),
-                 {}};
+  const lavoro l = lavoro_di(identifica(mostrabile(a->titolo), nome_mostrato(nome)),
+                             stratigrafia_del_file(std::move(insieme.strati)));
   if (!documento_ammesso(c, l.strati, nome)) return esito_fallito;
   if (!uscita_ammessa(c, nome, a->uscita, genere_uscita::documento)) return esito_fallito;
   const esito_diagramma d = diagramma_svg(l);

@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "model/fattori.h"
 #include "model/pressione.h"
 #include "model/taglio_falda.h"
 
@@ -22,12 +23,6 @@ struct dati_identificazione {
   std::string luogo;
   std::string committente;
   std::string progettista;
-};
-
-// The nature of the surcharge, for its partial and combination factors.
-enum class natura_carico {
-  permanente,  // a permanent non-structural load, G2
-  variabile,   // a variable load, Q
 };
 
 // [sovraccarico]: uniform and unlimited on the ground surface. Without the

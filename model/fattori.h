@@ -28,6 +28,13 @@ struct fattori_azioni {
   coppia_fattori q;       // variable actions
 };
 
+// The nature of a load that is not the structure's own weight, for its
+// partial and combination factors.
+enum class natura_carico {
+  permanente,  // a permanent non-structural load, G2
+  variabile,   // a variable load, Q
+};
+
 inline constexpr fattori_azioni fattori_a1{"A1", {1.3, 1.0}, {1.5, 0.8}, {1.5, 0.0}};
 inline constexpr fattori_azioni fattori_a2{"A2", {1.0, 1.0}, {1.3, 0.8}, {1.3, 0.0}};
 

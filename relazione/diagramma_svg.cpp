@@ -112,7 +112,7 @@ std::string pressioni(const impaginazione& d, std::span<const terreno> strati,
 
 // The wall's body, light, so that the tension drawn over it shows, and its
 // back face, the zero of the pressures, in full.
-std::string muro(const impaginazione& d, const statica_muro& m) {
+std::string corpo_muro(const impaginazione& d, const statica_muro& m) {
   const double y1 = y_di(d, 0), y2 = y_di(d, m.altezza_muro);
   const riquadro r{d.x_muro - d.larghezza_muro, std::min(y1, y2), d.larghezza_muro,
                    std::abs(y2 - y1)};
@@ -267,7 +267,7 @@ esito_diagramma diagramma_svg(const lavoro& l) {
   const statica_muro& m = f.statica;
   std::string titolo = "Diagramma delle pressioni attive: " + chi.file;
   if (!chi.titolo.empty()) titolo = chi.titolo + " · " + titolo;
-  std::string svg = testa(d, titolo) + muro(d, m) + pressioni(d, strati, f) + confini(d, m) +
+  std::string svg = testa(d, titolo) + corpo_muro(d, m) + pressioni(d, strati, f) + confini(d, m) +
                     faccia_muro(d, m) + assi(d, m) + quota(d, m) + sovraccarico(d) + simboli(d) +
                     richiami(d) + risultante(d, m);
   for (const etichetta& e : d.etichette) svg += testo(e);

@@ -17,7 +17,7 @@ inline impaginazione impaginato(std::vector<terreno> strati, const identificazio
 }
 
 inline esito_diagramma esito_svg(std::vector<terreno> strati, const identificazione& chi) {
-  return diagramma_svg(lavoro{chi, stratigrafia_del_file(std::move(strati)), {}});
+  return diagramma_svg(lavoro_di(chi, stratigrafia_del_file(std::move(strati))));
 }
 
 #endif  // SPINTA_TESTS_DIAGRAMMA_PROVA_H_

@@ -17,7 +17,7 @@ namespace {
 
 // The workbook of the request of id for strati as a loaded file holds them.
 cartella libro_di(const identificazione& id, std::vector<terreno> strati) {
-  const lavoro l{id, stratigrafia_del_file(std::move(strati)), {}};
+  const lavoro l = lavoro_di(id, stratigrafia_del_file(std::move(strati)));
   return componi_cartella(l, figure_della_relazione(l));
 }
 

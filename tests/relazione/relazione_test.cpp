@@ -164,10 +164,10 @@ const identificazione id_prova{"spinta 1.0", "2025-12-24", "", "f.dat"};
 
 // The report and the CSV of s, without the later sections.
 std::string testo_relazione(stratigrafia s) {
-  return relazione_in_testo({id_prova, std::move(s), {}}).testo;
+  return relazione_in_testo(lavoro_di(id_prova, std::move(s))).testo;
 }
 std::string tabella_csv(stratigrafia s) {
-  return relazione_in_csv({id_prova, std::move(s), {}}).testo;
+  return relazione_in_csv(lavoro_di(id_prova, std::move(s))).testo;
 }
 
 TEST(Colonne, EachFoundByItsKeyWithAPlainAsciiCsvName) {
