@@ -99,8 +99,9 @@ int comando_ricalcola(contesto& c, int argc, char* argv[]) {
   if (!a) return esito_uso;
   std::optional<float> sovraccarico;
   if (a->sovraccarico) {
-    sovraccarico = numero_opzione(c, "--sovraccarico", *a->sovraccarico, 0.0f);
-    if (!sovraccarico) return esito_uso;
+    const auto letto = numero_opzione(c, "--sovraccarico", *a->sovraccarico, 0.0);
+    if (!letto) return esito_uso;
+    sovraccarico = static_cast<float>(*letto);  // the layer file holds it as a float
   }
   const std::string& nome = a->file[0];
   const auto insieme = leggi_insieme(c, nome);

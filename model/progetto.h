@@ -21,7 +21,10 @@
 terreno strato_di_progetto(const terreno& caratteristico, const fattori_terreno& m);
 
 // The design layers of s with their results computed by calcola's rule
-// under the surcharge of s.
+// under the surcharge of s; s itself, its results as they are, when every
+// factor of m is 1 (M1): the design layers are then the characteristic
+// ones, and their figures are the characteristic figures, not a second
+// computation of them.
 stratigrafia strati_di_progetto(const stratigrafia& s, const fattori_terreno& m);
 
 // The two ways of §6.2.4.1.

@@ -11,10 +11,14 @@ a layer wholly in tension (no thrust at all) and 499 layers; the last three
 typed into the program and saved by it, so their results follow from their
 inputs.
 
-The report's figures come from `spinta relazione --csv`, every digit of each
-double. The thrust report's rule, worked apart here in spinta_attesa, gives
-the figures after pressure cells have been edited with openpyxl, which drops
-every cached result, so that only LibreOffice's recalculation can fill them.
+The report's figures come from `spinta relazione --csv`, each a stored
+float's shortest text or seven significant digits; a cell holds the very
+number its CSV text reads as. A stored float is in its cell as that text
+reads, 1.2 and not 1.2000000476837158, so LibreOffice recalculates from the
+decimals the file gives: the thrust report's rule, worked apart here in
+spinta_attesa over those decimals, gives the figures it must find, before
+and after pressure cells have been edited with openpyxl, which drops every
+cached result, so that only LibreOffice's recalculation can fill them.
 """
 
 import csv
@@ -75,6 +79,16 @@ def float32(testo):
     return struct.unpack("f", struct.pack("f", float(testo)))[0]
 
 
+def nel_foglio(x):
+    """The float x as its cell holds it: the shortest text that reads back
+    as x, read as a double."""
+    for cifre in range(1, 10):
+        testo = "%.*e" % (cifre - 1, x)
+        if float32(testo) == x:
+            return float(testo)
+    raise ValueError(x)
+
+
 def leggi_dat(percorso):
     """The layers of a layer file, each value as the program's float widened."""
     parole = open(percorso, encoding="ascii").read().split()
@@ -116,7 +130,7 @@ def scrivi_cartella(spinta, cartella, nome, titolo="Muro di prova", opzioni=(), 
 # default kv, and the surcharge reduced by ψ2.
 SEZIONI = [("esempio", ["--ntc", "--ag", "0.18", "--f0", "2.4", "--suolo", "C", "--topografia",
                         "T1", "--vn", "50", "--classe-uso", "II"]),
-           ("muro_reale", ["--ntc", "--kh", "0.1", "--kv", "0.05", "--psi2", "0.5",
+           ("muro_reale", ["--ntc", "--kh", "0.0992", "--kv", "0.05", "--psi2", "0.5",
                            "--kh-ribaltamento", "0.15"])]
 FOGLI_SEZIONI = FOGLI + ["NTC 2018", "Sisma"]
 # The ways of the A1+M1 design thrust, each a CSV line and a column of the
@@ -138,7 +152,7 @@ def figure_sezioni(spinta, cartella, nome, opzioni):
              "momento": numero(r["momento[kNm/m]"]),
              "incremento": numero(r["delta_S[kN/m]"]),
              "maggiore": r["maggiore"],
-             "kh": numero(r["kh"]), "kv": numero(r["kv"]),
+             "kh": numero(r["kh"]), "kv": numero(r["kv"]), "kh_testo": r["kh"],
              "SS": numero(r["SS"]), "beta_m": numero(r["beta_m"])}
             for r in csv.DictReader(esito.stdout.decode().splitlines())
             if r["tipo"] in ("combinazione", "sisma")}
@@ -150,7 +164,15 @@ def righe_con(foglio, testo):
 
 
 def uguale(a, b, messaggio):
-    controlla(abs(a - b) <= 1e-12 * max(1.0, abs(b)), f"{messaggio}: {a!r} against {b!r}")
+    """One figure, one value: a cell holds the very number the CSV writes."""
+    controlla(a == b, f"{messaggio}: {a!r} against {b!r}")
+
+
+def entro_le_cifre(a, b, termini, messaggio):
+    """a worked from figures of seven significant digits against b: within
+    half a unit of the seventh digit of each term and of b."""
+    margine = 5e-7 * (sum(abs(t) for t in termini) + abs(b))
+    controlla(abs(a - b) <= margine, f"{messaggio}: {a!r} against {b!r}")
 
 
 # The columns of "Strati", found by their heads (row 3): the report's headers
@@ -255,10 +277,10 @@ def controlla_lettura(spinta, cartella, nome):
     righe_parti = [riga_di(spinta_v, p) for p in ("S_terreno", "S_sovraccarico", "S_acqua")]
     parti = [spinta_v.cell(r, 2).value for r in righe_parti]
     momenti = [spinta_v.cell(r, 4).value for r in righe_parti]
-    controlla(abs(sum(parti) - totale["spinta"]) <= 1e-9 * max(1, totale["spinta"]),
-              f"{nome}: the parts {parti} do not add up to {totale['spinta']}")
-    controlla(abs(sum(momenti) - totale["momento"]) <= 1e-9 * max(1, abs(totale["momento"])),
-              f"{nome}: the parts' moments {momenti} do not add up to {totale['momento']}")
+    entro_le_cifre(sum(parti), totale["spinta"], parti,
+                   f"{nome}: the parts {parti} do not add up to the total")
+    entro_le_cifre(sum(momenti), totale["momento"], momenti,
+                   f"{nome}: the parts' moments {momenti} do not add up to the total")
 
 
 def controlla_ntc(formule, valori, nome, figure):
@@ -288,10 +310,11 @@ def controlla_ntc(formule, valori, nome, figure):
                    atteso[chiave] if atteso[chiave] is not None else 0.0,
                    f"{nome} {chiave} of {via}")
         parte = lambda chiave: v.cell(righe[chiave], colonna).value
-        s_d = (g1 * (parte("terreno") + parte("acqua")) + q * parte("sovraccarico")
-               if via == "effetti" else
-               g1 * (parte("terreno") + parte("sovraccarico") + parte("acqua")))
-        uguale(s_d, atteso["spinta"], f"{nome} S_d of {via} from the sheet's parts")
+        termini = ([g1 * parte("terreno"), g1 * parte("acqua"), q * parte("sovraccarico")]
+                   if via == "effetti" else
+                   [g1 * parte("terreno"), g1 * parte("sovraccarico"), g1 * parte("acqua")])
+        entro_le_cifre(sum(termini), atteso["spinta"], termini,
+                       f"{nome} S_d of {via} from the sheet's parts")
     maggiori = [via for via in VIE if figure[("combinazione", via)]["maggiore"] == "1"]
     attesa = ("Spinta maggiore: le due vie danno la stessa S_d." if len(maggiori) == 2 else
               "Spinta maggiore: la via " + {"effetti": "sugli effetti (6.2.2b).",
@@ -313,14 +336,18 @@ def controlla_sisma(formule, valori, nome, figure, opzioni):
     f, v = formule["Sisma"], valori["Sisma"]
     riga = lambda testo: righe_con(f, testo)[0]
     if "--kh" in opzioni:
-        dato = lambda opzione, altrimenti: float32(opzioni[opzioni.index(opzione) + 1]) \
+        # each the decimal typed, in the cell as in the CSV
+        dato = lambda opzione, altrimenti: float(opzioni[opzioni.index(opzione) + 1]) \
             if opzione in opzioni else altrimenti
         kh, khr = dato("--kh", None), dato("--kh-ribaltamento", None)
-        attesi = [("kh", kh), ("kv", dato("--kv", float32(0.5 * kh))), ("kh,rib", khr),
-                  ("kv,rib", float32(0.5 * khr)), ("ψ2", dato("--psi2", 1.0))]
+        attesi = [("kh", kh), ("kv", dato("--kv", 0.5 * kh)), ("kh,rib", khr),
+                  ("kv,rib", 0.5 * khr), ("ψ2", dato("--psi2", 1.0))]
         for testo, atteso in attesi:
-            controlla(float32(v.cell(riga(testo), 2).value) == atteso,
+            controlla(v.cell(riga(testo), 2).value == atteso,
                       f"{nome}: {testo} {v.cell(riga(testo), 2).value} against {atteso}")
+        for caso, k in (("M1+", kh), ("ribaltamento+", khr)):
+            controlla(figure[("sisma", caso)]["kh_testo"] == repr(k),
+                      f"{nome}: the CSV's kh of {caso} {figure[('sisma', caso)]['kh_testo']!r}")
         controlla(f.cell(riga("kv,rib"), 2).value == f"=0.5*B{riga('kh,rib')}",
                   f"{nome}: the default kv,rib is not 0.5 kh,rib: {f.cell(riga('kv,rib'), 2).value}")
     else:
@@ -334,7 +361,7 @@ def controlla_sisma(formule, valori, nome, figure, opzioni):
         controlla(f.cell(riga("kh"), 2).value == f"=B{riga('βm')}*B{riga('amax / g')}",
                   f"{nome}: kh is not βm · amax: {f.cell(riga('kh'), 2).value}")
         # TR = -50 / ln 0.9, worked apart
-        uguale(v.cell(riga("TR [anni]"), 2).value, -50 / math.log(0.9), f"{nome} TR")
+        entro_le_cifre(v.cell(riga("TR [anni]"), 2).value, -50 / math.log(0.9), [], f"{nome} TR")
     righe = {chiave: righe_con(f, testo) for chiave, testo in
              [("spinta", "S_E [kN/m]"), ("incremento", "ΔS [kN/m]"),
               ("altezza", "altezza di S_E sulla base [m]"), ("momento", "M_E [kN·m/m]")]}
@@ -642,14 +669,17 @@ def ricalcolo(spinta, doc, file_prova):
         attesi, libri = {}, []
         for nome in nomi:
             libri.append(scrivi_cartella(spinta, cartella, nome))
-            # the report's own figures, which the sheet must give again
-            figure, totale = figure_csv(spinta, cartella, nome)
-            attesi[nome] = ([tuple(f[c] for c, _ in COLONNE_STRATI) for f in figure],
-                            totale["spinta"], totale["y"], totale["momento"])
+            # the rule over the sheet's own inputs, which the report's
+            # figures agree with at their printed digits but for a figure on
+            # a rounding boundary, as two of the 499 layers' moments are
+            dat = leggi_dat(os.path.join(cartella, nome + ".dat"))
+            attesi[nome] = spinta_attesa([(nel_foglio(s[0]), nel_foglio(s[6]), nel_foglio(s[7]))
+                                          for s in dat])
         # Edits worked apart: the real wall's layer 3 with its bottom pressure
         # raised to 80 (a trapezoid), its layer 2 with its top pressure made
         # -5 (a crack).
-        reale = [(s[0], s[6], s[7]) for s in leggi_dat(os.path.join(cartella, "muro_reale.dat"))]
+        reale = [(nel_foglio(s[0]), nel_foglio(s[6]), nel_foglio(s[7]))
+                 for s in leggi_dat(os.path.join(cartella, "muro_reale.dat"))]
         for nuovo, strato, colonna, valore in [("trapezio", 3, "σa al fondo", 80.0),
                                               ("fessura", 2, "σa al tetto", -5.0)]:
             modifica(libri[nomi.index("muro_reale")], os.path.join(cartella, nuovo + ".xlsx"),
@@ -682,9 +712,13 @@ def ricalcolo(spinta, doc, file_prova):
             for riga, testo in zip(fattore_atteso,
                                    (mostrato(s_d, 2), mostrato(m_d / s_d, 3), mostrato(m_d, 2))):
                 riga.append(testo)
-        # The rule apart from the program agrees with the report on the
-        # unedited wall, so the edited figures stand on the same ground.
-        controlla(righe_attese(spinta_attesa(reale)) == righe_attese(attesi["muro_reale"]),
+        # The rule apart from the program, over the sheet's decimals, agrees
+        # with the report on the unedited wall at its printed digits, so the
+        # edited figures stand on the same ground.
+        figure, totale = figure_csv(spinta, cartella, "muro_reale")
+        rapporto = ([tuple(f[c] for c, _ in COLONNE_STRATI) for f in figure], totale["spinta"],
+                    totale["y"], totale["momento"])
+        controlla(righe_attese(spinta_attesa(reale)) == righe_attese(rapporto),
                   "the rule worked apart disagrees with the report on the real wall")
         uscita = converti(libri, cartella)
         for nome, atteso in attesi.items():
