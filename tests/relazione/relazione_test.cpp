@@ -295,6 +295,38 @@ TEST(Csv, DepthsAsTheFileGivesThem) {
                   {{1, "tetto[m]", "0.1"}, {1, "fondo[m]", "0.3"}});
 }
 
+// One figure, one value: on muro.dat, whose results are stored with six
+// decimals, the design layers of A1+M1 (every factor of M1 is 1) are the
+// characteristic ones, so the parts of the thrust on the effects' way are
+// the characteristic parts, in the same text; and the seismic combination
+// under the whole surcharge (ψ2 1) has the static thrust of "totale", which
+// S_E - ΔS gives back to the seven digits of the three figures.
+TEST(Csv, OneFigureOneTextInEveryLine) {
+  const auto esito = esegui_comando_spinta(
+      {"relazione", "--csv", "--ntc", "--kh", "0.0992", "muro.dat"}, file_prova);
+  ASSERT_EQ(esito.stato, 0) << esito.errori;
+  const auto righe = campi_csv(esito.uscita);
+  const auto riga = [&](const std::string& tipo, const std::string& nome,
+                        const std::string& via = "") {
+    for (const auto& r : righe)
+      if (r.at("tipo") == tipo && r.at("nome") == nome && r.at("via") == via) return r;
+    ADD_FAILURE() << tipo << " " << nome;
+    return righe.front();
+  };
+  const auto effetti = riga("combinazione", "A1+M1", "effetti");
+  EXPECT_EQ(effetti.at("S_terreno_d[kN/m]"), riga("parte", "terreno").at("spinta[kN/m]"));
+  EXPECT_EQ(effetti.at("S_sovraccarico_d[kN/m]"), riga("parte", "sovraccarico").at("spinta[kN/m]"));
+  EXPECT_EQ(effetti.at("S_acqua_d[kN/m]"), riga("parte", "acqua").at("spinta[kN/m]"));
+  const double totale = std::stod(riga("totale", "").at("spinta[kN/m]"));
+  for (const char* caso : {"M1+", "M1-"}) {
+    const auto r = riga("sisma", caso);
+    EXPECT_EQ(r.at("kh"), "0.0992");
+    EXPECT_EQ(r.at("kv"), "0.0496");
+    const double s_e = std::stod(r.at("spinta[kN/m]")), delta = std::stod(r.at("delta_S[kN/m]"));
+    EXPECT_NEAR(s_e - delta, totale, 5e-7 * (s_e + delta + totale)) << caso;
+  }
+}
+
 TEST(Csv, NonFiniteValuesSpelledAsInTheThrustReport) {
   const float nan = std::numeric_limits<float>::quiet_NaN();
   const float inf = std::numeric_limits<float>::infinity();
