@@ -6,6 +6,8 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "model/lavoro.h"
@@ -78,6 +80,10 @@ struct cella {
   std::string testo;  // the text, or the formula with its leading "="
   double numero = 0;  // the number, or the formula's result as the program computes it
   aspetto stile = aspetto::testo;
+  // A paragraph: a text merged over columns colonna to fine_unione of its
+  // row, wrapped, the row as high as its lines (linee); -1: a plain cell.
+  int fine_unione = -1;
+  int linee = 1;
 };
 
 struct foglio {
@@ -86,12 +92,36 @@ struct foglio {
   int righe_bloccate = 0;         // the head rows that stay in view
   int colonne_bloccate = 0;       // the head columns that stay in view
   std::vector<double> larghezze;  // of columns 0, 1, ... in characters
+  // The first and last rows printed again at the top of every page: the
+  // heads of the sheet's table.
+  std::optional<std::pair<int, int>> righe_ripetute;
+};
+
+// A name of the workbook for a cell, which formulas use in its place.
+struct nome_definito {
+  std::string nome;
+  std::string cella;  // Sheet!$A$1
 };
 
 struct cartella {
   std::string titolo;  // the document's title
   std::vector<foglio> fogli;
+  std::vector<nome_definito> nomi;
+  // Every printed page's header and footer, in the spreadsheet's codes.
+  std::string testata;
+  std::string piede;
 };
+
+// The most a page's header or footer holds, in bytes of its codes.
+inline constexpr std::size_t massimo_testata = 255;
+
+// The page header that centres titolo: "&C" and the title, each "&" written
+// "&&" so that it prints as itself, cut at a whole character (and never
+// inside an "&&") to hold in massimo_testata.
+std::string testata_di_pagina(std::string_view titolo);
+
+// The page footer: the page's number and how many pages there are.
+inline constexpr std::string_view piede_di_pagina = "&CPagina &P di &N";
 
 // The workbook of the request l (its layers with their stored results and
 // the surcharge derived from layer 1, already checked), headed by l.id, laid

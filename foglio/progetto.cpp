@@ -140,7 +140,7 @@ int spinte(compositore& c, const tabella_fattori& t, int riga, const spinta_di_p
 }  // namespace
 
 foglio foglio_ntc(const stratigrafia& s, const spinta_di_progetto& d) {
-  foglio f{"NTC 2018", {}, 0, 1, {}};
+  foglio f{"NTC 2018", {}, 0, 1, {}, {}};
   compositore c{f};
   c.testo(0, 0, titolo_valori_di_progetto, aspetto::titolo);
   int r = c.note(2, apertura_progetto) + 1;

@@ -206,7 +206,7 @@ int caso(compositore& c, int riga, const dati_sismici& d,
 
 foglio foglio_sisma(const dati_sismici& dati, const figure_sismiche& figure, float sovraccarico,
                     double altezza_muro, const std::string& cella_altezza_muro) {
-  foglio f{"Sisma", {}, 0, 1, {}};
+  foglio f{"Sisma", {}, 0, 1, {}, {}};
   compositore c{f};
   c.testo(0, 0, titolo_spinta_sismica, aspetto::titolo);
   int r = azione(c, 2, dati, figure.coefficienti.azione) + 1;

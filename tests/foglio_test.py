@@ -149,6 +149,12 @@ def righe_con(foglio, testo):
     return [c.row for c in foglio["A"] if c.value == testo]
 
 
+def paragrafi_con(foglio, testo):
+    """Every row whose column A holds a paragraph that opens with the line testo."""
+    return [c.row for c in foglio["A"]
+            if isinstance(c.value, str) and c.value.split("\n")[0] == testo]
+
+
 def uguale(a, b, messaggio):
     controlla(abs(a - b) <= 1e-12 * max(1.0, abs(b)), f"{messaggio}: {a!r} against {b!r}")
 
@@ -296,7 +302,7 @@ def controlla_ntc(formule, valori, nome, figure):
     attesa = ("Spinta maggiore: le due vie danno la stessa S_d." if len(maggiori) == 2 else
               "Spinta maggiore: la via " + {"effetti": "sugli effetti (6.2.2b).",
                                             "azioni": "sulle azioni (6.2.2a)."}[maggiori[0]])
-    controlla(righe_con(f, attesa), f"{nome}: no line {attesa!r}")
+    controlla(paragrafi_con(f, attesa), f"{nome}: no line {attesa!r}")
 
 
 # The rows of the table of the seismic action whose values are the CSV's,
@@ -502,12 +508,32 @@ def mostrato(valore, decimali, vuoto="-"):
     return testo.replace(".", ",")
 
 
-def righe_attese(atteso):
+def righe_attese(atteso, mostra=None):
+    mostra = mostra or mostrato
     righe, totale, altezza, momento = atteso
-    strati = [(mostrato(z0, 3), mostrato(z0p, 3), mostrato(s, 2, "0"), mostrato(y, 3),
-               mostrato(m, 2)) for z0, z0p, s, y, m in righe]
-    return strati, (mostrato(totale, 2, "0"), mostrato(altezza, 3, "non definita"),
-                    mostrato(momento, 2, "0"))
+    strati = [(mostra(z0, 3), mostra(z0p, 3), mostra(s, 2, "0"), mostra(y, 3),
+               mostra(m, 2)) for z0, z0p, s, y, m in righe]
+    return strati, (mostra(totale, 2, "0"), mostra(altezza, 3, "non definita"),
+                    mostra(momento, 2, "0"))
+
+
+# The sheet works every result out again from the inputs, in double, where
+# the report takes the results the layer file stores as floats: the two agree
+# to a few parts in a million, and a figure that lies that close to half a unit
+# of its last printed digit may print either way.
+SCOSTAMENTO = 1e-5
+
+
+def mostrati(valore, decimali, vuoto="-"):
+    """The texts a figure may show once the sheet has recalculated it."""
+    if valore is None:
+        return {vuoto}
+    return {mostrato(valore * (1 + d * SCOSTAMENTO) + d * 1e-9, decimali, vuoto)
+            for d in (-1, 0, 1)}
+
+
+def concorda(trovati, ammessi):
+    return len(trovati) == len(ammessi) and all(t in a for t, a in zip(trovati, ammessi))
 
 
 def modifica(percorso, nuovo, strato, colonna_inizio, valore):
@@ -564,13 +590,16 @@ def leggi_csv_strati(uscita, nome):
 
 def controlla_ricalcolo(uscita, nome, atteso):
     strati, totali = leggi_csv_strati(uscita, nome)
-    strati_attesi, totali_attesi = righe_attese(atteso)
-    controlla(totali == totali_attesi, f"{nome}: totals {totali} against {totali_attesi}")
-    controlla(strati == strati_attesi,
-              f"{nome}: layers {[(i + 1, a, b) for i, (a, b) in enumerate(zip(strati, strati_attesi)) if a != b][:3]}")
+    strati_attesi, totali_attesi = righe_attese(atteso, mostrati)
+    controlla(concorda(totali, totali_attesi), f"{nome}: totals {totali} against {totali_attesi}")
+    controlla(len(strati) == len(strati_attesi), f"{nome}: {len(strati)} layers")
+    diversi = [(i + 1, a, b) for i, (a, b) in enumerate(zip(strati, strati_attesi))
+               if not concorda(a, b)]
+    controlla(not diversi, f"{nome}: layers {diversi[:3]}")
     with open(os.path.join(uscita, nome + "-Spinta.csv"), encoding="utf-8") as f:
         totale = [r for r in csv.reader(f) if r and r[0] == "S"][0]
-    controlla(tuple(totale[1:4]) == totali_attesi, f"{nome}: Spinta {totale} against {totali_attesi}")
+    controlla(concorda(totale[1:4], totali_attesi),
+              f"{nome}: Spinta {totale} against {totali_attesi}")
 
 
 def righe_esportate(uscita, libro, foglio):

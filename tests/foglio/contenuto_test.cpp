@@ -66,8 +66,8 @@ TEST(Contenuto, AFormulaCarriesTheProgramsResult) {
   ASSERT_NE(y, nullptr);
   const double sa1 = strati[0].sa1, sa2 = strati[0].sa2;
   EXPECT_EQ(z0->genere, genere_cella::formula);
-  // B the thickness, L and M the pressures at the top and the bottom
-  EXPECT_EQ(z0->testo, "=IF(L4<0,IF(M4<=0,B4,B4*(-L4)/(M4-L4)),0)");
+  // B the thickness, P and Q the pressures at the top and the bottom
+  EXPECT_EQ(z0->testo, "=IF(P4<0,IF(Q4<=0,B4,B4*(-P4)/(Q4-P4)),0)");
   EXPECT_DOUBLE_EQ(z0->numero, 2 * -sa1 / (sa2 - sa1));
   EXPECT_NEAR(z0->numero, 1.9257, 1e-3);
   EXPECT_NE(y->testo.find("$A$2"), std::string::npos);
@@ -85,7 +85,9 @@ TEST(Contenuto, StratiHasTheColumnsOfTheReportsTables) {
   const parti_spinta p = calcola_parti(stratigrafia_del_file(strati));
   const cartella libro = libro_di({"spinta 1.0", "2026-01-01", "", "a.dat", 0}, strati);
   const foglio& f = di(libro, "Strati");
-  std::vector<chiave_colonna> chiavi{chiave_colonna::spessore};
+  std::vector<chiave_colonna> chiavi{chiave_colonna::spessore, chiave_colonna::gamma,
+                                     chiave_colonna::c, chiave_colonna::phi,
+                                     chiave_colonna::sotto_falda};
   for (const auto& tabella : {colonne_facce(), colonne_strato()})
     chiavi.insert(chiavi.end(), tabella.begin(), tabella.end());
   int k = 1;
@@ -94,7 +96,7 @@ TEST(Contenuto, StratiHasTheColumnsOfTheReportsTables) {
     for (faccia lato : {faccia::tetto, faccia::fondo}) {
       std::string testa(c.intestazione);
       if (c.per_faccia) testa += lato == faccia::tetto ? " al tetto" : " al fondo";
-      testa += " [" + std::string(c.unita) + "]";
+      testa += c.decimali == si_no ? " (0/1)" : " [" + std::string(c.unita) + "]";
       const cella* h = trova(f, 2, k);
       ASSERT_NE(h, nullptr) << testa;
       EXPECT_EQ(h->testo, testa);
@@ -108,7 +110,16 @@ TEST(Contenuto, StratiHasTheColumnsOfTheReportsTables) {
       if (!c.per_faccia) break;
     }
   }
-  EXPECT_EQ(trova(f, 2, k), nullptr);  // nothing after the report's last column
+  // after the report's last column, what the parts of the thrust are
+  // worked out from, and nothing else
+  for (const char* testa :
+       {"Mw [kN·m/m]", "σa con q = 0 al tetto [kPa]", "σa con q = 0 al fondo [kPa]",
+        "S con q = 0 [kN/m]", "M con q = 0 [kN·m/m]"}) {
+    const cella* h = trova(f, 2, k++);
+    ASSERT_NE(h, nullptr) << testa;
+    EXPECT_EQ(h->testo, testa);
+  }
+  EXPECT_EQ(trova(f, 2, k), nullptr);
 }
 
 }  // namespace
