@@ -216,7 +216,10 @@ cartella componi_cartella(const lavoro& l, const figure_relazione& f) {
   c.nomi.push_back({std::string(nome_pi), in_strati(riga_comuni, colonna_pi)});
   c.fogli.push_back(foglio_strati(s, p, pi, dove));
   c.fogli.push_back(foglio_spinta(p, dove));
-  if (f.progetto) c.fogli.push_back(foglio_ntc(s, *f.progetto));
+  const dove_strati strati{prima_riga_strato,
+                           {in_strati(riga_comuni, colonna_sovraccarico), std::string(nome_pi),
+                            in_strati(riga_comuni, colonna_altezza)}};
+  if (f.progetto) c.fogli.push_back(foglio_ntc(s, *f.progetto, strati));
   if (f.sisma)
     c.fogli.push_back(foglio_sisma(*l.sezioni.sisma, *f.sisma, s.sovraccarico, p.altezza_muro,
                                    in_strati(riga_comuni, colonna_altezza)));

@@ -76,6 +76,19 @@ struct celle_comuni {
   std::string altezza_muro;  // H, the sum of the thicknesses
 };
 
+// Where the sheet "Strati" keeps its table and the cells every table reads,
+// as another sheet's formulas name them.
+struct dove_strati {
+  int prima_riga = 0;   // of layer 1
+  celle_comuni comuni;  // with the sheet's name
+
+  // The cell of layer strato (from 0) in the column of key k at face f.
+  std::string cella(std::size_t strato, chiave_colonna k,
+                    std::optional<faccia> f = std::nullopt) const {
+    return "Strati!" + nome_cella(prima_riga + static_cast<int>(strato), colonna_tabella(k, f));
+  }
+};
+
 // Where the totals are, as a formula of another sheet names them: the thrust
 // S(q), its moment and height, the water's part Sw and its moment, and the
 // thrust S(0) and moment M(0) of the layers under no surcharge.
