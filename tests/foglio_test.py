@@ -55,6 +55,7 @@ def sessione_salva(strati, sovraccarico, nome):
 
 
 MURO_REALE = [(1.5, 17, 5, 26, 0), (2.5, 18.5, 0, 30, 0), (2, 20, 0, 30, 1)]
+Q_MURO_REALE = 10
 TRAZIONE = [(1, 18, 50, 30, 0)]  # sa1 and sa2 both negative: no thrust
 CINQUECENTO = [(0.01 * (1 + i % 7), 17 + i % 4, (i % 3) * 2, 24 + i % 9, (i // 50) % 2)
                for i in range(499)]
@@ -63,7 +64,7 @@ CINQUECENTO = [(0.01 * (1 + i % 7), 17 + i % 4, (i % 3) * 2, 24 + i % 9, (i // 5
 def prepara_insiemi(spinta, doc, file_prova, cartella):
     shutil.copy(os.path.join(doc, "esempio.dat"), cartella)
     shutil.copy(os.path.join(file_prova, "muro.dat"), cartella)
-    for strati, q, nome in [(MURO_REALE, 10, "muro_reale.dat"), (TRAZIONE, 0, "trazione.dat"),
+    for strati, q, nome in [(MURO_REALE, Q_MURO_REALE, "muro_reale.dat"), (TRAZIONE, 0, "trazione.dat"),
                             (CINQUECENTO, 5, "strati499.dat")]:
         esito = esegui(spinta, [], cartella, sessione_salva(strati, q, nome))
         controlla(esito.returncode == 0 and os.path.exists(os.path.join(cartella, nome)),
@@ -614,16 +615,17 @@ def righe_esportate(uscita, libro, foglio):
 
 
 def ntc_attese(figure):
-    """S_d, its height and M_d per way, as the sheet shows them."""
-    return [[mostrato(figure[w]["spinta"], 2, "0") for w in VIE],
-            [mostrato(figure[w]["altezza"], 3, "non definita") for w in VIE],
-            [mostrato(figure[w]["momento"], 2, "0") for w in VIE]]
+    """S_d, its height and M_d per way, the texts the sheet may show for them."""
+    return [[mostrati(figure[w]["spinta"], 2, "0") for w in VIE],
+            [mostrati(figure[w]["altezza"], 3, "non definita") for w in VIE],
+            [mostrati(figure[w]["momento"], 2, "0") for w in VIE]]
 
 
 def controlla_ntc_ricalcolato(uscita, libro, attese):
     righe = righe_esportate(uscita, libro, "NTC 2018")
     trovate = [righe[t][0][:2] for t in ("S_d [kN/m]", "altezza di S_d sulla base [m]", "M_d [kN·m/m]")]
-    controlla(trovate == attese, f"{libro}: NTC 2018 {trovate} against {attese}")
+    controlla(all(concorda(t, a) for t, a in zip(trovate, attese)),
+              f"{libro}: NTC 2018 {trovate} against {attese}")
 
 
 def controlla_sisma_ricalcolato(uscita, libro, figure):
@@ -652,9 +654,10 @@ def modifica_fattore(percorso, nuovo, fattore, valore):
     libro = openpyxl.load_workbook(percorso)
     foglio = libro["NTC 2018"]
     foglio.cell(riga_di(foglio, fattore), 2).value = valore
+    valori = openpyxl.load_workbook(percorso, data_only=True)["NTC 2018"]
     fattori = {t: foglio.cell(riga_di(foglio, t), 2).value
                for t in ("γG1 sfavorevole", "γQ sfavorevole")}
-    parti = [{t: foglio.cell(riga_di(foglio, t), 2 + k).value for t in
+    parti = [{t: valori.cell(riga_di(valori, t), 2 + k).value for t in
               ("S_terreno [kN/m]", "S_sovraccarico [kN/m]", "S_acqua [kN/m]",
                "M_terreno [kN·m/m]", "M_sovraccarico [kN·m/m]", "M_acqua [kN·m/m]")}
              for k in range(len(VIE))]
@@ -702,15 +705,25 @@ def ricalcolo(spinta, doc, file_prova):
                                           "γG1 sfavorevole", 1.0)
         libri.append(os.path.join(cartella, "fattore.xlsx"))
         libri += [cartella_dei_testi(spinta, cartella, k) for k in range(len(TESTI))]
+        # On the actions γG1 = 1 leaves c'd = c'k (M1) and q' = γQ q: the
+        # characteristic thrust of the same layers under γQ q, which the
+        # report gives on that layer file.
+        q_azioni = fattori["γQ sfavorevole"] * Q_MURO_REALE
+        esito = esegui(spinta, [], cartella, sessione_salva(MURO_REALE, q_azioni, "azioni.dat"))
+        controlla(esito.returncode == 0, f"azioni.dat: {esito.stderr!r}")
+        _, sulle_azioni = figure_csv(spinta, cartella, "azioni")
         fattore_atteso = [[], [], []]
         for via, p in zip(VIE, parti):
-            gq = fattori["γQ sfavorevole"] if via == "effetti" else 1.0
-            s_d = p["S_terreno [kN/m]"] + p["S_acqua [kN/m]"] + gq * p["S_sovraccarico [kN/m]"]
-            m_d = p["M_terreno [kN·m/m]"] + p["M_acqua [kN·m/m]"] \
-                + gq * p["M_sovraccarico [kN·m/m]"]
-            for riga, testo in zip(fattore_atteso,
-                                   (mostrato(s_d, 2), mostrato(m_d / s_d, 3), mostrato(m_d, 2))):
-                riga.append(testo)
+            if via == "effetti":
+                gq = fattori["γQ sfavorevole"]
+                s_d = p["S_terreno [kN/m]"] + p["S_acqua [kN/m]"] + gq * p["S_sovraccarico [kN/m]"]
+                m_d = p["M_terreno [kN·m/m]"] + p["M_acqua [kN·m/m]"] \
+                    + gq * p["M_sovraccarico [kN·m/m]"]
+            else:
+                s_d, m_d = sulle_azioni["spinta"], sulle_azioni["momento"]
+            for riga, testi in zip(fattore_atteso, (mostrati(s_d, 2), mostrati(m_d / s_d, 3),
+                                                    mostrati(m_d, 2))):
+                riga.append(testi)
         # The rule apart from the program agrees with the report on the
         # unedited wall, so the edited figures stand on the same ground.
         controlla(righe_attese(spinta_attesa(reale)) == righe_attese(attesi["muro_reale"]),
@@ -725,7 +738,7 @@ def ricalcolo(spinta, doc, file_prova):
             controlla_sisma_ricalcolato(uscita, libro, figure)
             print(f"{libro}: S_d, M_d, the seismic coefficients, ΔS and M_E recalculated by "
                   "LibreOffice to the report's")
-        controlla(all(a != b for a, b in zip(fattore_atteso[0], ntc_attese(
+        controlla(all(not a & b for a, b in zip(fattore_atteso[0], ntc_attese(
             {w: sezioni["muro_reale_sezioni"][("combinazione", w)] for w in VIE})[0])),
                   "the edited factor should change S_d of both ways")
         controlla_ntc_ricalcolato(uscita, "fattore", fattore_atteso)
