@@ -665,6 +665,72 @@ def modifica_fattore(percorso, nuovo, fattore, valore):
     return fattori, parti
 
 
+# The inputs edited in the real wall's workbook (written with its design
+# sheet): a φ, a γ, the surcharge and a water-table flag. Each edit is made
+# again in the layer set typed into the program and saved, and the report on
+# that file gives the figures the recalculated sheet must show.
+MODIFICHE = [("phi", 2, 3, 25), ("gamma", 1, 1, 19), ("q", None, None, 25), ("falda", 2, 4, 1)]
+TESTE_INGRESSI = ["spessore [m]", "γ [kN/m³]", "c [kPa]", "φ [°]", "sotto falda (0/1)"]
+# The columns of "Strati" against the report's CSV: head, CSV column,
+# decimals, and what the sheet shows for a figure the report leaves empty.
+CONFRONTI_STRATI = [("profondità al tetto [m]", "tetto[m]", 3, "0"),
+                    ("profondità al fondo [m]", "fondo[m]", 3, "0"), ("ka [-]", "ka[-]", 4, "0")] + [
+    (f"{testa} al {faccia} [kPa]", f"{csv_}_{lato}[kPa]", 2, "0")
+    for testa, csv_ in [("σv", "sigma_v"), ("u", "u"), ("σ'v", "sigma_v_eff"), ("σa", "sigma_a"),
+                        ("σ'a", "sigma_a_eff")]
+    for faccia, lato in [("tetto", "top"), ("fondo", "bottom")]] + [
+    ("z0 [m]", "z0[m]", 3, "-"), ("z0 dal piano [m]", "z0_dal_piano[m]", 3, "-"),
+    ("S [kN/m]", "spinta[kN/m]", 2, "0"), ("S' [kN/m]", "spinta_efficace[kN/m]", 2, "0"),
+    ("Sw [kN/m]", "spinta_acqua[kN/m]", 2, "0"), ("y [m]", "altezza[m]", 3, "-"),
+    ("M [kN·m/m]", "momento[kNm/m]", 2, "-")]
+PARTI = [("S_terreno", "terreno"), ("S_sovraccarico", "sovraccarico"), ("S_acqua", "acqua")]
+
+
+def modifica_ingresso(percorso, nuovo, strato, indice, valore):
+    """Sets one input of "Strati" with openpyxl: a layer's, or the surcharge's
+    cell under its label."""
+    import openpyxl
+    libro = openpyxl.load_workbook(percorso)
+    foglio = libro["Strati"]
+    if strato is None:
+        etichetta = [c for c in foglio[1] if c.value == "Sovraccarico q [kPa]"][0]
+        foglio.cell(2, etichetta.column).value = valore
+    else:
+        foglio.cell(3 + strato, colonne(foglio)[TESTE_INGRESSI[indice]]).value = valore
+    libro.save(nuovo)
+
+
+def righe_del_csv(spinta, cartella, nome, opzioni):
+    esito = esegui(spinta, ["relazione", "--csv", nome + ".dat", *opzioni], cartella)
+    controlla(esito.returncode == 0, esito.stderr)
+    return list(csv.DictReader(esito.stdout.decode().splitlines()))
+
+
+def controlla_ingressi_ricalcolati(uscita, libro, righe):
+    """Every figure of "Strati" and the parts of "Spinta" as the report's CSV
+    has them, to the decimals the sheet shows."""
+    numero = lambda t: float(t) if t != "" else None
+    with open(os.path.join(uscita, libro + "-Strati.csv"), encoding="utf-8") as f:
+        esportate = list(csv.reader(f))
+    teste = esportate[2]
+    strati = [r for r in righe if r["tipo"] == "strato"]
+    for i, r in enumerate(strati):
+        trovata = esportate[3 + i]
+        for testa, colonna, decimali, vuoto in CONFRONTI_STRATI:
+            ammessi = mostrati(numero(r[colonna]), decimali, vuoto)
+            controlla(trovata[teste.index(testa)] in ammessi,
+                      f"{libro}: layer {i + 1} {testa} {trovata[teste.index(testa)]} "
+                      f"against {ammessi}")
+    esportate = righe_esportate(uscita, libro, "Spinta")
+    for etichetta, nome in PARTI:
+        r = [x for x in righe if x["tipo"] == "parte" and x["nome"] == nome][0]
+        attese = [mostrati(numero(r["spinta[kN/m]"]), 2, "0"),
+                  mostrati(numero(r["altezza[m]"]), 3, "non definita"),
+                  mostrati(numero(r["momento[kNm/m]"]), 2, "0")]
+        controlla(concorda(esportate[etichetta][0][:3], attese),
+                  f"{libro}: {etichetta} {esportate[etichetta][0][:3]} against {attese}")
+
+
 def ricalcolo(spinta, doc, file_prova):
     if shutil.which("soffice") is None:
         print("skipped: soffice (libreoffice-calc-nogui) is not installed")
@@ -705,6 +771,22 @@ def ricalcolo(spinta, doc, file_prova):
                                           "γG1 sfavorevole", 1.0)
         libri.append(os.path.join(cartella, "fattore.xlsx"))
         libri += [cartella_dei_testi(spinta, cartella, k) for k in range(len(TESTI))]
+        ingressi = scrivi_cartella(spinta, cartella, "muro_reale", opzioni=["--ntc"],
+                                   libro="ingressi")
+        modificati = {}
+        for chiave, strato, indice, valore in MODIFICHE:
+            strati, q = [list(s) for s in MURO_REALE], Q_MURO_REALE
+            if strato is None:
+                q = valore
+            else:
+                strati[strato - 1][indice] = valore
+            esito = esegui(spinta, [], cartella, sessione_salva(strati, q, chiave + ".dat"))
+            controlla(esito.returncode == 0, f"{chiave}.dat: {esito.stderr!r}")
+            modifica_ingresso(ingressi, os.path.join(cartella, chiave + ".xlsx"), strato, indice,
+                              valore)
+            libri.append(os.path.join(cartella, chiave + ".xlsx"))
+            modificati[chiave] = (righe_del_csv(spinta, cartella, chiave, ["--ntc"]),
+                                  figure_sezioni(spinta, cartella, chiave, ["--ntc"]))
         # On the actions γG1 = 1 leaves c'd = c'k (M1) and q' = γQ q: the
         # characteristic thrust of the same layers under γQ q, which the
         # report gives on that layer file.
@@ -743,6 +825,12 @@ def ricalcolo(spinta, doc, file_prova):
                   "the edited factor should change S_d of both ways")
         controlla_ntc_ricalcolato(uscita, "fattore", fattore_atteso)
         print("fattore: S_d and M_d recalculated over the edited factor")
+        for chiave, (righe, figure) in modificati.items():
+            controlla_ingressi_ricalcolati(uscita, chiave, righe)
+            controlla_ntc_ricalcolato(uscita, chiave, ntc_attese(
+                {w: figure[("combinazione", w)] for w in VIE}))
+            print(f"{chiave}: the edited input recalculated by LibreOffice to the report on the "
+                  "edited layer file, Strati, Spinta and NTC 2018")
         for k, (_, _, titolo, nome) in enumerate(TESTI):
             righe = righe_esportate(uscita, f"testi{k}", "Dati")
             trovati = [righe["Titolo"][0][0], righe["File"][0][0]]
