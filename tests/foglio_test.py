@@ -189,6 +189,36 @@ def controlla_tipi(libro, nome):
                               f"{nome} {foglio.title}!{c.coordinate} holds the number {c.value!r} as text")
 
 
+def controlla_stampa(libro, nome, titolo):
+    """Every sheet prints on A4 landscape, one page wide, under the title and
+    over the page's number; the tables' heads print again on every page, and
+    a paragraph is one merged cell with its lines wrapped."""
+    for foglio in libro:
+        ps = foglio.page_setup
+        # no fitToWidth attribute is its schema's default, 1
+        controlla((ps.orientation, ps.paperSize, ps.fitToWidth or 1, ps.fitToHeight)
+                  == ("landscape", 9, 1, 0) and foglio.sheet_properties.pageSetUpPr.fitToPage,
+                  f"{nome} {foglio.title}: page setup {ps.orientation} {ps.paperSize} "
+                  f"{ps.fitToWidth} {ps.fitToHeight}")
+        controlla(foglio.oddHeader.center.text == titolo
+                  and foglio.oddFooter.center.text == "Pagina &P di &N",
+                  f"{nome} {foglio.title}: header {foglio.oddHeader.center.text!r} "
+                  f"footer {foglio.oddFooter.center.text!r}")
+    testa_dati = riga_di(libro["Dati"], "strato")
+    controlla(libro["Dati"].print_title_rows == f"${testa_dati}:${testa_dati}"
+              and libro["Strati"].print_title_rows == "$1:$3",
+              f"{nome}: rows printed on every page {libro['Dati'].print_title_rows} "
+              f"{libro['Strati'].print_title_rows}")
+    strati = libro["Strati"]
+    legenda = [c for c in strati["A"] if isinstance(c.value, str) and c.value.startswith("profondità:")]
+    controlla(len(legenda) == 1 and legenda[0].value.count("\n") >= 5
+              and legenda[0].alignment.wrap_text, f"{nome}: the legend of Strati is not one "
+              "wrapped paragraph")
+    unione = [u for u in strati.merged_cells.ranges if u.min_row == legenda[0].row]
+    controlla(len(unione) == 1 and unione[0].min_col == 1 and unione[0].max_col > 1,
+              f"{nome}: the legend of Strati is not merged over its row: {unione}")
+
+
 def controlla_lettura(spinta, cartella, nome):
     import openpyxl
     percorso = scrivi_cartella(spinta, cartella, nome)
@@ -197,6 +227,7 @@ def controlla_lettura(spinta, cartella, nome):
     controlla(formule.sheetnames == FOGLI, f"{nome}: sheets {formule.sheetnames}")
     controlla_tipi(formule, nome)
     controlla_tipi(valori, nome)
+    controlla_stampa(formule, nome, "Muro di prova")
     p = formule.properties
     controlla(p.title == "Muro di prova" and p.creator == "spinta"
               and p.created.isoformat().startswith("2026-01-01T00:00:00"),
@@ -461,6 +492,34 @@ def controlla_riproducibile(spinta, cartella):
         controlla(cella == data, f"SOURCE_DATE_EPOCH={epoca}: the Data cell {cella!r}")
 
 
+# Titles for the page header, which reads "&" as the start of a code
+# ("&P" the page's number): each "&" is written "&&"; and a header holds 255
+# bytes with its "&C", so a longer title is cut at a whole character, never
+# between the two "&" of one.
+TITOLI_TESTATA = ["Muro & co &P", "è&" * 200]
+
+
+def controlla_testate(spinta, cartella):
+    import openpyxl
+    import zipfile
+    for k, titolo in enumerate(TITOLI_TESTATA):
+        libro = os.path.join(cartella, f"testata{k}.xlsx")
+        esito = esegui(spinta, ["relazione", "--xlsx", "muro.dat", "-o", libro, "--titolo", titolo],
+                       cartella)
+        controlla(esito.returncode == 0, f"title {k}: {esito.stderr!r}")
+        # openpyxl gives the header's text with its codes as written
+        testata = openpyxl.load_workbook(libro)["Strati"].oddHeader.center.text
+        scritto = titolo.replace("&", "&&")
+        controlla(scritto.startswith(testata) and len(("&C" + testata).encode()) <= 255
+                  and (testata == scritto or len(("&C" + testata).encode()) > 250)
+                  and len(testata) - len(testata.rstrip("&")) in (0, 2),
+                  f"title {k}: header {testata!r}")
+        with zipfile.ZipFile(libro) as z:
+            xml = z.read("xl/worksheets/sheet2.xml").decode()
+        controlla("<oddHeader>&amp;C" + testata.replace("&", "&amp;") + "</oddHeader>" in xml,
+                  f"title {k}: the header as stored")
+
+
 def lettura(spinta, doc, file_prova):
     with tempfile.TemporaryDirectory() as cartella:
         for nome in prepara_insiemi(spinta, doc, file_prova, cartella):
@@ -471,6 +530,8 @@ def lettura(spinta, doc, file_prova):
             print(f"{nome} {' '.join(opzioni)}: NTC 2018 and Sisma read back, every figure in place")
         controlla_testi(spinta, cartella)
         print("titles and names: cleaned once, read back as typed")
+        controlla_testate(spinta, cartella)
+        print("page headers: the title with its & doubled, cut to 255 bytes")
         controlla_riproducibile(spinta, cartella)
         print("SOURCE_DATE_EPOCH: the creation date, the same bytes twice")
 
