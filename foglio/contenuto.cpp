@@ -222,6 +222,6 @@ cartella componi_cartella(const lavoro& l, const figure_relazione& f) {
   if (f.progetto) c.fogli.push_back(foglio_ntc(s, *f.progetto, strati));
   if (f.sisma)
     c.fogli.push_back(foglio_sisma(*l.sezioni.sisma, *f.sisma, s.sovraccarico, p.altezza_muro,
-                                   in_strati(riga_comuni, colonna_altezza)));
+                                   strati, f.parti_sismiche));
   return c;
 }

@@ -166,7 +166,7 @@ std::string formula_aggiunta(const colonna_foglio& col, const nomi_riga& x) {
       return "=" + (col.f == faccia::tetto ? x.sa1 : x.sa2) + "-" + x.comuni.sovraccarico + "*" +
              x.ka;
     case aggiunta::spinta_senza_q:
-      return "=" + spinta_di(x.a01, x.a02, x.h, fessura(x.a01, x.a02, x.h));
+      return "=" + spinta_con_fessura(x.a01, x.a02, x.h);
     case aggiunta::momento_senza_q:
       return "=IF(" + x.s0 + "=0,0," + x.s0 + "*(" + H + "-(" + x.tetto + "+" +
              applicazione(x.a01, x.a02, x.h, fessura(x.a01, x.a02, x.h)) + ")))";
@@ -268,6 +268,10 @@ std::string totale(compositore& c, const std::string& foglio, int prima, int str
 }
 
 }  // namespace
+
+std::string spinta_con_fessura(const std::string& a1, const std::string& a2, const std::string& h) {
+  return spinta_di(a1, a2, h, fessura(a1, a2, h));
+}
 
 double valore_pi(pi_greco pi) { return pi == pi_greco::esatto ? std::numbers::pi : 3.14; }
 

@@ -76,6 +76,11 @@ struct celle_comuni {
   std::string altezza_muro;  // H, the sum of the thicknesses
 };
 
+// The thrust of a layer h thick whose pressure goes from a1 at its top to
+// a2 at its bottom, by the crack rule of the thrust report, as an expression
+// over those cells (no leading "=").
+std::string spinta_con_fessura(const std::string& a1, const std::string& a2, const std::string& h);
+
 // Where the sheet "Strati" keeps its table and the cells every table reads,
 // as another sheet's formulas name them.
 struct dove_strati {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "model/parti.h"
@@ -318,9 +319,12 @@ std::string tabella_csv(const stratigrafia& strati, const parti_spinta& parti,
 }  // namespace
 
 figure_relazione figure_della_relazione(const lavoro& l) {
-  figure_relazione f{calcola_parti(l.strati), std::nullopt, std::nullopt, {}};
+  figure_relazione f{calcola_parti(l.strati), std::nullopt, std::nullopt, std::nullopt, {}};
   if (l.sezioni.ntc) f.progetto = calcola_valori_di_progetto(l.strati);
   if (l.sezioni.sisma) f.sisma = calcola_sisma_dei_dati(l.strati, *l.sezioni.sisma);
+  if (f.sisma)
+    if (const auto* c = std::get_if<sisma_di_combinazione>(&f.sisma->esito))
+      f.parti_sismiche = calcola_parti(c->strati);
   for (const esempio_pubblicato& e : esempi_pubblicati())
     f.validazione.push_back(calcola_esempio(e));
   return f;

@@ -26,6 +26,9 @@ struct figure_relazione {
   std::optional<spinta_di_progetto> progetto;
   // calcola_sisma_dei_dati, when the seismic thrust is asked for
   std::optional<figure_sismiche> sisma;
+  // The thrust taken apart of the seismic combination's layers (under psi2
+  // q), when it has them: the static figures its cases start from.
+  std::optional<parti_spinta> parti_sismiche;
   // calcola_esempio of every published example, in esempi_pubblicati's
   // order, for the closing section
   std::vector<figure_programma> validazione;

@@ -697,14 +697,15 @@ def controlla_sisma_ricalcolato(uscita, libro, figure):
             atteso = mostrato(figure[("sisma", caso)][colonna], decimali)
             controlla(righe[testo][0][0] == atteso,
                       f"{libro}: Sisma {testo} {righe[testo][0][0]} against {atteso}")
-    for chiave, testo, decimali in [("incremento", "ΔS [kN/m]", 2),
+    for chiave, testo, decimali in [("spinta", "S_E [kN/m]", 2), ("incremento", "ΔS [kN/m]", 2),
                                     ("altezza", "altezza di S_E sulla base [m]", 3),
                                     ("momento", "M_E [kN·m/m]", 2)]:
-        attese = [[mostrato(figure[("sisma", c)][chiave], decimali,
+        attese = [[mostrati(figure[("sisma", c)][chiave], decimali,
                             "non definita" if chiave == "altezza" else "0") for c in casi]
                   for casi in CASI]
         trovate = [r[:2] for r in righe[testo]]
-        controlla(trovate == attese, f"{libro}: Sisma {testo} {trovate} against {attese}")
+        controlla(len(trovate) == len(attese) and all(concorda(t, a) for t, a in zip(trovate, attese)),
+                  f"{libro}: Sisma {testo} {trovate} against {attese}")
 
 
 def modifica_fattore(percorso, nuovo, fattore, valore):
@@ -726,8 +727,8 @@ def modifica_fattore(percorso, nuovo, fattore, valore):
     return fattori, parti
 
 
-# The inputs edited in the real wall's workbook (written with its design
-# sheet): a φ, a γ, the surcharge and a water-table flag. Each edit is made
+# The inputs edited in the real wall's workbook (written with its design and
+# seismic sheets): a φ, a γ, the surcharge and a water-table flag. Each edit is made
 # again in the layer set typed into the program and saved, and the report on
 # that file gives the figures the recalculated sheet must show.
 MODIFICHE = [("phi", 2, 3, 25), ("gamma", 1, 1, 19), ("q", None, None, 25), ("falda", 2, 4, 1)]
@@ -745,6 +746,8 @@ CONFRONTI_STRATI = [("profondità al tetto [m]", "tetto[m]", 3, "0"),
     ("Sw [kN/m]", "spinta_acqua[kN/m]", 2, "0"), ("y [m]", "altezza[m]", 3, "-"),
     ("M [kN·m/m]", "momento[kNm/m]", 2, "-")]
 PARTI = [("S_terreno", "terreno"), ("S_sovraccarico", "sovraccarico"), ("S_acqua", "acqua")]
+OPZIONI_MODIFICHE = ["--ntc", "--kh", "0.1", "--kv", "0.05", "--psi2", "0.5",
+                     "--kh-ribaltamento", "0.15"]
 
 
 def modifica_ingresso(percorso, nuovo, strato, indice, valore):
@@ -832,7 +835,7 @@ def ricalcolo(spinta, doc, file_prova):
                                           "γG1 sfavorevole", 1.0)
         libri.append(os.path.join(cartella, "fattore.xlsx"))
         libri += [cartella_dei_testi(spinta, cartella, k) for k in range(len(TESTI))]
-        ingressi = scrivi_cartella(spinta, cartella, "muro_reale", opzioni=["--ntc"],
+        ingressi = scrivi_cartella(spinta, cartella, "muro_reale", opzioni=OPZIONI_MODIFICHE,
                                    libro="ingressi")
         modificati = {}
         for chiave, strato, indice, valore in MODIFICHE:
@@ -846,8 +849,8 @@ def ricalcolo(spinta, doc, file_prova):
             modifica_ingresso(ingressi, os.path.join(cartella, chiave + ".xlsx"), strato, indice,
                               valore)
             libri.append(os.path.join(cartella, chiave + ".xlsx"))
-            modificati[chiave] = (righe_del_csv(spinta, cartella, chiave, ["--ntc"]),
-                                  figure_sezioni(spinta, cartella, chiave, ["--ntc"]))
+            modificati[chiave] = (righe_del_csv(spinta, cartella, chiave, OPZIONI_MODIFICHE),
+                                  figure_sezioni(spinta, cartella, chiave, OPZIONI_MODIFICHE))
         # On the actions γG1 = 1 leaves c'd = c'k (M1) and q' = γQ q: the
         # characteristic thrust of the same layers under γQ q, which the
         # report gives on that layer file.
@@ -890,8 +893,9 @@ def ricalcolo(spinta, doc, file_prova):
             controlla_ingressi_ricalcolati(uscita, chiave, righe)
             controlla_ntc_ricalcolato(uscita, chiave, ntc_attese(
                 {w: figure[("combinazione", w)] for w in VIE}))
+            controlla_sisma_ricalcolato(uscita, chiave, figure)
             print(f"{chiave}: the edited input recalculated by LibreOffice to the report on the "
-                  "edited layer file, Strati, Spinta and NTC 2018")
+                  "edited layer file, Strati, Spinta, NTC 2018 and Sisma")
         for k, (_, _, titolo, nome) in enumerate(TESTI):
             righe = righe_esportate(uscita, f"testi{k}", "Dati")
             trovati = [righe["Titolo"][0][0], righe["File"][0][0]]
