@@ -29,6 +29,13 @@ constexpr int prima_riga_strato = riga_teste + 1;
 
 std::string in_strati(int riga, int colonna) { return "Strati!" + nome_cella(riga, colonna, true); }
 
+// What the sheet shows beyond the report's tables.
+constexpr std::string_view legenda_foglio_strati =
+    "Mw: momento di Sw sulla base; σa, S e M con q = 0: gli stessi strati senza\n"
+    "sovraccarico, da cui S(0) e le parti della spinta (foglio Spinta)\n"
+    "π: la cella pi_greco, con cui ogni angolo passa in radianti\n"
+    "Spessore, γ, c, φ, sotto falda e q sono i dati: cambiandoli, ogni foglio ricalcola.\n";
+
 celle_comuni comuni_strati() {
   return {nome_cella(riga_comuni, colonna_sovraccarico, true), std::string(nome_pi),
           nome_cella(riga_comuni, colonna_altezza, true)};
@@ -134,7 +141,8 @@ foglio foglio_strati(const stratigrafia& s, const parti_spinta& p, double pi,
   std::vector<ingressi_strato> ingressi;
   for (const terreno& t : s.strati) ingressi.push_back(ingressi_dati(t));
   dove = tabella_viva(c, "Strati", riga_teste, comuni_strati(), ingressi, s, p);
-  c.note(prima_riga_strato + n + 3, legenda_risultati);
+  const int r = c.note(prima_riga_strato + n + 3, legenda_risultati);
+  c.note(r + 1, legenda_foglio_strati);
   return finito(std::move(f));
 }
 

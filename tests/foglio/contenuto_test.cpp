@@ -122,6 +122,31 @@ TEST(Contenuto, StratiHasTheColumnsOfTheReportsTables) {
   EXPECT_EQ(trova(f, 2, k), nullptr);
 }
 
+// The page header holds 255 bytes with its "&C", and reads "&" as a code:
+// each "&" is doubled, and a longer title is cut at a whole character and
+// never between the two "&" of one.
+TEST(Contenuto, ThePageHeaderDoublesEachAmpersandAndHoldsIn255Bytes) {
+  const std::string a252(252, 'a');
+  std::string e126;
+  for (int i = 0; i < 126; ++i) e126 += "è";  // 252 bytes
+  const struct {
+    std::string titolo, testata;
+  } casi[] = {
+      {"Muro & co &P", "&CMuro && co &&P"},
+      {"", "&C"},
+      {a252 + "a", "&C" + a252 + "a"},                        // 255 bytes exactly
+      {a252 + "ab", "&C" + a252 + "a"},                       // one byte too many
+      {a252 + "&", "&C" + a252},                              // "&&" would make 256
+      {e126 + "èè", "&C" + e126},                             // 254 bytes, and "è" is two
+      {std::string(200, '&'), "&C" + std::string(252, '&')},  // 126 whole "&&"
+  };
+  for (const auto& c : casi) {
+    const std::string t = testata_di_pagina(c.titolo);
+    EXPECT_EQ(t, c.testata) << c.titolo;
+    EXPECT_LE(t.size(), massimo_testata);
+  }
+}
+
 }  // namespace
 
 namespace {
