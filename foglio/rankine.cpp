@@ -205,7 +205,7 @@ double valore_di(const colonna_foglio& col, const figure_riga& fig) {
   return col.c->valore(fig.report, col.f.value_or(faccia::tetto)).value_or(0);
 }
 
-const ingresso* ingresso_di(const colonna_foglio& col, const ingressi_strato& in) {
+const dato_di_ingresso* ingresso_di(const colonna_foglio& col, const ingressi_strato& in) {
   if (col.c == nullptr) return nullptr;
   switch (col.c->chiave) {
     case k::spessore:
@@ -235,7 +235,7 @@ void riga_di_strato(compositore& c, const std::vector<colonna_foglio>& v, int r,
     const colonna_foglio& col = v[j];
     const int kc = 1 + static_cast<int>(j);
     const aspetto a = aspetto_colonna(col);
-    if (const ingresso* i = ingresso_di(col, in)) {
+    if (const dato_di_ingresso* i = ingresso_di(col, in)) {
       if (i->formula.empty())
         c.numero(r, kc, i->valore, a);
       else

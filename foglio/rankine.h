@@ -59,14 +59,14 @@ aspetto aspetto_di(const colonna& c, bool trattino = false);
 
 // One input of a layer: a plain number, or a formula (with its leading "=")
 // over other cells, carrying the value the program took.
-struct ingresso {
+struct dato_di_ingresso {
   double valore = 0;
   std::string formula;  // empty: a plain number
 };
 
 // The inputs of one layer, in the order of the table's columns.
 struct ingressi_strato {
-  ingresso spessore, gamma, coesione, attrito, sotto_falda;
+  dato_di_ingresso spessore, gamma, coesione, attrito, sotto_falda;
 };
 
 // Cells the whole table reads, as its formulas name them.

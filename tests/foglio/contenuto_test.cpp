@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "foglio/compositore.h"
 #include "model/parti.h"
 #include "model/ricalcolo.h"
 #include "relazione/colonne.h"
@@ -120,6 +121,29 @@ TEST(Contenuto, StratiHasTheColumnsOfTheReportsTables) {
     EXPECT_EQ(h->testo, testa);
   }
   EXPECT_EQ(trova(f, 2, k), nullptr);
+}
+
+// A paragraph (lines up to an empty one) is one cell, merged over as many
+// columns as its widest line needs and as high as its lines; paragraphs
+// stand an empty row apart. Here no column has a width of its own, so each
+// is 8.43 characters wide: 30 characters take four.
+TEST(Contenuto, EachParagraphIsOneMergedCell) {
+  foglio f{"prova", {}, 0, 0, {}, {}};
+  compositore c{f};
+  const std::string trenta(30, 'x');
+  EXPECT_EQ(c.note(2, trenta + "\nbreve\n\nultimo\n"), 5);
+  f = finito(std::move(f));
+  ASSERT_EQ(f.celle.size(), 2u);
+  const cella& primo = f.celle[0];
+  EXPECT_EQ(primo.riga, 2);
+  EXPECT_EQ(primo.testo, trenta + "\nbreve");
+  EXPECT_EQ(primo.fine_unione, 3);
+  EXPECT_EQ(primo.linee, 2);
+  const cella& secondo = f.celle[1];
+  EXPECT_EQ(secondo.riga, 4);
+  EXPECT_EQ(secondo.testo, "ultimo");
+  EXPECT_EQ(secondo.fine_unione, 0);
+  EXPECT_EQ(secondo.linee, 1);
 }
 
 // The page header holds 255 bytes with its "&C", and reads "&" as a code:
