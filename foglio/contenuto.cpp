@@ -1,10 +1,8 @@
 #include "foglio/contenuto.h"
 
-#include <algorithm>
-#include <array>
-#include <optional>
-#include <stdexcept>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "foglio/compositore.h"
 #include "foglio/progetto.h"

@@ -183,26 +183,21 @@ bool con_trattino(const colonna_foglio& col) {
   return x == k::z0 || x == k::z0_dal_piano || x == k::altezza || x == k::momento;
 }
 
-// The figures of one layer as the program computed them, for the cache.
-struct figure_riga {
-  riga_strato report;
-};
-
-double valore_di(const colonna_foglio& col, const figure_riga& fig) {
+// The program's figure of a column of layer r, which its formula carries.
+double valore_di(const colonna_foglio& col, const riga_strato& r) {
   switch (col.a) {
     case aggiunta::momento_acqua:
-      return fig.report.parte.acqua.momento;
+      return r.parte.acqua.momento;
     case aggiunta::sigma_a_senza_q:
-      return col.f == faccia::tetto ? fig.report.parte.sigma_a_tetto_senza_q
-                                    : fig.report.parte.sigma_a_fondo_senza_q;
+      return col.f == faccia::tetto ? r.parte.sigma_a_tetto_senza_q : r.parte.sigma_a_fondo_senza_q;
     case aggiunta::spinta_senza_q:
-      return fig.report.parte.senza_sovraccarico.spinta;
+      return r.parte.senza_sovraccarico.spinta;
     case aggiunta::momento_senza_q:
-      return fig.report.parte.senza_sovraccarico.momento;
+      return r.parte.senza_sovraccarico.momento;
     case aggiunta::nessuna:
       break;
   }
-  return col.c->valore(fig.report, col.f.value_or(faccia::tetto)).value_or(0);
+  return col.c->valore(r, col.f.value_or(faccia::tetto)).value_or(0);
 }
 
 const dato_di_ingresso* ingresso_di(const colonna_foglio& col, const ingressi_strato& in) {
@@ -229,7 +224,7 @@ aspetto aspetto_colonna(const colonna_foglio& col) {
 }
 
 void riga_di_strato(compositore& c, const std::vector<colonna_foglio>& v, int r, int numero,
-                    const nomi_riga& x, const ingressi_strato& in, const figure_riga& fig) {
+                    const nomi_riga& x, const ingressi_strato& in, const riga_strato& figure) {
   c.numero(r, 0, numero, aspetto::intero);
   for (std::size_t j = 0; j < v.size(); ++j) {
     const colonna_foglio& col = v[j];
@@ -244,7 +239,7 @@ void riga_di_strato(compositore& c, const std::vector<colonna_foglio>& v, int r,
     }
     const std::string f =
         col.c == nullptr ? formula_aggiunta(col, x) : formula_colonna(col, x, numero == 1);
-    const double valore = valore_di(col, fig);
+    const double valore = valore_di(col, figure);
     if (f.empty())
       c.numero(r, kc, valore, a);
     else
@@ -366,8 +361,7 @@ totali_tabella tabella_viva(compositore& c, const std::string& foglio, int riga_
       x.u2_sopra = sopra.u2;
       x.f_sopra = sopra.f;
     }
-    const figure_riga fig{{s.strati[j], p.strati[j]}};
-    riga_di_strato(c, v, prima + i, i + 1, x, ingressi[j], fig);
+    riga_di_strato(c, v, prima + i, i + 1, x, ingressi[j], {s.strati[j], p.strati[j]});
   }
   const int r = prima + n;
   c.testo(r, 0, "totale", aspetto::intestazione);

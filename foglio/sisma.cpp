@@ -1,7 +1,10 @@
 #include "foglio/sisma.h"
 
 #include <map>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "foglio/compositore.h"
 #include "foglio/rankine.h"
