@@ -37,6 +37,10 @@ std::optional<float> sovraccarico_ricavato(std::span<const terreno> strati) {
 }
 
 stratigrafia ricalcolata(std::span<const terreno> strati, float sovraccarico) {
+  return ricalcolata(strati, sovraccarico, pi_greco::tre_e_quattordici);
+}
+
+stratigrafia ricalcolata(std::span<const terreno> strati, float sovraccarico, pi_greco pi) {
   stratigrafia r{sovraccarico, {}};
   r.strati.reserve(strati.size());
   for (const terreno& s : strati) {
@@ -47,7 +51,7 @@ stratigrafia ricalcolata(std::span<const terreno> strati, float sovraccarico) {
     nuovo.attrito = s.attrito;
     nuovo.sotto_falda = s.sotto_falda;
   }
-  calcola_strati(r.strati, sovraccarico);
+  calcola_strati(r.strati, sovraccarico, pi);
   return r;
 }
 
