@@ -327,9 +327,9 @@ cartella componi_cartella(const lavoro& l, const figure_relazione& f) {
   c.fogli.push_back(foglio_dati(id, s, p));
   c.fogli.push_back(foglio_strati(s.strati, p, dove));
   c.fogli.push_back(foglio_spinta(p, dove, l.calcolo));
-  if (f.progetto) c.fogli.push_back(foglio_ntc(s, *f.progetto));
+  if (f.progetto) c.fogli.push_back(foglio_ntc(s, *f.progetto, l.calcolo));
   if (f.sisma)
     c.fogli.push_back(foglio_sisma(*l.sezioni.sisma, *f.sisma, s.sovraccarico, p.altezza_muro,
-                                   "Strati!" + nome_cella(riga_altezza, 0, true)));
+                                   "Strati!" + nome_cella(riga_altezza, 0, true), l.calcolo));
   return c;
 }

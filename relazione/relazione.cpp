@@ -350,8 +350,8 @@ std::string testo_caratteristico(const lavoro& l, const parti_spinta& parti) {
 // The sections asked for after the characteristic ones.
 std::string sezioni_in_testo(const lavoro& l, const figure_relazione& f) {
   std::string testo;
-  if (f.progetto) testo += sezione_valori_di_progetto(l.strati, *f.progetto);
-  if (f.sisma) testo += sezione_spinta_sismica(l.strati, *l.sezioni.sisma, *f.sisma);
+  if (f.progetto) testo += sezione_valori_di_progetto(l.strati, *f.progetto, l.calcolo);
+  if (f.sisma) testo += sezione_spinta_sismica(l.strati, *l.sezioni.sisma, *f.sisma, l.calcolo);
   return testo + sezione_codice_di_calcolo(
                      l.id.programma, {f.progetto.has_value(), f.sisma.has_value()}, f.validazione);
 }
