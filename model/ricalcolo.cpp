@@ -55,6 +55,11 @@ stratigrafia ricalcolata(std::span<const terreno> strati, float sovraccarico, pi
   return r;
 }
 
+stratigrafia strati_con_il_pi(const stratigrafia& s, pi_greco pi) {
+  if (pi == pi_greco::tre_e_quattordici) return s;
+  return ricalcolata(s.strati, s.sovraccarico, pi);
+}
+
 stratigrafia stratigrafia_del_file(std::vector<terreno> strati) {
   const float q = sovraccarico_ricavato(strati).value_or(0.0f);
   return {q, std::move(strati)};

@@ -382,7 +382,9 @@ std::string regola_sismica_di(const opzioni_di_calcolo& o) {
         "L'incremento è ΔS = S_E − S, con S e il suo momento M quelli della spinta\n"
         "statica degli stessi strati; il momento rispetto alla base è\n"
         "M_E = M + ΔS · H / 2, con H l'altezza del terreno sostenuto, e l'altezza della\n"
-        "risultante sulla base M_E / S_E. ",
+        "risultante sulla base M_E / S_E. Dove in uno strato φ* < θ non c'è equilibrio\n"
+        "limite: quel verso di quel caso non ha spinta sismica, e gli altri sono\n"
+        "calcolati. La spinta sismica di uno strato non drenato (φ = 0) non è trattata.\n",
         "Le fessure sono piene d'acqua: S, la spinta statica degli stessi strati, con il\n"
         "suo momento M, comprende l'acqua W nelle zone di trazione delle pressioni\n"
         "statiche, e S_E l'acqua W_E nelle zone di trazione di σ_AE, per la stessa regola\n"
@@ -391,7 +393,10 @@ std::string regola_sismica_di(const opzioni_di_calcolo& o) {
         "ΔS = (S_E − W_E) − (S − W), lo stesso che con le fessure asciutte, e il momento\n"
         "rispetto alla base è M_E = M − M_W + ΔS · H / 2 + M_W_E, con ogni acqua nel\n"
         "punto delle sue zone e H l'altezza del terreno sostenuto; l'altezza della\n"
-        "risultante sulla base è M_E / S_E.\n");
+        "risultante sulla base è M_E / S_E. Dove in uno strato φ* < θ non c'è\n"
+        "equilibrio limite: quel verso di quel caso non ha spinta sismica, e gli altri\n"
+        "sono calcolati. La spinta sismica di uno strato non drenato (φ = 0) non è\n"
+        "trattata.\n");
   return testo;
 }
 
