@@ -77,12 +77,29 @@ std::vector<std::string> opzioni_foglio(const lavoro& l) {
         {"--titolo", id.titolo}})
     if (!valore.empty()) opzioni.insert(opzioni.end(), {nome, valore});
   if (r.ntc) opzioni.emplace_back("--ntc");
+  if (l.calcolo.pi == pi_greco::esatto) opzioni.emplace_back("--pi-esatto");
+  if (l.calcolo.fessure_piene) opzioni.emplace_back("--fessure-piene");
   if (r.sisma) {
     const auto sismiche = argomenti_sismici(*r.sisma);
     opzioni.insert(opzioni.end(), sismiche.begin(), sismiche.end());
   }
   return opzioni;
 }
+
+// The options of the computation that the command line gives, taken after
+// the record check, which judges the stored results by the pi they were
+// computed with: with --pi-esatto every figure is computed from the data with
+// pi itself, the layers' results first.
+void con_opzioni_di_calcolo(lavoro& l, const argomenti& a) {
+  if (a.pi_esatto) l.calcolo.pi = pi_greco::esatto;
+  if (a.fessure_piene) l.calcolo.fessure_piene = true;
+  l.strati = strati_con_il_pi(l.strati, l.calcolo.pi);
+}
+
+// The options of the computation, which both documents take.
+constexpr option opzioni_calcolo[] = {
+    {"pi-esatto", no_argument, nullptr, opzione_pi_esatto},
+    {"fessure-piene", no_argument, nullptr, opzione_fessure_piene}};
 
 // The CSV has no heading, and its header line is the same for every set, so
 // a title has nowhere to go: asking for one is a usage error.
@@ -91,7 +108,9 @@ int relazione(contesto& c, int argc, char* argv[]) {
                                    {"xlsx", no_argument, nullptr, opzione_xlsx},
                                    {"titolo", required_argument, nullptr, opzione_titolo},
                                    {"output", required_argument, nullptr, 'o'},
-                                   {"ntc", no_argument, nullptr, opzione_ntc}};
+                                   {"ntc", no_argument, nullptr, opzione_ntc},
+                                   opzioni_calcolo[0],
+                                   opzioni_calcolo[1]};
   static const std::vector<option> lunghe = con_opzioni_sismiche(proprie);
   const auto a = leggi_argomenti(c, argc, argv, lunghe.data(), ":o:");
   if (!a) return esito_uso;
@@ -110,9 +129,10 @@ int relazione(contesto& c, int argc, char* argv[]) {
   const std::string& nome = a->file[0];
   auto insieme = leggi_insieme(c, nome);
   if (!insieme.letto) return esito_fallito;
-  const lavoro l = lavoro_di(identifica(mostrabile(a->titolo), nome_mostrato(nome)),
-                             stratigrafia_del_file(std::move(insieme.strati)), *richieste);
+  lavoro l = lavoro_di(identifica(mostrabile(a->titolo), nome_mostrato(nome)),
+                       stratigrafia_del_file(std::move(insieme.strati)), *richieste);
   if (!documento_ammesso(c, l.strati, nome)) return esito_fallito;
+  con_opzioni_di_calcolo(l, *a);
   if (!uscita_ammessa(c, nome, a->uscita, genere_uscita::documento)) return esito_fallito;
   if (f == forma_documento::xlsx) {
     // the seismic warnings before the writer runs, as before any document
@@ -127,7 +147,9 @@ int relazione(contesto& c, int argc, char* argv[]) {
 int diagramma(contesto& c, int argc, char* argv[]) {
   static const option proprie[] = {{"output", required_argument, nullptr, 'o'},
                                    {"titolo", required_argument, nullptr, opzione_titolo},
-                                   {"ntc", no_argument, nullptr, opzione_ntc}};
+                                   {"ntc", no_argument, nullptr, opzione_ntc},
+                                   opzioni_calcolo[0],
+                                   opzioni_calcolo[1]};
   static const std::vector<option> lunghe = con_opzioni_sismiche(proprie);
   const auto a = leggi_argomenti(c, argc, argv, lunghe.data(), ":o:");
   if (!a) return esito_uso;
@@ -143,9 +165,10 @@ int diagramma(contesto& c, int argc, char* argv[]) {
   const std::string& nome = a->file[0];
   auto insieme = leggi_insieme(c, nome);
   if (!insieme.letto) return esito_fallito;
-  const lavoro l = lavoro_di(identifica(mostrabile(a->titolo), nome_mostrato(nome)),
-                             stratigrafia_del_file(std::move(insieme.strati)));
+  lavoro l = lavoro_di(identifica(mostrabile(a->titolo), nome_mostrato(nome)),
+                       stratigrafia_del_file(std::move(insieme.strati)));
   if (!documento_ammesso(c, l.strati, nome)) return esito_fallito;
+  con_opzioni_di_calcolo(l, *a);
   if (!uscita_ammessa(c, nome, a->uscita, genere_uscita::documento)) return esito_fallito;
   const esito_diagramma d = diagramma_svg(l);
   if (!d.errore.empty()) {
@@ -187,9 +210,16 @@ constexpr uso usi_relazione[] = {
      "            --topografia T1|T2|T3|T4 [--stato SLV|SLD] [--st ST]\n"
      "            [--vn VN --classe-uso I|II|III|IV] [--psi2 PSI]",
      "con la spinta sismica, kh dal sito"},
+    {"spinta relazione [--csv|--xlsx] FILE.dat --pi-esatto",
+     "con π esatto, non 3.14: i risultati\n"
+     "ricalcolati dai dati degli strati"},
+    {"spinta relazione [--csv|--xlsx] FILE.dat --fessure-piene",
+     "con le fessure di trazione piene d'acqua"},
 };
-constexpr uso usi_diagramma[] = {{"spinta diagramma FILE.dat [--titolo TESTO] [-o OUT.svg]",
-                                  "il diagramma delle pressioni in SVG"}};
+constexpr uso usi_diagramma[] = {
+    {"spinta diagramma FILE.dat [--titolo TESTO] [-o OUT.svg]",
+     "il diagramma delle pressioni in SVG"},
+    {"spinta diagramma FILE.dat [--pi-esatto] [--fessure-piene]", "con π esatto, a fessure piene"}};
 constexpr uso usi_ricalcola[] = {{"spinta ricalcola FILE.dat [--sovraccarico Q] [-o OUT.dat]",
                                   "ricalcola i risultati dai dati degli strati;\n"
                                   "senza -o non scrive nessun file, e con\n"

@@ -162,6 +162,12 @@ void prendi_opzione(argomenti& a, int c, const char* valore) {
     case opzione_ntc:
       a.ntc = true;
       break;
+    case opzione_pi_esatto:
+      a.pi_esatto = true;
+      break;
+    case opzione_fessure_piene:
+      a.fessure_piene = true;
+      break;
     case 'o':
       a.uscita = valore;
       break;

@@ -76,6 +76,8 @@ struct argomenti {
   std::string titolo;                       // --titolo; empty when not given
   bool ntc = false;                         // --ntc
   std::vector<opzione_data> sismiche;       // those of opzioni_sismiche, in order
+  bool pi_esatto = false;                   // --pi-esatto
+  bool fessure_piene = false;               // --fessure-piene
   std::vector<std::string> file;            // exactly one
 };
 
@@ -87,6 +89,8 @@ enum : int {
   opzione_titolo,
   opzione_xlsx,
   opzione_ntc,
+  opzione_pi_esatto,
+  opzione_fessure_piene,
 };
 
 // The longest title a document takes, in characters (code points, each byte

@@ -10,6 +10,7 @@
 #include "foglio/progetto.h"
 #include "foglio/sisma.h"
 #include "model/parti.h"
+#include "numeri/piu_breve.h"
 #include "relazione/colonne.h"
 #include "relazione/diciture.h"
 #include "relazione/intestazione.h"
@@ -229,14 +230,26 @@ void somma_o_zero(compositore& c, int r, int k, int colonna, int strati, double 
     c.formula(r, k, somma(colonna, strati), valore, a);
 }
 
+// With the cracks full of water, the water in them is part of the total:
+// added to the sum of the layers, as the number it is.
+void somma_con_fessure(compositore& c, int r, int k, int colonna, int strati, double valore,
+                       double fessure, bool piene) {
+  if (!piene || strati == 0) {
+    somma_o_zero(c, r, k, colonna, strati, valore, aspetto::pressione);
+    return;
+  }
+  c.formula(r, k, somma(colonna, strati) + "+" + piu_breve(fessure), valore, aspetto::pressione);
+}
+
 totali_strati totali(compositore& c, const std::vector<colonna_foglio>& v, int strati,
-                     const forza& totale) {
+                     const forza& totale, const acqua_fessure& fessure) {
+  const bool piene = !fessure.zone.empty();
   const int r = prima_riga_strato + strati;
   const int ks = indice(v, chiave_colonna::spinta), km = indice(v, chiave_colonna::momento),
             ky = indice(v, chiave_colonna::altezza);
   c.testo(r, 0, "totale", aspetto::intestazione);
-  somma_o_zero(c, r, ks, ks, strati, totale.spinta, aspetto::pressione);
-  somma_o_zero(c, r, km, km, strati, totale.momento, aspetto::pressione);
+  somma_con_fessure(c, r, ks, ks, strati, totale.spinta, fessure.totale.spinta, piene);
+  somma_con_fessure(c, r, km, km, strati, totale.momento, fessure.totale.momento, piene);
   c.testo(r + 1, 0, con_unita(voce_altezza_risultante, "m"), aspetto::titolo);
   const std::string s = nome_cella(r, ks), mo = nome_cella(r, km);
   c.formula(r + 1, ky, formula_altezza(s, mo), totale.altezza.value_or(0),
@@ -258,7 +271,7 @@ foglio foglio_strati(std::span<const terreno> strati, const parti_spinta& p, tot
     const auto k = static_cast<std::size_t>(i);
     riga_di_strato(c, v, prima_riga_strato + i, i + 1, {strati[k], p.strati[k]});
   }
-  dove = totali(c, v, n, p.totale);
+  dove = totali(c, v, n, p.totale, p.fessure);
   c.note(prima_riga_strato + n + 3, legenda_risultati);
   return finito(std::move(f));
 }
@@ -277,7 +290,8 @@ void riga_parte(compositore& c, int r, std::string_view nome, const forza& f) {
   c.numero(r, 3, f.momento, aspetto::pressione);
 }
 
-foglio foglio_spinta(const parti_spinta& p, const totali_strati& dove) {
+foglio foglio_spinta(const parti_spinta& p, const totali_strati& dove,
+                     const opzioni_di_calcolo& o) {
   foglio f{"Spinta", {}, 1, 1, {}};
   compositore c{f};
   c.testo(0, 1, con_unita(testa_spinta, unita_spinta), aspetto::intestazione);
@@ -290,7 +304,7 @@ foglio foglio_spinta(const parti_spinta& p, const totali_strati& dove) {
   c.formula(4, 1, "=" + dove.spinta, p.totale.spinta, aspetto::pressione);
   c.formula(4, 2, "=" + dove.altezza, p.totale.altezza.value_or(0), aspetto::altezza_risultante);
   c.formula(4, 3, "=" + dove.momento, p.totale.momento, aspetto::pressione);
-  int r = c.note(6, legenda_spinta) + 1;
+  int r = c.note(6, legenda_della_spinta(o)) + 1;
   c.testo(r, 0, con_unita(voce_senza_sovraccarico, unita_spinta), aspetto::intestazione);
   c.numero(r++, 1, p.senza_sovraccarico.spinta, aspetto::pressione);
   c.testo(r, 0, con_unita(voce_altezza_risultante, unita_altezza), aspetto::intestazione);
@@ -312,10 +326,10 @@ cartella componi_cartella(const lavoro& l, const figure_relazione& f) {
   c.titolo = id.titolo.empty() ? std::string(titolo_relazione) + " - " + id.file : id.titolo;
   c.fogli.push_back(foglio_dati(id, s, p));
   c.fogli.push_back(foglio_strati(s.strati, p, dove));
-  c.fogli.push_back(foglio_spinta(p, dove));
-  if (f.progetto) c.fogli.push_back(foglio_ntc(s, *f.progetto));
+  c.fogli.push_back(foglio_spinta(p, dove, l.calcolo));
+  if (f.progetto) c.fogli.push_back(foglio_ntc(s, *f.progetto, l.calcolo));
   if (f.sisma)
     c.fogli.push_back(foglio_sisma(*l.sezioni.sisma, *f.sisma, s.sovraccarico, p.altezza_muro,
-                                   "Strati!" + nome_cella(riga_altezza, 0, true)));
+                                   "Strati!" + nome_cella(riga_altezza, 0, true), l.calcolo));
   return c;
 }

@@ -139,7 +139,7 @@ int spinte(compositore& c, const tabella_fattori& t, int riga, const spinta_di_p
 
 }  // namespace
 
-foglio foglio_ntc(const stratigrafia& s, const spinta_di_progetto& d) {
+foglio foglio_ntc(const stratigrafia& s, const spinta_di_progetto& d, const opzioni_di_calcolo& o) {
   foglio f{"NTC 2018", {}, 0, 1, {}};
   compositore c{f};
   c.testo(0, 0, titolo_valori_di_progetto, aspetto::titolo);
@@ -147,9 +147,9 @@ foglio foglio_ntc(const stratigrafia& s, const spinta_di_progetto& d) {
   const tabella_fattori t = fattori(c, r);
   r = tabella_verifiche(c, r + 1 + static_cast<int>(righe_coefficienti.size()) + 1) + 1;
   r = c.note(r, una_spinta) + 1;
-  r = c.note(r, regola_parametri) + 1;
+  r = c.note(r, regola_parametri_di(o.pi)) + 1;
   r = tabella_parametri(c, r, s.strati, d) + 1;
-  r = c.note(r, regola_vie) + 1;
+  r = c.note(r, regola_vie_di(o)) + 1;
   r = c.note(r, sovraccarico_sulle_azioni(d)) + 1;
   r = spinte(c, t, r, d) + 1;
   r = c.note(r, spinta_maggiore(d)) + 1;

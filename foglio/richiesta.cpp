@@ -14,7 +14,18 @@ namespace {
 
 // The options' codes, past every character code.
 namespace opzione {
-enum : int { uscita = 1000, programma, data, creato, file, titolo, ntc, genitore };
+enum : int {
+  uscita = 1000,
+  programma,
+  data,
+  creato,
+  file,
+  titolo,
+  ntc,
+  genitore,
+  pi_esatto,
+  fessure_piene
+};
 }  // namespace opzione
 
 const option proprie[] = {{"uscita", required_argument, nullptr, opzione::uscita},
@@ -24,7 +35,9 @@ const option proprie[] = {{"uscita", required_argument, nullptr, opzione::uscita
                           {"file", required_argument, nullptr, opzione::file},
                           {"titolo", required_argument, nullptr, opzione::titolo},
                           {"ntc", no_argument, nullptr, opzione::ntc},
-                          {"genitore", required_argument, nullptr, opzione::genitore}};
+                          {"genitore", required_argument, nullptr, opzione::genitore},
+                          {"pi-esatto", no_argument, nullptr, opzione::pi_esatto},
+                          {"fessure-piene", no_argument, nullptr, opzione::fessure_piene}};
 // the seismic ones from the table that spinta writes them by
 const std::vector<option> lunghe = con_opzioni_sismiche(proprie);
 
@@ -101,6 +114,14 @@ std::variant<richiesta, std::string> leggi_richiesta(int argc, char* argv[]) {
     if (!viste.insert(c).second) return "opzione ripetuta: " + nome_di(c);
     if (c == opzione::ntc) {
       l.r.chiesto.sezioni.ntc = true;
+      continue;
+    }
+    if (c == opzione::pi_esatto) {
+      l.r.chiesto.calcolo.pi = pi_greco::esatto;
+      continue;
+    }
+    if (c == opzione::fessure_piene) {
+      l.r.chiesto.calcolo.fessure_piene = true;
       continue;
     }
     const std::string valore = optarg != nullptr ? optarg : "";

@@ -18,6 +18,9 @@
 //                       the year 9999 (the four digits of a date); without
 //                       it, now
 //   --ntc
+//   --pi-esatto         every figure with pi itself, the layers' results
+//                       computed again from their data
+//   --fessure-piene     the tension cracks full of water
 //   the seismic options of relazione/opzioni_sismiche.h, read and checked
 //                       by leggi_opzioni_sismiche as spinta reads them
 //   --genitore PID      the process that starts the writer: when it is no

@@ -159,12 +159,36 @@ int angoli(compositore& c, int riga, const caso_sismico& piu, const caso_sismico
   return riga + 1 + static_cast<int>(calcolato.strati.size());
 }
 
-// The rows of a case's table of thrusts, in the order of righe_spinte_sismiche.
-enum riga_spinte { statica, momento_statico, sismica, incremento, altezza, momento };
+// The rows of a case's table of thrusts, in the order of righe_spinte_sismiche
+// and then of righe_fessure_sismiche.
+enum riga_spinte {
+  statica,
+  momento_statico,
+  sismica,
+  incremento,
+  altezza,
+  momento,
+  fessure_statiche,
+  fessure_sismiche
+};
+
+// With the cracks full, Delta S and M_E are not S_E - S and M + Delta S H / 2
+// of the cells above, which hold the water too: they are given as values,
+// with W and W_E below them.
+void spinte_con_fessure(compositore& c, int riga, int k, const sisma_muro& m,
+                        const std::string& x_sismica, const std::string& x_momento) {
+  const auto in = [&](riga_spinte r) { return riga + 1 + r; };
+  c.numero(in(incremento), k, m.incremento, aspetto::pressione);
+  c.formula(in(altezza), k, formula_altezza(x_sismica, x_momento), m.altezza.value_or(0),
+            aspetto::altezza_risultante);
+  c.numero(in(momento), k, m.momento, aspetto::pressione);
+  c.numero(in(fessure_statiche), k, m.fessure_statiche.totale.spinta, aspetto::pressione);
+  c.numero(in(fessure_sismiche), k, m.fessure.totale.spinta, aspetto::pressione);
+}
 
 // One direction's column k of that table, headed in row riga; H in altezza_muro.
 void colonna_spinte(compositore& c, int riga, int k, const caso_sismico& caso,
-                    const std::string& altezza_muro) {
+                    const std::string& altezza_muro, bool fessure_piene) {
   const auto in = [&](riga_spinte r) { return riga + 1 + r; };
   const auto x = [&](riga_spinte r) { return nome_cella(in(r), k); };
   c.testo(riga, k, versi[static_cast<std::size_t>(k - 1)], aspetto::intestazione);
@@ -172,11 +196,18 @@ void colonna_spinte(compositore& c, int riga, int k, const caso_sismico& caso,
   if (m == nullptr) {
     for (const riga_spinte r : {statica, momento_statico, sismica, incremento, altezza, momento})
       c.testo(in(r), k, r == sismica ? nessun_equilibrio : senza_valore);
+    if (fessure_piene)
+      for (const riga_spinte r : {fessure_statiche, fessure_sismiche})
+        c.testo(in(r), k, senza_valore);
     return;
   }
   c.numero(in(statica), k, m->spinta_statica, aspetto::pressione);
   c.numero(in(momento_statico), k, m->momento_statico, aspetto::pressione);
   c.numero(in(sismica), k, m->spinta, aspetto::pressione);
+  if (fessure_piene) {
+    spinte_con_fessure(c, riga, k, *m, x(sismica), x(momento));
+    return;
+  }
   c.formula(in(incremento), k, "=" + x(sismica) + "-" + x(statica), m->incremento,
             aspetto::pressione);
   c.formula(in(altezza), k, formula_altezza(x(sismica), x(momento)), m->altezza.value_or(0),
@@ -189,15 +220,18 @@ void colonna_spinte(compositore& c, int riga, int k, const caso_sismico& caso,
 // A case, both directions, from riga; the row after it.
 int caso(compositore& c, int riga, const dati_sismici& d,
          const std::optional<azione_del_sito>& azione, const caso_sismico& piu,
-         const caso_sismico& meno, const std::string& altezza_muro) {
+         const caso_sismico& meno, const std::string& altezza_muro, bool fessure_piene) {
   int r = c.note(riga, titolo_caso(d, azione, piu.di), aspetto::titolo) + 1;
   if (muro_di(piu) != nullptr || muro_di(meno) != nullptr) {
     r = angoli(c, r, piu, meno) + 1;
-    for (std::size_t k = 0; k < righe_spinte_sismiche.size(); ++k)
-      c.testo(r + 1 + static_cast<int>(k), 0, righe_spinte_sismiche[k], aspetto::intestazione);
-    colonna_spinte(c, r, 1, piu, altezza_muro);
-    colonna_spinte(c, r, 2, meno, altezza_muro);
-    r += 1 + static_cast<int>(righe_spinte_sismiche.size());
+    std::vector<std::string_view> righe(righe_spinte_sismiche.begin(), righe_spinte_sismiche.end());
+    if (fessure_piene)
+      righe.insert(righe.end(), righe_fessure_sismiche.begin(), righe_fessure_sismiche.end());
+    for (std::size_t k = 0; k < righe.size(); ++k)
+      c.testo(r + 1 + static_cast<int>(k), 0, righe[k], aspetto::intestazione);
+    colonna_spinte(c, r, 1, piu, altezza_muro, fessure_piene);
+    colonna_spinte(c, r, 2, meno, altezza_muro, fessure_piene);
+    r += 1 + static_cast<int>(righe.size());
   }
   return c.note(r, esito_dei_versi(piu, meno));
 }
@@ -205,7 +239,8 @@ int caso(compositore& c, int riga, const dati_sismici& d,
 }  // namespace
 
 foglio foglio_sisma(const dati_sismici& dati, const figure_sismiche& figure, float sovraccarico,
-                    double altezza_muro, const std::string& cella_altezza_muro) {
+                    double altezza_muro, const std::string& cella_altezza_muro,
+                    const opzioni_di_calcolo& o) {
   foglio f{"Sisma", {}, 0, 1, {}};
   compositore c{f};
   c.testo(0, 0, titolo_spinta_sismica, aspetto::titolo);
@@ -225,8 +260,10 @@ foglio foglio_sisma(const dati_sismici& dati, const figure_sismiche& figure, flo
     r = c.note(r, ridotto) + 1;
   r = c.note(r, fattori_sismici(dati)) + 1;
   if (!solo_spinta(dati)) r = resistenze(c, r) + 1;
-  r = c.note(r, regola_sismica) + 1;
+  r = c.note(r, regola_sismica_di(o)) + 1;
   for (std::size_t k = 0; k + 1 < sisma.casi.size(); k += 2)
-    r = caso(c, r, dati, figure.coefficienti.azione, sisma.casi[k], sisma.casi[k + 1], h) + 1;
+    r = caso(c, r, dati, figure.coefficienti.azione, sisma.casi[k], sisma.casi[k + 1], h,
+             o.fessure_piene) +
+        1;
   return finito(std::move(f));
 }

@@ -5,6 +5,7 @@
 #include <variant>
 #include <vector>
 
+#include "model/opzioni_calcolo.h"
 #include "model/sisma.h"
 #include "model/sito.h"
 #include "model/stratigrafia.h"
@@ -91,6 +92,12 @@ esito_sismico calcola_combinazione_sismica(const stratigrafia& caratteristici,
                                            const coefficienti_sismici& muro,
                                            const std::optional<coefficienti_sismici>& ribaltamento,
                                            double psi2);
+// The same with the layers computed again with the pi of o, and the cracks
+// as o takes them.
+esito_sismico calcola_combinazione_sismica(const stratigrafia& caratteristici,
+                                           const coefficienti_sismici& muro,
+                                           const std::optional<coefficienti_sismici>& ribaltamento,
+                                           double psi2, const opzioni_di_calcolo& o);
 
 // The seismic figures of a request: the coefficients of its cases and the
 // combination they give.
@@ -102,5 +109,7 @@ struct figure_sismiche {
 // calcola_combinazione_sismica of caratteristici with the coefficients and
 // psi2 of d.
 figure_sismiche calcola_sisma_dei_dati(const stratigrafia& caratteristici, const dati_sismici& d);
+figure_sismiche calcola_sisma_dei_dati(const stratigrafia& caratteristici, const dati_sismici& d,
+                                       const opzioni_di_calcolo& o);
 
 #endif  // SPINTA_MODEL_COMBINAZIONE_SISMICA_H_

@@ -8,6 +8,7 @@
 #include "model/fattori.h"
 #include "model/identificazione.h"
 #include "model/muro.h"
+#include "model/opzioni_calcolo.h"
 #include "model/pressione.h"
 #include "model/stratigrafia.h"
 
@@ -22,15 +23,6 @@
 struct sezioni_richieste {
   bool ntc = false;                   // the design values under NTC 2018
   std::optional<dati_sismici> sisma;  // the seismic thrust
-};
-
-// How every figure of a request is computed: the value of pi that converts
-// each angle, and whether the tension cracks are taken dry or full of water.
-// A layer file's documents keep 3.14, the value its stored results were
-// computed with.
-struct opzioni_di_calcolo {
-  pi_greco pi = pi_greco::tre_e_quattordici;
-  bool fessure_piene = false;
 };
 
 // A cantilever wall on its foundation soil, when the request has one.

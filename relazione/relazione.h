@@ -31,9 +31,13 @@ struct figure_relazione {
   std::vector<figure_programma> validazione;
 };
 
-// The figures of l's report. A seismic case without equilibrium, or an
-// undrained layer, which has none at all, is one of the figures: the
-// report is written all the same, and avvisi_della_relazione names it.
+// The figures of l's report, computed as l.calcolo asks: whatever is
+// computed again from the layers' data (S(0), the design layers, the
+// seismic combination's layers) with its pi, to which the layers' own
+// results belong, and the cracks dry or full of water. A seismic case
+// without equilibrium, or an undrained layer, which has none at all, is one
+// of the figures: the report is written all the same, and
+// avvisi_della_relazione names it.
 figure_relazione figure_della_relazione(const lavoro& l);
 
 // What the report of figures f warns of, one line each, without a line end:
@@ -51,9 +55,11 @@ struct documento {
 // (program, date, title when there is one, file, as l.id gives them), then
 // the sections "Dati" (q and how it was obtained, the number of layers, the
 // height of retained soil, the layers' data, a legend), "Metodo e ipotesi"
-// (the formulas and the hypotheses), "Risultati per strato" (the stresses
-// at each layer's top and bottom, the crack, the thrust and its parts, where
-// it acts, a legend) and "Spinta sul muro" (the total thrust split into the
+// (the formulas and the hypotheses, which say which pi the figures take
+// and whether the cracks are dry, or state the rule of the water in them
+// and list the thrust it adds per tension zone), "Risultati per strato"
+// (the stresses at each layer's top and bottom, the crack, the thrust and
+// its parts, where it acts, a legend) and "Spinta sul muro" (the total thrust split into the
 // parts of the soil, the surcharge and the water, with their heights and
 // moments, a legend, S(0), the resultant's height and the overturning
 // moment; its last line says that the figures so far are characteristic

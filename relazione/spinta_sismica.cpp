@@ -193,9 +193,11 @@ std::string tabella_pressioni(const caso_sismico& piu, const caso_sismico& meno)
 // Called with at least one direction figured. S and M are the static thrust
 // of the same layers in both directions: a direction without equilibrium
 // still shows them, from the other.
-std::string tabella_spinte(const caso_sismico& piu, const caso_sismico& meno) {
+std::string tabella_spinte(const caso_sismico& piu, const caso_sismico& meno, bool fessure_piene) {
   std::vector<riga> righe{{"", std::string(versi[0]), std::string(versi[1])}};
   for (std::string_view r : righe_spinte_sismiche) righe.push_back({std::string(r)});
+  if (fessure_piene)
+    for (std::string_view r : righe_fessure_sismiche) righe.push_back({std::string(r)});
   const sisma_muro& calcolato = muro_di(piu) != nullptr ? *muro_di(piu) : *muro_di(meno);
   for (const caso_sismico* c : {&piu, &meno}) {
     const sisma_muro* m = muro_di(*c);
@@ -204,6 +206,7 @@ std::string tabella_spinte(const caso_sismico& piu, const caso_sismico& meno) {
       righe[2].push_back(d2(calcolato.momento_statico));
       for (std::size_t k = 3; k < righe.size(); ++k)
         righe[k].emplace_back(k == 3 ? nessun_equilibrio : senza_valore);
+      if (fessure_piene) righe[7].back() = d2(calcolato.fessure_statiche.totale.spinta);
       continue;
     }
     righe[1].push_back(d2(m->spinta_statica));
@@ -212,6 +215,9 @@ std::string tabella_spinte(const caso_sismico& piu, const caso_sismico& meno) {
     righe[4].push_back(d2(m->incremento));
     righe[5].push_back(altezza_o_non_definita(m->altezza, m->spinta));
     righe[6].push_back(d2(m->momento));
+    if (!fessure_piene) continue;
+    righe[7].push_back(d2(m->fessure_statiche.totale.spinta));
+    righe[8].push_back(d2(m->fessure.totale.spinta));
   }
   return tabella_allineata(righe);
 }
@@ -230,11 +236,11 @@ std::string angoli_del_rifiuto(const sisma_rifiutato& r) {
 }
 
 std::string caso(const dati_sismici& d, const std::optional<azione_del_sito>& azione,
-                 const caso_sismico& piu, const caso_sismico& meno) {
+                 const caso_sismico& piu, const caso_sismico& meno, bool fessure_piene) {
   std::string testo = "\n" + titolo_caso(d, azione, piu.di) + "\n";
   if (muro_di(piu) != nullptr || muro_di(meno) != nullptr)
     testo += tabella_angoli(piu, meno) + "\n" + tabella_pressioni(piu, meno) + "\n" +
-             tabella_spinte(piu, meno);
+             tabella_spinte(piu, meno, fessure_piene);
   return testo + esito_dei_versi(piu, meno);
 }
 
@@ -361,6 +367,39 @@ const std::string_view regola_sismica =
     "  spinta statica agisce più in basso, come per pressioni che crescono con la\n"
     "  profondità.\n";
 
+std::string regola_sismica_di(const opzioni_di_calcolo& o) {
+  std::string testo(regola_sismica);
+  const auto sostituisci = [&testo](std::string_view da, std::string_view a) {
+    testo.replace(testo.find(da), da.size(), a);
+  };
+  if (o.pi == pi_greco::esatto) {
+    sostituisci("(π = 3.14) è il coefficiente", "(π esatto) è il coefficiente");
+    sostituisci("Nelle tabelle θ e φ* sono in gradi con il valore esatto di π, non con 3.14.\n",
+                "Nelle tabelle θ e φ* sono in gradi.\n");
+  }
+  if (o.fessure_piene)
+    sostituisci(
+        "L'incremento è ΔS = S_E − S, con S e il suo momento M quelli della spinta\n"
+        "statica degli stessi strati; il momento rispetto alla base è\n"
+        "M_E = M + ΔS · H / 2, con H l'altezza del terreno sostenuto, e l'altezza della\n"
+        "risultante sulla base M_E / S_E. Dove in uno strato φ* < θ non c'è equilibrio\n"
+        "limite: quel verso di quel caso non ha spinta sismica, e gli altri sono\n"
+        "calcolati. La spinta sismica di uno strato non drenato (φ = 0) non è trattata.\n",
+        "Le fessure sono piene d'acqua: S, la spinta statica degli stessi strati, con il\n"
+        "suo momento M, comprende l'acqua W nelle zone di trazione delle pressioni\n"
+        "statiche, e S_E l'acqua W_E nelle zone di trazione di σ_AE, per la stessa regola\n"
+        "(γw · (z − z_t) dal tetto z_t di ogni zona, ½ · γw · d² a d/3 sopra il suo fondo).\n"
+        "L'acqua non è un incremento sismico: l'incremento è quello del solo terreno,\n"
+        "ΔS = (S_E − W_E) − (S − W), lo stesso che con le fessure asciutte, e il momento\n"
+        "rispetto alla base è M_E = M − M_W + ΔS · H / 2 + M_W_E, con ogni acqua nel\n"
+        "punto delle sue zone e H l'altezza del terreno sostenuto; l'altezza della\n"
+        "risultante sulla base è M_E / S_E. Dove in uno strato φ* < θ non c'è\n"
+        "equilibrio limite: quel verso di quel caso non ha spinta sismica, e gli altri\n"
+        "sono calcolati. La spinta sismica di uno strato non drenato (φ = 0) non è\n"
+        "trattata.\n");
+  return testo;
+}
+
 std::string_view nome_verifica_sismica(verifica v) {
   switch (v) {
     case verifica::carico_limite:
@@ -421,7 +460,7 @@ std::string non_calcolata(const sisma_rifiutato& r) {
 }
 
 std::string sezione_spinta_sismica(const stratigrafia& caratteristici, const dati_sismici& dati,
-                                   const figure_sismiche& figure) {
+                                   const figure_sismiche& figure, const opzioni_di_calcolo& o) {
   const esito_sismico& esito = figure.esito;
   const char* apertura = del_progettista(dati) != nullptr
                              ? "Coefficienti sismici dati dal progettista:\n"
@@ -438,9 +477,10 @@ std::string sezione_spinta_sismica(const stratigrafia& caratteristici, const dat
     testo += "\n" + ridotto;
   testo += "\n" + fattori_sismici(dati);
   if (!solo_spinta(dati)) testo += "\n" + tabella_resistenze();
-  testo += "\n" + std::string(regola_sismica);
+  testo += "\n" + regola_sismica_di(o);
   for (std::size_t k = 0; k + 1 < sisma.casi.size(); k += 2)
-    testo += caso(dati, figure.coefficienti.azione, sisma.casi[k], sisma.casi[k + 1]);
+    testo +=
+        caso(dati, figure.coefficienti.azione, sisma.casi[k], sisma.casi[k + 1], o.fessure_piene);
   return testo;
 }
 

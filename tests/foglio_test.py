@@ -454,6 +454,43 @@ def controlla_riproducibile(spinta, cartella):
         controlla(cella == data, f"SOURCE_DATE_EPOCH={epoca}: the Data cell {cella!r}")
 
 
+def controlla_opzioni(spinta, cartella, file_prova):
+    """A sand over a clay cracked at its top, with pi itself and the crack
+    full of water: the workbook's figures are the report's with the same
+    options, and the total of "Strati" adds the crack's water, as a number,
+    to the sum of the layers."""
+    import openpyxl
+    nome, opzioni = "sabbia_su_argilla", ["--pi-esatto", "--fessure-piene"]
+    shutil.copy(os.path.join(file_prova, nome + ".dat"), cartella)
+    percorso = scrivi_cartella(spinta, cartella, nome, opzioni=opzioni)
+    esito = esegui(spinta, ["relazione", "--csv", nome + ".dat", *opzioni], cartella)
+    controlla(esito.returncode == 0, esito.stderr)
+    righe = list(csv.DictReader(esito.stdout.decode().splitlines()))
+    totale = [r for r in righe if r["tipo"] == "totale"][0]
+    parti = {r["nome"]: r for r in righe if r["tipo"] == "parte"}
+    strati = [r for r in righe if r["tipo"] == "strato"]
+    formule = openpyxl.load_workbook(percorso)
+    valori = openpyxl.load_workbook(percorso, data_only=True)
+    f_strati, v_strati = formule["Strati"], valori["Strati"]
+    teste = colonne(f_strati)
+    k_s = teste[nome_colonna(teste, "S [")]
+    k_ka = teste[nome_colonna(teste, "ka")]
+    for i, s in enumerate(strati):
+        controlla(float32(v_strati.cell(4 + i, k_ka).value) == float32(s["ka[-]"]),
+                  f"{nome}: ka of layer {i + 1} with pi itself")
+    r = 4 + len(strati)
+    somma, acqua = f_strati.cell(r, k_s).value.split(")+")
+    controlla(somma.startswith("=SUM("), f"{nome}: the total {somma!r}")
+    strati_sommati = sum(v_strati.cell(4 + i, k_s).value for i in range(len(strati)))
+    uguale(strati_sommati + float(acqua), float(totale["spinta[kN/m]"]), f"{nome} total's formula")
+    uguale(v_strati.cell(r, k_s).value, float(totale["spinta[kN/m]"]), f"{nome} total")
+    spinta_v = valori["Spinta"]
+    for parte, etichetta in (("terreno", "S_terreno"), ("sovraccarico", "S_sovraccarico"),
+                             ("acqua", "S_acqua")):
+        uguale(spinta_v.cell(riga_di(spinta_v, etichetta), 2).value,
+               float(parti[parte]["spinta[kN/m]"]), f"{nome} {etichetta}")
+
+
 def lettura(spinta, doc, file_prova):
     with tempfile.TemporaryDirectory() as cartella:
         for nome in prepara_insiemi(spinta, doc, file_prova, cartella):
@@ -466,6 +503,8 @@ def lettura(spinta, doc, file_prova):
         print("titles and names: cleaned once, read back as typed")
         controlla_riproducibile(spinta, cartella)
         print("SOURCE_DATE_EPOCH: the creation date, the same bytes twice")
+        controlla_opzioni(spinta, cartella, file_prova)
+        print("--pi-esatto --fessure-piene: the report's figures, the crack's water in the total")
 
 
 # The thrust report's rule, apart from the program: per layer thickness h and
