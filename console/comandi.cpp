@@ -13,6 +13,7 @@
 #include "console/comandi_comuni.h"
 #include "console/foglio_esterno.h"
 #include "console/identificazione.h"
+#include "console/lavoro_caricato.h"
 #include "console/ricalcola.h"
 #include "console/sezioni_relazione.h"
 #include "console/verifica_insieme.h"
@@ -74,9 +75,16 @@ std::vector<std::string> opzioni_foglio(const lavoro& l) {
         {"--data", id.data},
         {"--creato", std::to_string(id.istante)},
         {"--file", id.file},
-        {"--titolo", id.titolo}})
+        {"--titolo", id.titolo},
+        {"--luogo", id.opera.luogo},
+        {"--committente", id.opera.committente},
+        {"--progettista", id.opera.progettista}})
     if (!valore.empty()) opzioni.insert(opzioni.end(), {nome, valore});
   if (r.ntc) opzioni.emplace_back("--ntc");
+  if (l.natura_sovraccarico == natura_carico::permanente)
+    opzioni.emplace_back("--sovraccarico-permanente");
+  if (l.calcolo.pi == pi_greco::esatto) opzioni.emplace_back("--pi-esatto");
+  if (l.calcolo.fessure_piene) opzioni.emplace_back("--fessure-piene");
   if (r.sisma) {
     const auto sismiche = argomenti_sismici(*r.sisma);
     opzioni.insert(opzioni.end(), sismiche.begin(), sismiche.end());
@@ -91,7 +99,8 @@ int relazione(contesto& c, int argc, char* argv[]) {
                                    {"xlsx", no_argument, nullptr, opzione_xlsx},
                                    {"titolo", required_argument, nullptr, opzione_titolo},
                                    {"output", required_argument, nullptr, 'o'},
-                                   {"ntc", no_argument, nullptr, opzione_ntc}};
+                                   {"ntc", no_argument, nullptr, opzione_ntc},
+                                   {"toml", required_argument, nullptr, opzione_toml}};
   static const std::vector<option> lunghe = con_opzioni_sismiche(proprie);
   const auto a = leggi_argomenti(c, argc, argv, lunghe.data(), ":o:");
   if (!a) return esito_uso;
@@ -105,19 +114,16 @@ int relazione(contesto& c, int argc, char* argv[]) {
         c, a->csv ? "--titolo non vale con --csv"
                   : "--titolo non vale con -o " + mostrabile(*a->uscita) + ", una tabella CSV");
   }
-  const auto richieste = leggi_sezioni_richieste(c, *a);
-  if (!richieste) return esito_uso;
+  int esito = esito_riuscito;
+  const auto caricato = carica_lavoro(c, *a, esito);
+  if (!caricato) return esito;
+  const lavoro& l = caricato->l;
   const std::string& nome = a->file[0];
-  auto insieme = leggi_insieme(c, nome);
-  if (!insieme.letto) return esito_fallito;
-  const lavoro l = lavoro_di(identifica(mostrabile(a->titolo), nome_mostrato(nome)),
-                             stratigrafia_del_file(std::move(insieme.strati)), *richieste);
-  if (!documento_ammesso(c, l.strati, nome)) return esito_fallito;
   if (!uscita_ammessa(c, nome, a->uscita, genere_uscita::documento)) return esito_fallito;
   if (f == forma_documento::xlsx) {
     // the seismic warnings before the writer runs, as before any document
     avvisa(c, avvisi_della_relazione(figure_della_relazione(l)), nome);
-    return relazione_xlsx(c, opzioni_foglio(l), insieme.testo, *a->uscita);
+    return relazione_xlsx(c, opzioni_foglio(l), caricato->testo_strati, *a->uscita);
   }
   const documento d = f == forma_documento::csv ? relazione_in_csv(l) : relazione_in_testo(l);
   avvisa(c, d.avvisi, nome);
@@ -127,7 +133,8 @@ int relazione(contesto& c, int argc, char* argv[]) {
 int diagramma(contesto& c, int argc, char* argv[]) {
   static const option proprie[] = {{"output", required_argument, nullptr, 'o'},
                                    {"titolo", required_argument, nullptr, opzione_titolo},
-                                   {"ntc", no_argument, nullptr, opzione_ntc}};
+                                   {"ntc", no_argument, nullptr, opzione_ntc},
+                                   {"toml", required_argument, nullptr, opzione_toml}};
   static const std::vector<option> lunghe = con_opzioni_sismiche(proprie);
   const auto a = leggi_argomenti(c, argc, argv, lunghe.data(), ":o:");
   if (!a) return esito_uso;
@@ -140,12 +147,11 @@ int diagramma(contesto& c, int argc, char* argv[]) {
     return errore_uso(c, "il diagramma non ha la spinta sismica: " +
                              nome_opzione_sismica(a->sismiche.front().codice) +
                              " vale solo per relazione");
+  int esito = esito_riuscito;
+  const auto caricato = carica_lavoro(c, *a, esito);
+  if (!caricato) return esito;
+  const lavoro& l = caricato->l;
   const std::string& nome = a->file[0];
-  auto insieme = leggi_insieme(c, nome);
-  if (!insieme.letto) return esito_fallito;
-  const lavoro l = lavoro_di(identifica(mostrabile(a->titolo), nome_mostrato(nome)),
-                             stratigrafia_del_file(std::move(insieme.strati)));
-  if (!documento_ammesso(c, l.strati, nome)) return esito_fallito;
   if (!uscita_ammessa(c, nome, a->uscita, genere_uscita::documento)) return esito_fallito;
   const esito_diagramma d = diagramma_svg(l);
   if (!d.errore.empty()) {

@@ -14,7 +14,22 @@ namespace {
 
 // The options' codes, past every character code.
 namespace opzione {
-enum : int { uscita = 1000, programma, data, creato, file, titolo, ntc, genitore };
+enum : int {
+  uscita = 1000,
+  programma,
+  data,
+  creato,
+  file,
+  titolo,
+  ntc,
+  genitore,
+  luogo,
+  committente,
+  progettista,
+  permanente,
+  pi_esatto,
+  fessure_piene,
+};
 }  // namespace opzione
 
 const option proprie[] = {{"uscita", required_argument, nullptr, opzione::uscita},
@@ -24,7 +39,13 @@ const option proprie[] = {{"uscita", required_argument, nullptr, opzione::uscita
                           {"file", required_argument, nullptr, opzione::file},
                           {"titolo", required_argument, nullptr, opzione::titolo},
                           {"ntc", no_argument, nullptr, opzione::ntc},
-                          {"genitore", required_argument, nullptr, opzione::genitore}};
+                          {"genitore", required_argument, nullptr, opzione::genitore},
+                          {"luogo", required_argument, nullptr, opzione::luogo},
+                          {"committente", required_argument, nullptr, opzione::committente},
+                          {"progettista", required_argument, nullptr, opzione::progettista},
+                          {"sovraccarico-permanente", no_argument, nullptr, opzione::permanente},
+                          {"pi-esatto", no_argument, nullptr, opzione::pi_esatto},
+                          {"fessure-piene", no_argument, nullptr, opzione::fessure_piene}};
 // the seismic ones from the table that spinta writes them by
 const std::vector<option> lunghe = con_opzioni_sismiche(proprie);
 
@@ -70,6 +91,15 @@ bool prendi(int c, const std::string& valore, lettura& l) {
     case opzione::titolo:
       r.chiesto.id.titolo = valore;
       return true;
+    case opzione::luogo:
+      r.chiesto.id.opera.luogo = valore;
+      return true;
+    case opzione::committente:
+      r.chiesto.id.opera.committente = valore;
+      return true;
+    case opzione::progettista:
+      r.chiesto.id.opera.progettista = valore;
+      return true;
     case opzione::creato: {
       const auto s = intero(valore, 0, ultimo_istante);
       r.chiesto.id.istante = static_cast<std::time_t>(s.value_or(0));
@@ -88,6 +118,26 @@ bool prendi(int c, const std::string& valore, lettura& l) {
   }
 }
 
+// Takes option c when it is one without a value; false when it is not.
+bool prendi_bandiera(int c, lavoro& chiesto) {
+  switch (c) {
+    case opzione::ntc:
+      chiesto.sezioni.ntc = true;
+      return true;
+    case opzione::permanente:
+      chiesto.natura_sovraccarico = natura_carico::permanente;
+      return true;
+    case opzione::pi_esatto:
+      chiesto.calcolo.pi = pi_greco::esatto;
+      return true;
+    case opzione::fessure_piene:
+      chiesto.calcolo.fessure_piene = true;
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
 std::variant<richiesta, std::string> leggi_richiesta(int argc, char* argv[]) {
@@ -99,10 +149,7 @@ std::variant<richiesta, std::string> leggi_richiesta(int argc, char* argv[]) {
     if (c == '?' || c == ':')
       return "opzione sconosciuta o senza valore: " + mostrabile(argv[optind > 1 ? optind - 1 : 1]);
     if (!viste.insert(c).second) return "opzione ripetuta: " + nome_di(c);
-    if (c == opzione::ntc) {
-      l.r.chiesto.sezioni.ntc = true;
-      continue;
-    }
+    if (prendi_bandiera(c, l.r.chiesto)) continue;
     const std::string valore = optarg != nullptr ? optarg : "";
     if (!prendi(c, valore, l))
       return "valore non valido per " + nome_di(c) + ": " + mostrabile(valore);

@@ -17,7 +17,10 @@
 //   --creato SECONDI    the creation time: decimal digits, up to the end of
 //                       the year 9999 (the four digits of a date); without
 //                       it, now
+//   --luogo L, --committente C, --progettista P   texts of the heading
 //   --ntc
+//   --sovraccarico-permanente   the surcharge is permanent (G2), not variable
+//   --pi-esatto, --fessure-piene   the computation options (model/lavoro.h)
 //   the seismic options of relazione/opzioni_sismiche.h, read and checked
 //                       by leggi_opzioni_sismiche as spinta reads them
 //   --genitore PID      the process that starts the writer: when it is no

@@ -1,0 +1,31 @@
+#ifndef SPINTA_FILES_LAVORO_DEL_FILE_H_
+#define SPINTA_FILES_LAVORO_DEL_FILE_H_
+
+#include <string>
+
+#include "files/file_lavoro.h"
+#include "model/lavoro.h"
+
+// From a job file as read to the request its documents are made from.
+
+// The request of d, a job that leggi_lavoro accepted, with id's program,
+// date, moment and file and d's identification (made safe to show): the
+// layers cut at the water table (taglia_alla_falda) and computed by
+// calcola's rule under the declared surcharge with the job's pi, each result
+// then held as the six decimals of a layer file hold it, so that the job's
+// documents are those of the layer file spinta strati writes from it; the
+// surcharge's nature; the design section as [calcolo] ntc asks; [sisma] as
+// dati_sismici, kv 0.5 kh where not given, psi2 the declared one of a
+// variable load (1, and not given, when absent or for a permanent load,
+// which the seismic combination takes in full); pi and the cracks' water
+// from [calcolo]; and the declarations in l.dichiarato, every source the
+// file.
+lavoro lavoro_del_file(const lavoro_dichiarato& d, identificazione id);
+
+// The layer file of the request l of a job: its records, with the results
+// computed again as the menu computes them (pi 3.14, whatever the job's),
+// under l's surcharge, in the text that the menu's save writes; the menu
+// and every layer-file document then agree with it.
+std::string testo_strati_del_lavoro(const lavoro& l);
+
+#endif  // SPINTA_FILES_LAVORO_DEL_FILE_H_
