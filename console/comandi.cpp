@@ -11,6 +11,7 @@
 
 #include "console/bersaglio.h"
 #include "console/comandi_comuni.h"
+#include "console/conversioni.h"
 #include "console/foglio_esterno.h"
 #include "console/identificazione.h"
 #include "console/lavoro_caricato.h"
@@ -200,6 +201,11 @@ constexpr uso usi_ricalcola[] = {{"spinta ricalcola FILE.dat [--sovraccarico Q] 
                                   "ricalcola i risultati dai dati degli strati;\n"
                                   "senza -o non scrive nessun file, e con\n"
                                   "-o FILE.dat (lo stesso file) lo sostituisce"}};
+constexpr uso usi_lavoro[] = {{"spinta lavoro FILE.dat [-o OUT.toml]",
+                               "il file di lavoro di un file di strati"}};
+constexpr uso usi_strati[] = {{"spinta strati FILE.toml [-o OUT.dat]",
+                               "il file di strati di un file di lavoro,\n"
+                               "che il menu carica"}};
 constexpr uso usi_aiuto[] = {{"spinta --help | -h", "questo aiuto"}};
 constexpr uso usi_versione[] = {{"spinta --version", "la versione"}};
 
@@ -209,6 +215,8 @@ constexpr comando comandi[] = {
     {"relazione", "", usi_relazione, relazione},
     {"diagramma", "", usi_diagramma, diagramma},
     {"ricalcola", "", usi_ricalcola, comando_ricalcola},
+    {"lavoro", "", usi_lavoro, comando_lavoro},
+    {"strati", "", usi_strati, comando_strati},
     {"--help", "-h", usi_aiuto, aiuto},
     {"--version", "", usi_versione, versione},
 };

@@ -7,6 +7,7 @@
 #include "model/pressione.h"
 #include "model/ricalcolo.h"
 #include "model/taglio_falda.h"
+#include "numeri/piu_breve.h"
 #include "numeri/testo.h"
 
 namespace {
@@ -96,4 +97,16 @@ lavoro lavoro_del_file(const lavoro_dichiarato& d, identificazione id) {
 
 std::string testo_strati_del_lavoro(const lavoro& l) {
   return testo_file_strati(ricalcolata(l.strati.strati, l.strati.sovraccarico).strati);
+}
+
+std::string testo_lavoro_di_strati(std::span<const terreno> strati, float sovraccarico,
+                                   std::string_view commento) {
+  std::string t = "# " + std::string(commento) + "\n\n[sovraccarico]\nvalore = " +
+                  piu_breve(sovraccarico) + "\ntipo = \"variabile\"\n";
+  for (const terreno& s : strati) {
+    t += "\n[[strato]]\nspessore = " + piu_breve(s.potenza) + "\ngamma = " + piu_breve(s.gamma) +
+         "\nc = " + piu_breve(s.coesione) + "\nphi = " + piu_breve(s.attrito) + "\n";
+    if (s.sotto_falda != 0) t += "sotto_falda = true\n";
+  }
+  return t + "\n[calcolo]\npi = \"3.14\"\n";
 }

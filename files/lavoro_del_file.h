@@ -1,7 +1,9 @@
 #ifndef SPINTA_FILES_LAVORO_DEL_FILE_H_
 #define SPINTA_FILES_LAVORO_DEL_FILE_H_
 
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "files/file_lavoro.h"
 #include "model/lavoro.h"
@@ -27,5 +29,16 @@ lavoro lavoro_del_file(const lavoro_dichiarato& d, identificazione id);
 // under l's surcharge, in the text that the menu's save writes; the menu
 // and every layer-file document then agree with it.
 std::string testo_strati_del_lavoro(const lavoro& l);
+
+// The job file of a layer file's records strati (layer 1 first) under
+// their derived surcharge sovraccarico, as spinta lavoro writes it: the
+// comment line "# " commento, [sovraccarico] with the value as a variable
+// load, one [[strato]] per record with spessore, gamma, c, phi and
+// sotto_falda = true where the record is under the water table, and
+// [calcolo] pi = "3.14", so that its documents are the layer file's. Every
+// number in the shortest text that reads back as the same float; commento
+// is one line, safe to show.
+std::string testo_lavoro_di_strati(std::span<const terreno> strati, float sovraccarico,
+                                   std::string_view commento);
 
 #endif  // SPINTA_FILES_LAVORO_DEL_FILE_H_
