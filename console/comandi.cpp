@@ -196,13 +196,15 @@ constexpr uso usi_relazione[] = {
      "con la spinta sismica, kh dal sito"},
 };
 constexpr uso usi_diagramma[] = {{"spinta diagramma FILE.dat [--titolo TESTO] [-o OUT.svg]",
-                                  "il diagramma delle pressioni in SVG"}};
+                                  "il diagramma delle pressioni in SVG"},
+                                 {"spinta relazione|diagramma ... FILE.toml | --toml -",
+                                  "gli stessi documenti da un file di lavoro"}};
 constexpr uso usi_ricalcola[] = {{"spinta ricalcola FILE.dat [--sovraccarico Q] [-o OUT.dat]",
                                   "ricalcola i risultati dai dati degli strati;\n"
                                   "senza -o non scrive nessun file, e con\n"
                                   "-o FILE.dat (lo stesso file) lo sostituisce"}};
-constexpr uso usi_lavoro[] = {{"spinta lavoro FILE.dat [-o OUT.toml]",
-                               "il file di lavoro di un file di strati"}};
+constexpr uso usi_lavoro[] = {
+    {"spinta lavoro FILE.dat [-o OUT.toml]", "il file di lavoro di un file di strati"}};
 constexpr uso usi_strati[] = {{"spinta strati FILE.toml [-o OUT.dat]",
                                "il file di strati di un file di lavoro,\n"
                                "che il menu carica"}};
@@ -224,6 +226,11 @@ constexpr comando comandi[] = {
 // What follows the commands in the help.
 constexpr std::string_view note_aiuto =
     "FILE.dat è un file di strati salvato con la scelta 4; - legge lo standard input.\n"
+    "FILE.toml è un file di lavoro (un nome che finisce con .toml; --toml - lo legge\n"
+    "dallo standard input): i dati del muro dichiarati in TOML, senza risultati. Per\n"
+    "un file di lavoro un'opzione data sulla riga di comando vale al posto della sua\n"
+    "chiave: --titolo, --ntc, --psi2, e un'opzione sismica al posto di tutto [sisma].\n"
+    "lavoro e strati scrivono soltanto file nuovi.\n"
     "-o - scrive sullo standard output. Un documento non sovrascrive mai un file di\n"
     "strati, nemmeno danneggiato (uno che comincia con una riga STRATO o END), e\n"
     "ricalcola -o soltanto un file di strati. Nessun documento va in un file .dat o\n"

@@ -101,8 +101,9 @@ std::string testo_strati_del_lavoro(const lavoro& l) {
 
 std::string testo_lavoro_di_strati(std::span<const terreno> strati, float sovraccarico,
                                    std::string_view commento) {
-  std::string t = "# " + std::string(commento) + "\n\n[sovraccarico]\nvalore = " +
-                  piu_breve(sovraccarico) + "\ntipo = \"variabile\"\n";
+  std::string t = "# " + std::string(commento) +
+                  "\n\n[sovraccarico]\nvalore = " + piu_breve(sovraccarico) +
+                  "\ntipo = \"variabile\"\n";
   for (const terreno& s : strati) {
     t += "\n[[strato]]\nspessore = " + piu_breve(s.potenza) + "\ngamma = " + piu_breve(s.gamma) +
          "\nc = " + piu_breve(s.coesione) + "\nphi = " + piu_breve(s.attrito) + "\n";
