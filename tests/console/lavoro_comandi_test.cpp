@@ -252,6 +252,22 @@ TEST_F(Lavoro, LayerFileToJobFileAndBack) {
   EXPECT_GE(rifiutati, 3);  // the three files of the old rules
 }
 
+// The README's quick start: the shipped example reads, with every section it
+// asks for, and its layers convert to a layer file that the documents take.
+TEST_F(Lavoro, TheShippedExampleJobFile) {
+  const std::string esempio = (fs::path(SPINTA_DOC) / "esempio.toml").string();
+  const auto r = esegui({"relazione", esempio});
+  ASSERT_EQ(r.stato, 0) << r.errori;
+  EXPECT_EQ(r.errori, "");
+  for (const char* atteso :
+       {"Titolo:       Muro di sostegno, via Roma\n", "Progettista:  Ing. Maria Bianchi\n",
+        "Valori di progetto (NTC 2018)", "Spinta sismica", "dato (ag nel file)", "ghiaia sabbiosa"})
+    EXPECT_NE(r.uscita.find(atteso), std::string::npos) << atteso;
+  const auto strati = esegui({"strati", esempio, "-o", "esempio.dat"});
+  ASSERT_EQ(strati.stato, 0) << strati.errori;
+  EXPECT_EQ(esegui({"relazione", "esempio.dat"}).stato, 0);
+}
+
 TEST_F(Lavoro, JobFileOnStandardInputAndEitherWayOnStandardOutput) {
   const auto da_ingresso = esegui({"relazione", "--csv", "--toml", "-"}, esempio_lavoro);
   EXPECT_EQ(da_ingresso.stato, 0) << da_ingresso.errori;
