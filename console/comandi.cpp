@@ -89,6 +89,8 @@ std::vector<std::string> opzioni_foglio(const lavoro& l) {
   if (r.sisma) {
     const auto sismiche = argomenti_sismici(*r.sisma);
     opzioni.insert(opzioni.end(), sismiche.begin(), sismiche.end());
+    if (r.sisma->dal_file) opzioni.emplace_back("--sisma-dal-file");
+    if (r.sisma->psi2_dal_file) opzioni.emplace_back("--psi2-dal-file");
   }
   return opzioni;
 }

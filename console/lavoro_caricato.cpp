@@ -137,7 +137,11 @@ std::optional<lavoro> leggi_file_di_lavoro(contesto& c, const std::string& nome)
     errore(c.err, letto.errore->messaggio());
     return std::nullopt;
   }
-  return lavoro_del_file(letto.dati, identifica("", mostrato));
+  lavoro l = lavoro_del_file(letto.dati, identifica("", mostrato));
+  // The reader holds every value in its range, but not their products: a
+  // stack of layers can still overflow a stress.
+  if (!ricalcolo_ammesso(c, l.strati.strati, nome, l.strati.sovraccarico)) return std::nullopt;
+  return l;
 }
 
 std::optional<lavoro_caricato> carica_lavoro(contesto& c, const argomenti& a, int& esito) {

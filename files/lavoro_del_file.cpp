@@ -16,6 +16,9 @@ namespace {
 // back, the inputs left as they are.
 void come_nel_file(std::vector<terreno>& strati) {
   const strati_letti salvati = leggi_file_strati(testo_file_strati(strati));
+  // a result that is not finite has no text that reads back; it stays as
+  // computed, for the caller's check to refuse
+  if (!salvati.errore.riuscito()) return;
   for (std::size_t i = 0; i < strati.size(); ++i) {
     const terreno& s = salvati.strati[i];
     strati[i].ka = s.ka;

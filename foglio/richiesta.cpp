@@ -29,6 +29,8 @@ enum : int {
   permanente,
   pi_esatto,
   fessure_piene,
+  sisma_dal_file,
+  psi2_dal_file,
 };
 }  // namespace opzione
 
@@ -45,7 +47,9 @@ const option proprie[] = {{"uscita", required_argument, nullptr, opzione::uscita
                           {"progettista", required_argument, nullptr, opzione::progettista},
                           {"sovraccarico-permanente", no_argument, nullptr, opzione::permanente},
                           {"pi-esatto", no_argument, nullptr, opzione::pi_esatto},
-                          {"fessure-piene", no_argument, nullptr, opzione::fessure_piene}};
+                          {"fessure-piene", no_argument, nullptr, opzione::fessure_piene},
+                          {"sisma-dal-file", no_argument, nullptr, opzione::sisma_dal_file},
+                          {"psi2-dal-file", no_argument, nullptr, opzione::psi2_dal_file}};
 // the seismic ones from the table that spinta writes them by
 const std::vector<option> lunghe = con_opzioni_sismiche(proprie);
 
@@ -70,6 +74,8 @@ std::optional<long long> intero(const std::string& testo, long long minimo, long
 struct lettura {
   richiesta r;
   std::vector<opzione_data> sismiche;
+  bool sisma_dal_file = false;
+  bool psi2_dal_file = false;
 };
 
 // Takes the value of option c; false when it is not one.
@@ -138,6 +144,17 @@ bool prendi_bandiera(int c, lavoro& chiesto) {
   }
 }
 
+// Marks where the seismic data came from; true when a mark has no data to
+// go to.
+bool dati_del_file(lettura& l) {
+  auto& sisma = l.r.chiesto.sezioni.sisma;
+  if (!sisma) return l.sisma_dal_file || l.psi2_dal_file;
+  if (l.psi2_dal_file && !sisma->psi2_dato) return true;
+  sisma->dal_file = l.sisma_dal_file;
+  sisma->psi2_dal_file = l.psi2_dal_file;
+  return false;
+}
+
 }  // namespace
 
 std::variant<richiesta, std::string> leggi_richiesta(int argc, char* argv[]) {
@@ -150,6 +167,10 @@ std::variant<richiesta, std::string> leggi_richiesta(int argc, char* argv[]) {
       return "opzione sconosciuta o senza valore: " + mostrabile(argv[optind > 1 ? optind - 1 : 1]);
     if (!viste.insert(c).second) return "opzione ripetuta: " + nome_di(c);
     if (prendi_bandiera(c, l.r.chiesto)) continue;
+    if (c == opzione::sisma_dal_file || c == opzione::psi2_dal_file) {
+      (c == opzione::sisma_dal_file ? l.sisma_dal_file : l.psi2_dal_file) = true;
+      continue;
+    }
     const std::string valore = optarg != nullptr ? optarg : "";
     if (!prendi(c, valore, l))
       return "valore non valido per " + nome_di(c) + ": " + mostrabile(valore);
@@ -160,5 +181,6 @@ std::variant<richiesta, std::string> leggi_richiesta(int argc, char* argv[]) {
   lettura_sismica letta = leggi_opzioni_sismiche(l.sismiche);
   if (!letta.errore.empty()) return letta.errore;
   l.r.chiesto.sezioni.sisma = std::move(letta.dati);
+  if (dati_del_file(l)) return "--sisma-dal-file o --psi2-dal-file senza i dati che dicono";
   return l.r;
 }

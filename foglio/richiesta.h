@@ -21,6 +21,8 @@
 //   --ntc
 //   --sovraccarico-permanente   the surcharge is permanent (G2), not variable
 //   --pi-esatto, --fessure-piene   the computation options (model/lavoro.h)
+//   --sisma-dal-file, --psi2-dal-file   the seismic data, psi2, came from a
+//                       job file (the documents say so)
 //   the seismic options of relazione/opzioni_sismiche.h, read and checked
 //                       by leggi_opzioni_sismiche as spinta reads them
 //   --genitore PID      the process that starts the writer: when it is no

@@ -410,6 +410,9 @@ TEST_F(Lavoro, BadJobFilesNameTheirPlace) {
       {"[[strato]]\nspessore = 1\ngamma = 18\nc = 0\nphi = 30\n[calcolo]\npi = 3.14\n",
        "spinta: m.toml:7:6: calcolo: pi deve essere una stringa, non un numero con la virgola\n"},
       {"[[strato]\n", "spinta: m.toml:1:"},
+      // each value in its range, their product beyond a float
+      {"[[strato]]\nspessore = 1e30\ngamma = 1e30\nc = 0\nphi = 30\n",
+       "spinta: m.toml, strato 1: sv inf non finito\n"},
   };
   for (const auto& c : casi) {
     scrivi_tutto(file("m.toml"), c.testo);

@@ -34,6 +34,21 @@ TEST(RichiestaFoglio, TheJobsIdentificationNatureAndOptions) {
   EXPECT_TRUE(l.calcolo.fessure_piene);
 }
 
+TEST(RichiestaFoglio, SeismicDataFromAJobFile) {
+  const auto letta =
+      leggi({"--uscita", "x.xlsx", "--kh", "0.1", "--psi2", "0.3", "--sisma-dal-file"});
+  ASSERT_TRUE(std::holds_alternative<richiesta>(letta)) << std::get<std::string>(letta);
+  const auto& s = std::get<richiesta>(letta).chiesto.sezioni.sisma;
+  ASSERT_TRUE(s);
+  EXPECT_TRUE(s->dal_file);
+  EXPECT_FALSE(s->psi2_dal_file);  // --psi2 from the command line over the file's
+  for (const std::vector<std::string>& sbagliate :
+       {std::vector<std::string>{"--uscita", "x.xlsx", "--sisma-dal-file"},
+        {"--uscita", "x.xlsx", "--kh", "0.1", "--psi2-dal-file"}})
+    EXPECT_EQ(std::get<std::string>(leggi(sbagliate)),
+              "--sisma-dal-file o --psi2-dal-file senza i dati che dicono");
+}
+
 TEST(RichiestaFoglio, WithoutThemALayerFilesDefaults) {
   const auto letta = leggi({"--uscita", "x.xlsx"});
   ASSERT_TRUE(std::holds_alternative<richiesta>(letta));
