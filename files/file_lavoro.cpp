@@ -9,6 +9,7 @@
 #include "files/disco.h"
 #include "numeri/decimali.h"
 #include "numeri/piu_breve.h"
+#include "numeri/testo.h"
 
 // toml++ is read here only, in this one translation unit, header-only, so
 // that no shared library is linked; its errors come back as values.
@@ -327,8 +328,18 @@ void leggi_identificazione(const tabella_letta& t, dati_identificazione& id) {
                                                              {"luogo", &id.luogo},
                                                              {"committente", &id.committente},
                                                              {"progettista", &id.progettista}};
-  for (const auto& [chiave, campo] : campi)
-    if (auto s = t.testo(chiave, false)) *campo = std::move(s->valore);
+  for (const auto& [chiave, campo] : campi) {
+    auto s = t.testo(chiave, false);
+    if (!s) continue;
+    // as long as a title on the command line may be, so that every document
+    // can show it
+    const std::size_t n = caratteri(mostrabile(s->valore));
+    if (n > massimo_caratteri_identificazione)
+      t.fault(s->dove, std::string(chiave) + " di " + std::to_string(n) +
+                           " caratteri: al massimo " +
+                           std::to_string(massimo_caratteri_identificazione));
+    *campo = std::move(s->valore);
+  }
 }
 
 constexpr std::array<voce<natura_carico>, 2> nature{

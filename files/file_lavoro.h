@@ -18,7 +18,9 @@
 // real-valued key takes a TOML integer too; every number is stored as a
 // float, as a layer file's.
 
-// [identificazione]: every key optional, empty when absent.
+// [identificazione]: every key optional, empty when absent; each at most
+// massimo_caratteri_identificazione characters as a document shows it.
+inline constexpr std::size_t massimo_caratteri_identificazione = 4096;
 struct dati_identificazione {
   std::string titolo;
   std::string luogo;

@@ -266,6 +266,11 @@ TEST_F(Lavoro, TheShippedExampleJobFile) {
   const auto strati = esegui({"strati", esempio, "-o", "esempio.dat"});
   ASSERT_EQ(strati.stato, 0) << strati.errori;
   EXPECT_EQ(esegui({"relazione", "esempio.dat"}).stato, 0);
+  // the writer takes every option a job passes it: the identification, pi,
+  // where the seismic data came from
+  const auto foglio = esegui({"relazione", "--xlsx", esempio, "-o", "esempio.xlsx"});
+  ASSERT_EQ(foglio.stato, 0) << foglio.errori;
+  EXPECT_EQ(leggi_tutto(file("esempio.xlsx")).rfind("PK\x03\x04", 0), 0u);  // a zip archive
 }
 
 TEST_F(Lavoro, JobFileOnStandardInputAndEitherWayOnStandardOutput) {

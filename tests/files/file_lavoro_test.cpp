@@ -459,4 +459,21 @@ TEST(NomeDelRecord, PiecesOfACutLayerAndUnnamedLayers) {
   EXPECT_EQ(nome_del_record(d, {1, pezzo_strato::sotto_falda}), "strato 2 (sotto falda)");
 }
 
+// Every document shows the identification whole, the diagram cut: each text
+// is as long as a title on the command line may be, counted as shown.
+TEST(FileLavoro, AnIdentificationTextHasAtMost4096Characters) {
+  const std::string strato = "[[strato]]\nspessore = 1\ngamma = 18\nc = 0\nphi = 30\n";
+  const std::string lungo(4096, 'x');
+  EXPECT_FALSE(
+      leggi_lavoro("[identificazione]\nluogo = \"" + lungo + "\"\n" + strato, "m.toml").errore);
+  // 4096 "è" are 8192 bytes but 4096 characters; one more is too many
+  std::string accenti;
+  for (int i = 0; i < 4097; ++i) accenti += "è";
+  const auto l =
+      leggi_lavoro("[identificazione]\nprogettista = \"" + accenti + "\"\n" + strato, "m.toml");
+  ASSERT_TRUE(l.errore);
+  EXPECT_EQ(l.errore->messaggio(),
+            "m.toml:2:15: identificazione: progettista di 4097 caratteri: al massimo 4096");
+}
+
 }  // namespace
