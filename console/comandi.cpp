@@ -20,6 +20,7 @@
 #include "console/verifica_insieme.h"
 #include "model/lavoro.h"
 #include "model/ricalcolo.h"
+#include "numeri/piu_breve.h"
 #include "numeri/testo.h"
 #include "relazione/diagramma.h"
 #include "relazione/opzioni_sismiche.h"
@@ -81,6 +82,8 @@ std::vector<std::string> opzioni_foglio(const lavoro& l) {
         {"--committente", id.opera.committente},
         {"--progettista", id.opera.progettista}})
     if (!valore.empty()) opzioni.insert(opzioni.end(), {nome, valore});
+  if (l.dichiarato)
+    opzioni.insert(opzioni.end(), {"--sovraccarico", piu_breve(l.strati.sovraccarico)});
   if (r.ntc) opzioni.emplace_back("--ntc");
   if (l.natura_sovraccarico == natura_carico::permanente)
     opzioni.emplace_back("--sovraccarico-permanente");

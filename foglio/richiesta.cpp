@@ -31,6 +31,7 @@ enum : int {
   fessure_piene,
   sisma_dal_file,
   psi2_dal_file,
+  sovraccarico,
 };
 }  // namespace opzione
 
@@ -49,7 +50,8 @@ const option proprie[] = {{"uscita", required_argument, nullptr, opzione::uscita
                           {"pi-esatto", no_argument, nullptr, opzione::pi_esatto},
                           {"fessure-piene", no_argument, nullptr, opzione::fessure_piene},
                           {"sisma-dal-file", no_argument, nullptr, opzione::sisma_dal_file},
-                          {"psi2-dal-file", no_argument, nullptr, opzione::psi2_dal_file}};
+                          {"psi2-dal-file", no_argument, nullptr, opzione::psi2_dal_file},
+                          {"sovraccarico", required_argument, nullptr, opzione::sovraccarico}};
 // the seismic ones from the table that spinta writes them by
 const std::vector<option> lunghe = con_opzioni_sismiche(proprie);
 
@@ -97,6 +99,11 @@ bool prendi(int c, const std::string& valore, lettura& l) {
     case opzione::titolo:
       r.chiesto.id.titolo = valore;
       return true;
+    case opzione::sovraccarico: {
+      const auto q = numero_nell_intervallo("--sovraccarico", valore, {0.0f, false, {}, false});
+      if (const auto* x = std::get_if<float>(&q)) r.sovraccarico = *x;
+      return r.sovraccarico.has_value();
+    }
     case opzione::luogo:
       r.chiesto.id.opera.luogo = valore;
       return true;

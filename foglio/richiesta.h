@@ -21,6 +21,8 @@
 //   --ntc
 //   --sovraccarico-permanente   the surcharge is permanent (G2), not variable
 //   --pi-esatto, --fessure-piene   the computation options (model/lavoro.h)
+//   --sovraccarico Q    a job file's declared surcharge, >= 0, in place of
+//                       the one derived from layer 1
 //   --sisma-dal-file, --psi2-dal-file   the seismic data, psi2, came from a
 //                       job file (the documents say so)
 //   the seismic options of relazione/opzioni_sismiche.h, read and checked
@@ -31,8 +33,9 @@
 // The path to write and the request, whose layers come on standard input.
 struct richiesta {
   std::string uscita;
-  lavoro chiesto;            // sezioni.sisma given the seismic options
-  bool creato_dato = false;  // false: chiesto.id.istante is to be now
+  lavoro chiesto;                     // sezioni.sisma given the seismic options
+  bool creato_dato = false;           // false: chiesto.id.istante is to be now
+  std::optional<float> sovraccarico;  // --sovraccarico
   std::optional<pid_t> genitore;
 };
 

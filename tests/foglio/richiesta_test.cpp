@@ -20,9 +20,10 @@ std::variant<richiesta, std::string> leggi(std::vector<std::string> argomenti) {
 }
 
 TEST(RichiestaFoglio, TheJobsIdentificationNatureAndOptions) {
-  const auto letta = leggi({"--uscita", "x.xlsx", "--titolo", "Muro", "--luogo", "Vicenza",
-                            "--committente", "Comune", "--progettista", "Ing. Rossi",
-                            "--sovraccarico-permanente", "--pi-esatto", "--fessure-piene"});
+  const auto letta =
+      leggi({"--uscita", "x.xlsx", "--titolo", "Muro", "--luogo", "Vicenza", "--committente",
+             "Comune", "--progettista", "Ing. Rossi", "--sovraccarico-permanente", "--pi-esatto",
+             "--fessure-piene", "--sovraccarico", "12.5"});
   ASSERT_TRUE(std::holds_alternative<richiesta>(letta)) << std::get<std::string>(letta);
   const lavoro& l = std::get<richiesta>(letta).chiesto;
   EXPECT_EQ(l.id.titolo, "Muro");
@@ -32,6 +33,9 @@ TEST(RichiestaFoglio, TheJobsIdentificationNatureAndOptions) {
   EXPECT_EQ(l.natura_sovraccarico, natura_carico::permanente);
   EXPECT_EQ(l.calcolo.pi, pi_greco::esatto);
   EXPECT_TRUE(l.calcolo.fessure_piene);
+  EXPECT_EQ(std::get<richiesta>(letta).sovraccarico, 12.5f);
+  EXPECT_EQ(std::get<std::string>(leggi({"--uscita", "x.xlsx", "--sovraccarico", "-1"})),
+            "valore non valido per --sovraccarico: -1");
 }
 
 TEST(RichiestaFoglio, SeismicDataFromAJobFile) {
