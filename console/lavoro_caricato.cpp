@@ -9,7 +9,6 @@
 #include "console/uscita.h"
 #include "console/verifica_insieme.h"
 #include "files/file_lavoro.h"
-#include "files/formato.h"
 #include "files/lavoro_del_file.h"
 #include "model/ricalcolo.h"
 #include "numeri/testo.h"
