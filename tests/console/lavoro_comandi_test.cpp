@@ -327,6 +327,11 @@ TEST_F(Lavoro, TheCommandLineWinsOverTheFile) {
   ASSERT_EQ(sito.stato, 0) << sito.errori;
   EXPECT_NE(sito.uscita.find("dato (--ag)"), std::string::npos);
   EXPECT_EQ(sito.uscita.find("kh nel file"), std::string::npos);
+
+  const auto diagramma = esegui({"diagramma", "s.toml", "--titolo", "dato"});
+  ASSERT_EQ(diagramma.stato, 0) << diagramma.errori;
+  EXPECT_NE(diagramma.uscita.find("(metodo di Rankine): dato</text>"), std::string::npos);
+  EXPECT_EQ(diagramma.uscita.find("dal file"), std::string::npos);
 }
 
 TEST_F(Lavoro, UsageErrorsOfAJob) {
