@@ -7,7 +7,9 @@
 #include <utility>
 
 #include "files/disco.h"
+#include "numeri/decimali.h"
 #include "numeri/piu_breve.h"
+#include "numeri/testo.h"
 
 // toml++ is read here only, in this one translation unit, header-only, so
 // that no shared library is linked; its errors come back as values.
@@ -66,11 +68,13 @@ enum class genere {
 class difetti {
  public:
   void aggiungi(genere g, posizione dove, std::string motivo) {
+    ++quanti_;
     if (!primo_ || g < primo_->g || (g == primo_->g && prima(dove, primo_->dove)))
       primo_ = difetto{g, dove, std::move(motivo)};
   }
 
   bool nessuno() const { return !primo_; }
+  std::size_t quanti() const { return quanti_; }
 
   errore_lavoro errore(std::string_view file) const {
     return {std::string(file), primo_->dove.riga, primo_->dove.colonna, primo_->motivo};
@@ -83,6 +87,7 @@ class difetti {
     std::string motivo;
   };
   std::optional<difetto> primo_;
+  std::size_t quanti_ = 0;
 };
 
 // ---- Text from the file, made safe to show ----------------------------------
@@ -207,6 +212,8 @@ class tabella_letta {
 
   bool c_e(std::string_view chiave) const { return t_.contains(chiave); }
   bool vuota() const { return t_.empty(); }
+  // How many faults the whole file has shown so far.
+  std::size_t difetti_trovati() const { return d_.quanti(); }
 
   // Where the key is written; the table's place when it is not.
   posizione posizione_di(std::string_view chiave) const {
@@ -321,8 +328,18 @@ void leggi_identificazione(const tabella_letta& t, dati_identificazione& id) {
                                                              {"luogo", &id.luogo},
                                                              {"committente", &id.committente},
                                                              {"progettista", &id.progettista}};
-  for (const auto& [chiave, campo] : campi)
-    if (auto s = t.testo(chiave, false)) *campo = std::move(s->valore);
+  for (const auto& [chiave, campo] : campi) {
+    auto s = t.testo(chiave, false);
+    if (!s) continue;
+    // as long as a title on the command line may be, so that every document
+    // can show it
+    const std::size_t n = caratteri(mostrabile(s->valore));
+    if (n > massimo_caratteri_identificazione)
+      t.fault(s->dove, std::string(chiave) + " di " + std::to_string(n) +
+                           " caratteri: al massimo " +
+                           std::to_string(massimo_caratteri_identificazione));
+    *campo = std::move(s->valore);
+  }
 }
 
 constexpr std::array<voce<natura_carico>, 2> nature{
@@ -453,25 +470,37 @@ std::optional<std::pair<posizione, std::string_view>> prima_chiave(
   return r;
 }
 
-constexpr std::array<voce<categoria_suolo>, 5> suoli{{{"A", categoria_suolo::A},
-                                                      {"B", categoria_suolo::B},
-                                                      {"C", categoria_suolo::C},
-                                                      {"D", categoria_suolo::D},
-                                                      {"E", categoria_suolo::E}}};
+constexpr std::array<voce<categoria_sottosuolo>, 5> suoli{{{"A", categoria_sottosuolo::a},
+                                                           {"B", categoria_sottosuolo::b},
+                                                           {"C", categoria_sottosuolo::c},
+                                                           {"D", categoria_sottosuolo::d},
+                                                           {"E", categoria_sottosuolo::e}}};
 constexpr std::array<voce<categoria_topografica>, 4> topografie{
-    {{"T1", categoria_topografica::T1},
-     {"T2", categoria_topografica::T2},
-     {"T3", categoria_topografica::T3},
-     {"T4", categoria_topografica::T4}}};
+    {{"T1", categoria_topografica::t1},
+     {"T2", categoria_topografica::t2},
+     {"T3", categoria_topografica::t3},
+     {"T4", categoria_topografica::t4}}};
 constexpr std::array<voce<stato_limite>, 2> stati{
-    {{"SLV", stato_limite::SLV}, {"SLD", stato_limite::SLD}}};
-constexpr std::array<voce<classe_uso>, 4> classi{{{"I", classe_uso::I},
-                                                  {"II", classe_uso::II},
-                                                  {"III", classe_uso::III},
-                                                  {"IV", classe_uso::IV}}};
+    {{"SLV", stato_limite::slv}, {"SLD", stato_limite::sld}}};
+constexpr std::array<voce<classe_uso>, 4> classi{{{"I", classe_uso::i},
+                                                  {"II", classe_uso::ii},
+                                                  {"III", classe_uso::iii},
+                                                  {"IV", classe_uso::iv}}};
 
-sisma_dal_sito leggi_sito(const tabella_letta& t) {
-  sisma_dal_sito s;
+// ST lies between 1 at the foot of a slope and its category's value at the
+// crest (Tab. 3.2.V).
+void controlla_st(const tabella_letta& t, const std::optional<letto<float>>& st,
+                  const std::optional<letto<categoria_topografica>>& topografia) {
+  controlla(t, "st", st, vale(st, [](double v) { return v >= 1; }), "minore di 1");
+  if (!topografia) return;
+  const double cresta = st_in_cresta[static_cast<std::size_t>(topografia->valore)];
+  controlla(t, "st", st, vale(st, [&](double v) { return v < 1 || v <= cresta; }),
+            "maggiore di " + piu_breve(cresta) + ", il valore in cresta di " +
+                std::string(topografie[static_cast<std::size_t>(topografia->valore)].parola));
+}
+
+sito leggi_sito(const tabella_letta& t) {
+  sito s;
   const auto ag = t.reale("ag", true);
   const auto f0 = t.reale("f0", true);
   const auto suolo = t.scelta("suolo", true, suoli, "A, B, C, D o E");
@@ -482,8 +511,12 @@ sisma_dal_sito leggi_sito(const tabella_letta& t) {
   const auto classe = t.scelta("classe_uso", false, classi, "I, II, III o IV");
   controlla(t, "ag", ag, vale(ag, [](double v) { return v > 0 && v <= 2; }), "fuori da (0, 2]");
   controlla(t, "f0", f0, vale(f0, [](double v) { return v >= 1 && v <= 5; }), "fuori da [1, 5]");
-  controlla(t, "st", st, vale(st, [](double v) { return v >= 1; }), "minore di 1");
-  controlla(t, "vn", vn, vale(vn, [](double v) { return v > 0; }), "non positiva");
+  controlla_st(t, st, topografia);
+  controlla(
+      t, "vn", vn,
+      vale(vn, [](double v) { return v >= vita_nominale_minima && v <= vita_nominale_massima; }),
+      "fuori da [" + piu_breve(vita_nominale_minima) + ", " + piu_breve(vita_nominale_massima) +
+          "]");
   if (t.c_e("vn") != t.c_e("classe_uso")) {
     const bool manca_classe = t.c_e("vn");
     t.fault(t.posizione_di(manca_classe ? "vn" : "classe_uso"),
@@ -499,6 +532,14 @@ sisma_dal_sito leggi_sito(const tabella_letta& t) {
   if (vn) s.vn = vn->valore;
   if (classe) s.classe = classe->valore;
   return s;
+}
+
+// A sound site whose kh or kh,rib reaches 1, the bound of kh.
+void controlla_coefficienti_del_sito(const tabella_letta& t, const sito& s) {
+  if (const auto fuori = coefficiente_fuori_intervallo(s))
+    t.fault(t.posizione_di("ag"), std::string(fuori->nome) +
+                                      " ricavato dal sito fuori dall'intervallo di kh, [0, 1): " +
+                                      in_decimali(fuori->kh, 4));
 }
 
 sisma_dai_coefficienti leggi_coefficienti(const tabella_letta& t) {
@@ -525,20 +566,24 @@ constexpr std::array<std::string_view, 12> chiavi_sisma = {
     "ag", "f0",         "suolo", "topografia", "stato",           "st",
     "vn", "classe_uso", "kh",    "kv",         "kh_ribaltamento", "kv_ribaltamento"};
 
-std::optional<std::variant<sisma_dal_sito, sisma_dai_coefficienti>> leggi_sisma(
-    const tabella_letta& t) {
-  const auto sito = prima_chiave(t, chiavi_sito);
+std::optional<std::variant<sito, sisma_dai_coefficienti>> leggi_sisma(const tabella_letta& t) {
+  const auto del_sito = prima_chiave(t, chiavi_sito);
   const auto coefficienti = prima_chiave(t, chiavi_coefficienti);
-  if (sito && coefficienti) {
-    const bool sito_prima = prima(sito->first, coefficienti->first);
-    const auto& dopo = sito_prima ? *coefficienti : *sito;
-    const auto& primo = sito_prima ? *sito : *coefficienti;
+  if (del_sito && coefficienti) {
+    const bool sito_prima = prima(del_sito->first, coefficienti->first);
+    const auto& dopo = sito_prima ? *coefficienti : *del_sito;
+    const auto& primo = sito_prima ? *del_sito : *coefficienti;
     t.fault(dopo.first, std::string(dopo.second) + " insieme a " + std::string(primo.second) +
                             ": il sito (ag, f0, suolo, topografia) o i coefficienti (kh), "
                             "non entrambi");
     return std::nullopt;
   }
-  if (sito) return leggi_sito(t);
+  if (del_sito) {
+    const std::size_t finora = t.difetti_trovati();
+    sito s = leggi_sito(t);
+    if (t.difetti_trovati() == finora) controlla_coefficienti_del_sito(t, s);
+    return s;
+  }
   if (coefficienti) return leggi_coefficienti(t);
   // A table of unknown keys alone has its faults already.
   if (t.vuota())

@@ -80,7 +80,7 @@ void teste(compositore& c, int riga, const std::vector<colonna_foglio>& v) {
 // The sheet "Dati".
 
 int intestazione_dati(compositore& c, const identificazione& id, const stratigrafia& s,
-                      const parti_spinta& p) {
+                      const parti_spinta& p, bool dichiarato) {
   c.testo(0, 0, titolo_relazione, aspetto::titolo);
   int riga = 1;
   for (const auto& [etichetta, valore] : voci_intestazione(id)) {
@@ -91,7 +91,8 @@ int intestazione_dati(compositore& c, const identificazione& id, const stratigra
   c.testo(riga, 0, con_unita(voce_sovraccarico, "kPa"), aspetto::intestazione);
   if (!s.strati.empty()) {
     c.numero(riga, 1, s.sovraccarico, aspetto::pressione);
-    c.testo(riga++, 2, origine_sovraccarico, aspetto::nota);
+    c.testo(riga++, 2, dichiarato ? "dichiarato nel file di lavoro" : origine_sovraccarico,
+            aspetto::nota);
   } else {
     c.testo(riga++, 1, sovraccarico_indeterminato, aspetto::nota);
   }
@@ -102,11 +103,12 @@ int intestazione_dati(compositore& c, const identificazione& id, const stratigra
   return riga + 1;
 }
 
-foglio foglio_dati(const identificazione& id, const stratigrafia& s, const parti_spinta& p) {
+foglio foglio_dati(const identificazione& id, const stratigrafia& s, const parti_spinta& p,
+                   bool dichiarato) {
   const std::vector<terreno>& strati = s.strati;
   foglio f{"Dati", {}, 0, 1, {}};
   compositore c{f};
-  const int riga_teste = intestazione_dati(c, id, s, p);
+  const int riga_teste = intestazione_dati(c, id, s, p, dichiarato);
   const std::vector<colonna_foglio> v = colonne_di(colonne_dati());
   teste(c, riga_teste, v);
   f.righe_bloccate = riga_teste + 1;
@@ -324,7 +326,7 @@ cartella componi_cartella(const lavoro& l, const figure_relazione& f) {
   totali_strati dove;
   cartella c;
   c.titolo = id.titolo.empty() ? std::string(titolo_relazione) + " - " + id.file : id.titolo;
-  c.fogli.push_back(foglio_dati(id, s, p));
+  c.fogli.push_back(foglio_dati(id, s, p, l.dichiarato.has_value()));
   c.fogli.push_back(foglio_strati(s.strati, p, dove));
   c.fogli.push_back(foglio_spinta(p, dove, l.calcolo));
   if (f.progetto) c.fogli.push_back(foglio_ntc(s, *f.progetto, l.calcolo));

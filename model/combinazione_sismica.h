@@ -41,6 +41,10 @@ struct dati_sismici {
   std::variant<coefficienti_del_progettista, sito> origine;
   float psi2 = 1;          // 0 <= psi2 <= 1
   bool psi2_dato = false;  // false: the default 1
+  // Where the documents say the data came from: a job file's keys, or the
+  // command line's options.
+  bool dal_file = false;       // the coefficients or the site
+  bool psi2_dal_file = false;  // psi2, when given
 };
 
 // kh and kv of a case, kv taken in both directions.

@@ -7,6 +7,7 @@
 #include "model/statica.h"
 #include "numeri/testo.h"
 #include "relazione/diagramma.h"
+#include "relazione/intestazione.h"
 
 namespace {
 
@@ -392,7 +393,8 @@ std::vector<std::string> testi_tacche(const std::vector<double>& tacche) {
 
 std::string titolo_di(const identificazione& chi) {
   const std::string titolo = "Diagramma delle pressioni attive sul muro (metodo di Rankine)";
-  return chi.titolo.empty() ? titolo : titolo + ": " + chi.titolo;
+  const std::string lavoro = lavoro_in_una_riga(chi);
+  return lavoro.empty() ? titolo : titolo + ": " + lavoro;
 }
 
 // The heading's second line, with the file's name cut so that the line

@@ -6,6 +6,7 @@
 #include "model/statica.h"
 #include "numeri/testo.h"
 #include "relazione/diagramma.h"
+#include "relazione/intestazione.h"
 
 namespace {
 
@@ -266,7 +267,8 @@ esito_diagramma diagramma_svg(const lavoro& l) {
   const impaginazione d = impagina_diagramma(l.strati, f, chi);
   const statica_muro& m = f.statica;
   std::string titolo = "Diagramma delle pressioni attive: " + chi.file;
-  if (!chi.titolo.empty()) titolo = chi.titolo + " · " + titolo;
+  if (const std::string lavoro = lavoro_in_una_riga(chi); !lavoro.empty())
+    titolo = lavoro + " · " + titolo;
   std::string svg = testa(d, titolo) + corpo_muro(d, m) + pressioni(d, strati, f) + confini(d, m) +
                     faccia_muro(d, m) + assi(d, m) + quota(d, m) + sovraccarico(d) + simboli(d) +
                     richiami(d) + risultante(d, m);

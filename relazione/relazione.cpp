@@ -11,6 +11,7 @@
 #include "numeri/testo.h"
 #include "relazione/codice_di_calcolo.h"
 #include "relazione/colonne.h"
+#include "relazione/dati_lavoro.h"
 #include "relazione/diciture.h"
 #include "relazione/intestazione.h"
 #include "relazione/sezioni.h"
@@ -102,6 +103,18 @@ std::string dati(const stratigrafia& st, const insieme& s) {
                 in_decimali(s.parti.altezza_muro, 3) + " m"}}) +
          "\n" + tabella_di_colonne(s.righe, colonne_dati(), false) + "\n" +
          std::string(legenda_dati);
+}
+
+// A job's data: its surcharge as declared, its water table and the unit
+// weights of its layers, and where its choices came from.
+std::string dati_del_lavoro_in_testo(const lavoro& l, const insieme& s) {
+  auto righe = voci_dichiarate(l);
+  righe.emplace_back(std::string(voce_numero_strati) + ":", std::to_string(l.strati.strati.size()));
+  righe.emplace_back(std::string(voce_altezza_terreno) + ":",
+                     in_decimali(s.parti.altezza_muro, 3) + " m");
+  return titolo_sezione("Dati") + voci(righe) + "\n" +
+         tabella_di_colonne(s.righe, colonne_dati(), false) + "\n" + std::string(legenda_dati) +
+         "\n" + pesi_dichiarati(*l.dichiarato) + "\n" + origine_dei_dati(l);
 }
 
 // The method's text, as it reads with pi 3.14 and the cracks dry, in the
@@ -343,8 +356,9 @@ riga riga_csv_strato(int numero, const riga_strato& r) {
 // The characteristic sections, after the heading.
 std::string testo_caratteristico(const lavoro& l, const parti_spinta& parti) {
   const insieme s = insieme_di(l.strati, parti);
-  return intestazione(l.id) + dati(l.strati, s) + titolo_sezione("Metodo e ipotesi") +
-         metodo(l.calcolo, parti) + risultati(s) + spinta_sul_muro(s.parti, l.calcolo);
+  return intestazione(l.id) + (l.dichiarato ? dati_del_lavoro_in_testo(l, s) : dati(l.strati, s)) +
+         titolo_sezione("Metodo e ipotesi") + metodo(l.calcolo, parti) + risultati(s) +
+         spinta_sul_muro(s.parti, l.calcolo);
 }
 
 // The sections asked for after the characteristic ones.

@@ -30,25 +30,37 @@ bool allo_sld(const dati_sismici& d) {
   return s != nullptr && s->stato == stato_limite::sld;
 }
 
-void righe_del_progettista(std::vector<riga_azione>& r, const coefficienti_del_progettista& c) {
-  const auto verticale = [](const coefficienti_dati& k, const char* opzione, const char* h) {
-    return k.kv_dato ? std::string("dato (") + opzione + "), nei due versi s = ±1"
+// "dato (--kh)", or for a value of a job file "dato (kh nel file)": the
+// option's key, its dashes those of TOML's underscores.
+std::string dato(bool dal_file, std::string_view opzione) {
+  if (!dal_file) return "dato (" + std::string(opzione) + ")";
+  std::string chiave(opzione.substr(2));
+  std::replace(chiave.begin(), chiave.end(), '-', '_');
+  return "dato (" + chiave + " nel file)";
+}
+
+void righe_del_progettista(std::vector<riga_azione>& r, const coefficienti_del_progettista& c,
+                           bool f) {
+  const auto verticale = [f](const coefficienti_dati& k, const char* opzione, const char* h) {
+    return k.kv_dato ? dato(f, opzione) + ", nei due versi s = ±1"
                      : std::string("0.5 · ") + h + ", nei due versi s = ±1";
   };
-  r.push_back({voce_azione::kh, "kh", piu_breve(c.muro.kh), "dato (--kh)"});
+  r.push_back({voce_azione::kh, "kh", piu_breve(c.muro.kh), dato(f, "--kh")});
   r.push_back({voce_azione::kv, "kv", piu_breve(c.muro.kv), verticale(c.muro, "--kv", "kh")});
   if (!c.ribaltamento) return;
   r.push_back({voce_azione::kh_ribaltamento, "kh,rib", piu_breve(c.ribaltamento->kh),
-               "dato (--kh-ribaltamento): il caso del ribaltamento"});
+               dato(f, "--kh-ribaltamento") + ": il caso del ribaltamento"});
   r.push_back({voce_azione::kv_ribaltamento, "kv,rib", piu_breve(c.ribaltamento->kv),
                verticale(*c.ribaltamento, "--kv-ribaltamento", "kh,rib")});
 }
 
-void righe_del_periodo(std::vector<riga_azione>& r, const sito& s, const periodo_di_ritorno& p) {
+void righe_del_periodo(std::vector<riga_azione>& r, const sito& s, const periodo_di_ritorno& p,
+                       bool f) {
   const double cu = coefficienti_uso[static_cast<std::size_t>(*s.classe)];
-  r.push_back({voce_azione::vn, "VN [anni]", piu_breve(*s.vn), "dato (--vn): vita nominale"});
+  r.push_back(
+      {voce_azione::vn, "VN [anni]", piu_breve(*s.vn), dato(f, "--vn") + ": vita nominale"});
   r.push_back({voce_azione::classe_uso, "classe d'uso", nome_di(*s.classe, nomi_classe_uso),
-               "dato (--classe-uso): CU = " + in_decimali(cu, 1) + " (Tab. 2.4.II)"});
+               dato(f, "--classe-uso") + ": CU = " + in_decimali(cu, 1) + " (Tab. 2.4.II)"});
   const std::string prodotto = "VN · CU = " + piu_breve(*s.vn) + " · " + in_decimali(cu, 1);
   r.push_back({voce_azione::vr, "VR [anni]", anni(p.vr),
                p.vn_per_cu < periodo_minimo
@@ -81,14 +93,14 @@ std::string come_ss(const sito& s, const azione_del_sito& a) {
   return formula + ", fra " + d2(e.minimo) + " e " + d2(e.massimo) + " (Tab. 3.2.IV)";
 }
 
-std::string come_st(const sito& s) {
+std::string come_st(const sito& s, bool f) {
   const std::string t = nome_di(s.topografia, nomi_topografia);
   const double cresta = st_in_cresta[static_cast<std::size_t>(s.topografia)];
   if (!s.st)
     return s.topografia == categoria_topografica::t1
                ? "categoria " + t + " (Tab. 3.2.V)"
                : "in cresta, categoria " + t + " (Tab. 3.2.V)";
-  return "dato (--st): sotto la cresta, da " + d2(cresta) + " in cresta (" + t +
+  return dato(f, "--st") + ": sotto la cresta, da " + d2(cresta) + " in cresta (" + t +
          ", Tab. 3.2.V) a 1 al piede del pendio (§3.2.3.2.1)";
 }
 
@@ -100,21 +112,23 @@ void righe_dei_coefficienti(std::vector<riga_azione>& r, const azione_del_sito& 
   r.push_back({kv, "kv" + pedice, d4(c.kv), "0.5 · kh" + pedice + ", nei due versi s = ±1"});
 }
 
-void righe_del_sito(std::vector<riga_azione>& r, const sito& s, const azione_del_sito& a) {
+void righe_del_sito(std::vector<riga_azione>& r, const sito& s, const azione_del_sito& a, bool f) {
   const std::string stato = nome_di(s.stato, nomi_stato);
   r.push_back({voce_azione::stato, "stato limite", stato,
                s.stato == stato_limite::slv ? "salvaguardia della vita" : "danno"});
-  if (a.periodo) righe_del_periodo(r, s, *a.periodo);
-  r.push_back({voce_azione::ag, "ag / g", piu_breve(s.ag),
-               "dato (--ag): accelerazione orizzontale massima su sito di riferimento rigido"});
-  r.push_back({voce_azione::f0, "F0", piu_breve(s.f0),
-               "dato (--f0): amplificazione spettrale massima su sito di riferimento rigido"});
+  if (a.periodo) righe_del_periodo(r, s, *a.periodo, f);
+  r.push_back(
+      {voce_azione::ag, "ag / g", piu_breve(s.ag),
+       dato(f, "--ag") + ": accelerazione orizzontale massima su sito di riferimento rigido"});
+  r.push_back(
+      {voce_azione::f0, "F0", piu_breve(s.f0),
+       dato(f, "--f0") + ": amplificazione spettrale massima su sito di riferimento rigido"});
   r.push_back({voce_azione::suolo, "sottosuolo", nome_di(s.suolo, nomi_sottosuolo),
-               "dato (--suolo): categoria di sottosuolo (Tab. 3.2.II)"});
+               dato(f, "--suolo") + ": categoria di sottosuolo (Tab. 3.2.II)"});
   r.push_back({voce_azione::ss, "SS", d4(a.ss), come_ss(s, a)});
   r.push_back({voce_azione::topografia, "topografia", nome_di(s.topografia, nomi_topografia),
-               "dato (--topografia): categoria topografica (Tab. 3.2.III)"});
-  r.push_back({voce_azione::st, "ST", d2(a.st), come_st(s)});
+               dato(f, "--topografia") + ": categoria topografica (Tab. 3.2.III)"});
+  r.push_back({voce_azione::st, "ST", d2(a.st), come_st(s, f)});
   r.push_back({voce_azione::amax, "amax / g", d4(a.amax),
                "SS · ST · ag / g = " + d4(a.ss) + " · " + d2(a.st) + " · " + piu_breve(s.ag)});
   r.push_back({voce_azione::beta_m, "βm", d2(a.muro.beta_m),
@@ -129,7 +143,8 @@ void righe_del_sito(std::vector<riga_azione>& r, const sito& s, const azione_del
 }
 
 riga_azione riga_psi2(const dati_sismici& d) {
-  if (d.psi2_dato) return {voce_azione::psi2, "ψ2", piu_breve(d.psi2), "dato (--psi2)"};
+  if (d.psi2_dato)
+    return {voce_azione::psi2, "ψ2", piu_breve(d.psi2), dato(d.psi2_dal_file, "--psi2")};
   return {voce_azione::psi2, "ψ2", "1",
           "predefinito: sovraccarico preso per intero (permanente, o variabile con ψ2 = 1)"};
 }
@@ -274,9 +289,9 @@ std::vector<riga_azione> righe_azione(const dati_sismici& d,
                                       const std::optional<azione_del_sito>& azione) {
   std::vector<riga_azione> r;
   if (const auto* p = del_progettista(d))
-    righe_del_progettista(r, *p);
+    righe_del_progettista(r, *p, d.dal_file);
   else
-    righe_del_sito(r, std::get<sito>(d.origine), *azione);
+    righe_del_sito(r, std::get<sito>(d.origine), *azione, d.dal_file);
   r.push_back(riga_psi2(d));
   return r;
 }

@@ -275,7 +275,8 @@ TEST_F(Comandi, HelpAndVersion) {
     // notes is a command line, a command line's continuation (indented by 12,
     // nothing explained on it) or an explanation in column 48, the two on one
     // line where the command line leaves room
-    for (const char* comando : {"relazione", "diagramma", "ricalcola", "--help | -h", "--version"})
+    for (const char* comando :
+         {"relazione", "diagramma", "ricalcola", "lavoro", "strati", "--help | -h", "--version"})
       EXPECT_NE(esito.uscita.find("\n     spinta " + std::string(comando)), std::string::npos);
     std::istringstream righe(esito.uscita);
     for (std::string r; std::getline(righe, r) && r.rfind("FILE.dat", 0) != 0;) {

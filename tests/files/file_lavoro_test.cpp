@@ -51,16 +51,16 @@ TEST(LeggiLavoro, TheShippedExampleHoldsEveryKeyAsWritten) {
   EXPECT_EQ(d.strati[2].dati.gamma, 18.5f);
   EXPECT_EQ(d.strati[2].dati.gamma_saturo, 20.0f);
   EXPECT_FALSE(d.strati[0].dati.gamma_saturo);
-  const auto* sito = d.sisma ? std::get_if<sisma_dal_sito>(&*d.sisma) : nullptr;
-  ASSERT_TRUE(sito);
-  EXPECT_EQ(sito->ag, 0.18f);
-  EXPECT_EQ(sito->f0, 2.4f);
-  EXPECT_EQ(sito->suolo, categoria_suolo::C);
-  EXPECT_EQ(sito->topografia, categoria_topografica::T1);
-  EXPECT_EQ(sito->stato, stato_limite::SLV);
-  EXPECT_FALSE(sito->st);
-  EXPECT_EQ(sito->vn, 50.0f);
-  EXPECT_EQ(sito->classe, classe_uso::II);
+  const auto* s = d.sisma ? std::get_if<sito>(&*d.sisma) : nullptr;
+  ASSERT_TRUE(s);
+  EXPECT_EQ(s->ag, 0.18f);
+  EXPECT_EQ(s->f0, 2.4f);
+  EXPECT_EQ(s->suolo, categoria_sottosuolo::c);
+  EXPECT_EQ(s->topografia, categoria_topografica::t1);
+  EXPECT_EQ(s->stato, stato_limite::slv);
+  EXPECT_FALSE(s->st);
+  EXPECT_EQ(s->vn, 50.0f);
+  EXPECT_EQ(s->classe, classe_uso::ii);
   EXPECT_TRUE(d.calcolo.ntc);
   EXPECT_EQ(d.calcolo.pi, pi_greco::esatto);
   EXPECT_FALSE(d.calcolo.fessure_piene_d_acqua);
@@ -262,6 +262,16 @@ TEST(LeggiLavoro, EachFaultWithItsPlace) {
       {"[sisma]\nag = 0.1\nf0 = 2\nsuolo = \"B\"\ntopografia = \"T2\"\nvn = 50\n",
        "m.toml:6:1: sisma: vn senza classe_uso: VR = VN · CU le vuole entrambe"},
       {"[sisma]\nag = 0.1\nf0 = 2\ntopografia = \"T2\"\n", "m.toml:1:1: sisma: suolo mancante"},
+      // T2's crest value is 1.2 (Tab. 3.2.V)
+      {"[sisma]\nag = 0.1\nf0 = 2\nsuolo = \"B\"\ntopografia = \"T2\"\nst = 1.3\n",
+       "m.toml:6:6: sisma: st 1.3 maggiore di 1.2, il valore in cresta di T2"},
+      {"[sisma]\nag = 0.1\nf0 = 2\nsuolo = \"B\"\ntopografia = \"T2\"\nvn = 5\n"
+       "classe_uso = \"II\"\n",
+       "m.toml:6:6: sisma: vn 5 fuori da [10, 1000]"},
+      // E, ag 2, F0 1: SS = 2 - 1.1 * 2 = -0.2, held at 1; amax = 1 * 1.4 * 2 =
+      // 2.8 (T4); kh = 0.38 * 2.8 = 1.064
+      {"[sisma]\nag = 2\nf0 = 1\nsuolo = \"E\"\ntopografia = \"T4\"\n",
+       "m.toml:2:1: sisma: kh ricavato dal sito fuori dall'intervallo di kh, [0, 1): 1.0640"},
       {"[sisma]\nkh = 1\n", "m.toml:2:6: sisma: kh 1 fuori da [0, 1)"},
       {"[sisma]\nkh = 0.1\nkv_ribaltamento = 0.05\n",
        "m.toml:3:19: sisma: kv_ribaltamento senza kh_ribaltamento"},
@@ -447,6 +457,23 @@ TEST(NomeDelRecord, PiecesOfACutLayerAndUnnamedLayers) {
   EXPECT_EQ(nome_del_record(d, {0, pezzo_strato::sopra_falda}), "argilla (sopra falda)");
   EXPECT_EQ(nome_del_record(d, {0, pezzo_strato::sotto_falda}), "argilla (sotto falda)");
   EXPECT_EQ(nome_del_record(d, {1, pezzo_strato::sotto_falda}), "strato 2 (sotto falda)");
+}
+
+// Every document shows the identification whole, the diagram cut: each text
+// is as long as a title on the command line may be, counted as shown.
+TEST(FileLavoro, AnIdentificationTextHasAtMost4096Characters) {
+  const std::string strato = "[[strato]]\nspessore = 1\ngamma = 18\nc = 0\nphi = 30\n";
+  const std::string lungo(4096, 'x');
+  EXPECT_FALSE(
+      leggi_lavoro("[identificazione]\nluogo = \"" + lungo + "\"\n" + strato, "m.toml").errore);
+  // 4096 "è" are 8192 bytes but 4096 characters; one more is too many
+  std::string accenti;
+  for (int i = 0; i < 4097; ++i) accenti += "è";
+  const auto l =
+      leggi_lavoro("[identificazione]\nprogettista = \"" + accenti + "\"\n" + strato, "m.toml");
+  ASSERT_TRUE(l.errore);
+  EXPECT_EQ(l.errore->messaggio(),
+            "m.toml:2:15: identificazione: progettista di 4097 caratteri: al massimo 4096");
 }
 
 }  // namespace
