@@ -87,7 +87,11 @@ lavoro lavoro_del_file(const lavoro_dichiarato& d, identificazione id) {
   const strati_alla_falda& taglio = std::get<strati_alla_falda>(tagliati);  // leggi_lavoro's check
   stratigrafia s{d.sovraccarico ? d.sovraccarico->valore : 0.0f, taglio.strati};
   calcola_strati(s.strati, s.sovraccarico, d.calcolo.pi);
-  come_nel_file(s.strati);
+  // With 3.14 the results are those that the layer file of the same layers
+  // stores, so that the two files' documents agree; with pi itself there is
+  // no file to agree with, and they stay as computed, as the workbook's
+  // writer computes them again from the same data.
+  if (d.calcolo.pi == pi_greco::tre_e_quattordici) come_nel_file(s.strati);
   sezioni_richieste sezioni;
   sezioni.ntc = d.calcolo.ntc;
   if (d.sisma) sezioni.sisma = sisma_del_file(d);

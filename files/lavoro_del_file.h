@@ -13,15 +13,14 @@
 // The request of d, a job that leggi_lavoro accepted, with id's program,
 // date, moment and file and d's identification (made safe to show): the
 // layers cut at the water table (taglia_alla_falda) and computed by
-// calcola's rule under the declared surcharge with the job's pi, each result
-// then held as the six decimals of a layer file hold it, so that with 3.14
-// the job's documents are those of the layer file spinta strati writes from
-// it; the surcharge's nature; the design section as [calcolo] ntc asks;
-// [sisma] as dati_sismici, kv 0.5 kh where not given, psi2 the declared one
-// of a variable load (1, and not given, when absent or for a permanent load,
-// which the seismic combination takes in full); pi and the cracks' water
-// from [calcolo]; and the declarations in l.dichiarato, every source the
-// file.
+// calcola's rule under the declared surcharge with the job's pi, with 3.14
+// each result then held as the six decimals of a layer file hold it, so
+// that the job's documents are those of the layer file spinta strati writes
+// from it (with pi itself they stay as computed); the surcharge's nature; the design section as
+// [calcolo] ntc asks; [sisma] as dati_sismici, kv 0.5 kh where not given, psi2 the declared one of
+// a variable load (1, and not given, when absent or for a permanent load, which the seismic
+// combination takes in full); pi and the cracks' water from [calcolo]; and the declarations in
+// l.dichiarato, every source the file.
 lavoro lavoro_del_file(const lavoro_dichiarato& d, identificazione id);
 
 // The layer file of the request l of a job: its records, with the results
