@@ -33,12 +33,6 @@ struct opzioni_di_calcolo {
   bool fessure_piene = false;
 };
 
-// A cantilever wall on its foundation soil, when the request has one.
-struct muro_del_lavoro {
-  muro geometria;
-  fondazione terreno;
-};
-
 struct lavoro {
   identificazione id;
   stratigrafia strati;
