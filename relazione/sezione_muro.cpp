@@ -319,9 +319,9 @@ std::string carico_limite_in_testo(const figure_muro& f, const fondazione& t) {
          "tallone 0.8 (G2) o 0 (Q); la sottospinta 1.3 in entrambi; H_d = S_d.\n" +
          tabella_allineata(
              casi, {false, false, false, true, true, true, true, true, true, false, false}) +
-         tabella_allineata(fattori, std::vector<bool>(10, true)) + "Governa il caso " +
-         numero_caso(v.governa) + " (via " + std::string(nome_via(g.v)) + ", " +
-         std::string(nome_insieme(g.insieme)) + "): " + std::string(esito_di(g.verifica)) +
+         tabella_allineata(fattori) + "Governa il caso " + numero_caso(v.governa) + " (via " +
+         std::string(nome_via(g.v)) + ", " + std::string(nome_insieme(g.insieme)) +
+         "): " + std::string(esito_di(g.verifica)) +
          (g.verifica.rapporto ? ", R_d/E_d = " + d3(*g.verifica.rapporto) : "") + ".\n";
 }
 
