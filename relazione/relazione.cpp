@@ -294,7 +294,9 @@ std::string sezioni_in_testo(const lavoro& l, const figure_relazione& f) {
     // section's subsection "Combinazione sismica".
   }
   return testo + sezione_codice_di_calcolo(
-                     l.id.programma, {f.progetto.has_value(), f.sisma.has_value()}, f.validazione);
+                     l.id.programma,
+                     {f.progetto.has_value(), f.sisma.has_value(), f.muro.has_value()},
+                     f.validazione);
 }
 
 std::vector<riga_csv_sezione> sezioni_in_csv(const lavoro& l, const figure_relazione& f) {

@@ -73,6 +73,10 @@ void contiene(const std::string& testo, const std::vector<std::string>& righe) {
 TEST(SezioneMuro, TheDryWallEveryFigure) {
   const documento d = relazione_in_testo(muro_asciutto());
   EXPECT_TRUE(d.avvisi.empty());
+  // The closing section names the analysis.
+  EXPECT_NE(d.testo.find("\n- verifiche agli stati limite ultimi del muro a mensola "
+                         "(A1+M1+R3): scorrimento,"),
+            std::string::npos);
   const std::string t = sezione_del_muro(muro_asciutto());
   contiene(t, {
                   "Larghezza della base B: 3.800 m",
