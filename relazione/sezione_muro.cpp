@@ -183,8 +183,6 @@ std::string tabella_forze(const figure_muro& f, natura_sovraccarico n) {
 
 // ---- Sliding and overturning ---------------------------------------------------
 
-std::string_view esito_di(const risultato_verifica& v) { return esito_in_parole(v); }
-
 riga riga_verifica(std::string_view nome, via v, const risultato_verifica& r,
                    std::string_view unita, bool governa) {
   return {std::string(nome),
@@ -193,7 +191,7 @@ riga riga_verifica(std::string_view nome, via v, const risultato_verifica& r,
           d2(r.r_d),
           std::string(unita),
           rapporto_in_parole(r),
-          std::string(esito_di(r)),
+          std::string(esito_in_parole(r)),
           governa ? "sì" : ""};
 }
 
@@ -297,7 +295,7 @@ std::string carico_limite_in_testo(const figure_muro& f, const fondazione& t) {
                     std::string(nome_insieme(c.insieme)), d2(c.verifica.e_d), d2(c.dati.h),
                     fuori ? "-" : d3(c.risultante.e), fuori ? "-" : d3(c.dati.larghezza),
                     d2(c.verifica.r_d), rapporto_in_parole(c.verifica),
-                    std::string(esito_di(c.verifica)), i == v.governa ? "sì" : ""});
+                    std::string(esito_in_parole(c.verifica)), i == v.governa ? "sì" : ""});
     if (!c.resistenza) continue;
     const carico_limite_striscia& r = *c.resistenza;
     fattori.push_back({numero_caso(i), d2(c.dati.q), drenato(t) ? d2(c.dati.gamma) : "-", d3(r.nq),
@@ -321,7 +319,7 @@ std::string carico_limite_in_testo(const figure_muro& f, const fondazione& t) {
              casi, {false, false, false, true, true, true, true, true, true, false, false}) +
          tabella_allineata(fattori) + "Governa il caso " + numero_caso(v.governa) + " (via " +
          std::string(nome_via(g.v)) + ", " + std::string(nome_insieme(g.insieme)) +
-         "): " + std::string(esito_di(g.verifica)) +
+         "): " + std::string(esito_in_parole(g.verifica)) +
          (g.verifica.rapporto ? ", R_d/E_d = " + d3(*g.verifica.rapporto) : "") + ".\n";
 }
 
