@@ -14,11 +14,14 @@
 #include <variant>
 #include <vector>
 
+#include "console/comandi_comuni.h"
+#include "console/sezioni_relazione.h"
 #include "model/lavoro.h"
 #include "model/muro.h"
 #include "model/progetto.h"
 #include "numeri/testo.h"
 #include "relazione/relazione.h"
+#include "tests/canali_prova.h"
 #include "tests/muro_prova.h"
 #include "tests/strati_prova.h"
 
@@ -222,6 +225,26 @@ TEST(SezioneMuro, WaterBehindFailsSlidingWithAWarning) {
                       "muro: verifica del carico limite non eseguita, manca gamma_saturo di "
                       "[fondazione]"),
             avvisi.end());
+}
+
+// A failed check is a result: delivered as a command delivers a report,
+// the warning goes to standard error and the status is success.
+TEST(SezioneMuro, AFailedCheckIsDeliveredWithAWarning) {
+  fondazione suolo = sabbia_di_fondazione();
+  suolo.gamma_saturo = 20.0f;
+  const documento d =
+      relazione_in_testo(con_muro(muro_di_prova(), suolo, terreno_di_prova(20, true)));
+  canali_prova canali;
+  contesto c = canali.con();
+  avvisa(c, d.avvisi, "muro.toml");
+  EXPECT_EQ(consegna(c, d.testo, std::nullopt), esito_riuscito);
+  EXPECT_EQ(canali.uscita_scritta(), d.testo);
+  EXPECT_EQ(canali.errori_scritti().rfind(
+                "spinta: muro.toml: attenzione: muro: verifica a scorrimento NON soddisfatta, "
+                "R_d/E_d = 0.874 (via sulle azioni)\n",
+                0),
+            0u)
+      << canali.errori_scritti();
 }
 
 // phi 0, cu 40: R_d = B' cu / 1.1 with B' from the total vertical load.
