@@ -314,7 +314,8 @@ std::string carico_limite_in_testo(const figure_muro& f, const fondazione& t) {
   const caso_carico_limite& g = v.casi[v.governa];
   return titolo + formule +
          "(a): pesi 1.3, sovraccarico sul tallone 1.5; (b): pesi 1.0, sovraccarico sul\n"
-         "tallone 0.8 (G2) o 0 (Q); la sottospinta 1.3 in entrambi; H_d = S_d.\n" +
+         "tallone 0.8 (G2) o 0 (Q); " +
+         (drenato(t) ? "la sottospinta 1.3 in entrambi; " : "") + "H_d = S_d.\n" +
          tabella_allineata(
              casi, {false, false, false, true, true, true, true, true, true, false, false}) +
          tabella_allineata(fattori) + "Governa il caso " + numero_caso(v.governa) + " (via " +

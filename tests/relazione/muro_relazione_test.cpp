@@ -261,6 +261,11 @@ TEST(SezioneMuro, UndrainedFoundationSlidesOnBPrimeTimesCu) {
                "scorrimento sugli effetti 115.50 117.06 kN/m 1.014 soddisfatta",
                "scorrimento sulle azioni 124.65 110.73 kN/m 0.888 NON soddisfatta sì"});
   EXPECT_NE(t.find("q_lim = (π + 2)·cu·ic + q'"), std::string::npos);
+  // A total-stress analysis subtracts no uplift.
+  EXPECT_NE(t.find("\ntallone 0.8 (G2) o 0 (Q); H_d = S_d.\n"), std::string::npos);
+  EXPECT_NE(sezione_del_muro(muro_asciutto())
+                .find("\ntallone 0.8 (G2) o 0 (Q); la sottospinta 1.3 in entrambi; H_d = S_d.\n"),
+            std::string::npos);
   const auto avvisi = relazione_in_testo(l).avvisi;
   ASSERT_FALSE(avvisi.empty());
   EXPECT_EQ(avvisi[0],
