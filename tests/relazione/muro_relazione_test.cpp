@@ -291,6 +291,23 @@ TEST(SezioneMuro, TheWaysAgreeWithoutCohesion) {
   EXPECT_EQ(rapporto("ribaltamento sugli effetti"), rapporto("ribaltamento sulle azioni"));
 }
 
+// A heel of 0.9 (B 2.3): footing 25 * 2.3 * 0.6 = 34.5 at 1.15, soil 0.9 *
+// 96.05 = 86.445 at 1.85, surcharge 9 at 1.85; the thrust on the same H as
+// the dry wall's. N = 177.195 + 9 = 186.195, N x_R = 265.22325 + 16.65 -
+// 160.715463 = 121.157787, x_R = 0.650704, e = 0.499296 beyond B / 6 =
+// 0.383333: the triangle 3 x_R = 1.952 wide, 2 N / 1.952111 = 190.76 at the
+// toe.
+TEST(SezioneMuro, ContactPressuresBeyondTheMiddleThird) {
+  muro m = muro_di_prova();
+  m.tallone = 0.9f;
+  const std::string t = sezione_del_muro(con_muro(m, sabbia_di_fondazione(), terreno_di_prova(10)));
+  contiene(t,
+           {"N = ΣW + q·tallone − U: 186.20 kN/m", "x_R dalla punta: 0.651 m",
+            "e = B/2 − x_R: 0.499 m (verso la punta)", "B/6: 0.383 m",
+            "Posizione: fuori dal terzo medio (|e| > B/6)", "σ_max = 190.76 kPa, σ_min = 0.00 kPa,",
+            "su un triangolo largo 3·(B/2 − |e|) = 1.952 m: σ_max = 2N/(3·(B/2 − |e|))."});
+}
+
 // No toe and a heel of 0.3: the resultant falls behind the heel.
 TEST(SezioneMuro, AResultantOutsideTheBase) {
   muro m = muro_di_prova();
