@@ -612,6 +612,97 @@ opzioni_calcolo leggi_calcolo(const tabella_letta& t) {
   return o;
 }
 
+// ---- [muro] and [fondazione] ---------------------------------------------------
+
+constexpr std::array<std::string_view, 9> chiavi_muro = {
+    "altezza",   "spessore_testa", "spessore_base", "punta", "tallone", "spessore_fondazione",
+    "gamma_cls", "interramento",   "falda_valle"};
+constexpr std::array<std::string_view, 6> chiavi_fondazione = {"gamma", "gamma_saturo", "c",
+                                                               "phi",   "attrito_base", "adesione"};
+
+bool positivo(double v) { return v > 0; }
+bool non_negativo(double v) { return v >= 0; }
+
+void metti(const std::optional<letto<float>>& v, float& campo) {
+  if (v) campo = v->valore;
+}
+void metti(const std::optional<letto<float>>& v, std::optional<float>& campo) {
+  if (v) campo = v->valore;
+}
+
+// The stem's front face is battered and its back vertical: the stem may only
+// widen downwards.
+void controlla_fusto(const tabella_letta& t, const std::optional<letto<float>>& testa,
+                     const std::optional<letto<float>>& base) {
+  if (!testa || !base || !(testa->valore > 0) || !(base->valore > 0)) return;
+  if (testa->valore > base->valore)
+    t.fault(testa->dove, "spessore_testa " + piu_breve(testa->valore) +
+                             " maggiore di spessore_base " + piu_breve(base->valore) +
+                             ": il fusto si allarga verso il basso");
+}
+
+muro leggi_muro(const tabella_letta& t) {
+  const auto altezza = t.reale("altezza", true);
+  const auto testa = t.reale("spessore_testa", true);
+  const auto base = t.reale("spessore_base", true);
+  const auto punta = t.reale("punta", true);
+  const auto tallone = t.reale("tallone", true);
+  const auto spessore_fond = t.reale("spessore_fondazione", true);
+  const auto gamma_cls = t.reale("gamma_cls", false);
+  const auto interramento = t.reale("interramento", false);
+  const auto falda_valle = t.reale("falda_valle", false);
+  controlla(t, "altezza", altezza, vale(altezza, positivo), "non positiva");
+  controlla(t, "spessore_testa", testa, vale(testa, positivo), "non positivo");
+  controlla(t, "spessore_base", base, vale(base, positivo), "non positivo");
+  controlla(t, "punta", punta, vale(punta, non_negativo), "negativa");
+  controlla(t, "tallone", tallone, vale(tallone, positivo), "non positivo");
+  controlla(t, "spessore_fondazione", spessore_fond, vale(spessore_fond, positivo), "non positivo");
+  controlla(t, "gamma_cls", gamma_cls, vale(gamma_cls, positivo), "non positivo");
+  controlla(t, "interramento", interramento, vale(interramento, non_negativo), "negativo");
+  controlla(t, "falda_valle", falda_valle, vale(falda_valle, non_negativo), "negativa");
+  controlla_fusto(t, testa, base);
+  muro m;
+  metti(altezza, m.altezza);
+  metti(testa, m.spessore_testa);
+  metti(base, m.spessore_base);
+  metti(punta, m.punta);
+  metti(tallone, m.tallone);
+  metti(spessore_fond, m.spessore_fondazione);
+  metti(gamma_cls, m.gamma_cls);
+  metti(interramento, m.interramento);
+  metti(falda_valle, m.falda_valle);
+  return m;
+}
+
+fondazione leggi_fondazione(const tabella_letta& t) {
+  const auto gamma = t.reale("gamma", true);
+  const auto gamma_saturo = t.reale("gamma_saturo", false);
+  const auto c = t.reale("c", true);
+  const auto phi = t.reale("phi", true);
+  const auto attrito_base = t.reale("attrito_base", false);
+  const auto adesione = t.reale("adesione", false);
+  controlla(t, "gamma", gamma, vale(gamma, positivo), "non positivo");
+  controlla(t, "gamma_saturo", gamma_saturo, vale(gamma_saturo, [](double v) { return v > 10; }),
+            non_piu_pesante_acqua);
+  controlla(t, "c", c, vale(c, non_negativo), "negativa");
+  controlla(t, "phi", phi, vale(phi, [](double v) { return v >= 0 && v < 90; }),
+            "fuori da [0, 90)");
+  controlla(t, "attrito_base", attrito_base, vale(attrito_base, non_negativo), "negativo");
+  controlla(t, "adesione", adesione, vale(adesione, non_negativo), "negativa");
+  const bool phi_valido = phi && phi->valore >= 0 && phi->valore < 90;
+  if (attrito_base && phi_valido && attrito_base->valore > phi->valore)
+    t.fault(attrito_base->dove, "attrito_base " + piu_breve(attrito_base->valore) +
+                                    " maggiore di phi " + piu_breve(phi->valore));
+  fondazione f;
+  metti(gamma, f.gamma);
+  metti(gamma_saturo, f.gamma_saturo);
+  metti(c, f.c);
+  metti(phi, f.phi);
+  metti(attrito_base, f.attrito_base);
+  metti(adesione, f.adesione);
+  return f;
+}
+
 // ---- The whole file ---------------------------------------------------------
 
 // The tables of a job file, each read once the whole file is known to hold
@@ -626,16 +717,18 @@ class lettura {
       d_.aggiungi(genere::contenuto, {},
                   "manca [[strato]]: serve almeno uno strato, dal piano campagna in giù");
     controlla_falda();
+    accoppia_muro();
   }
 
   lavoro_dichiarato dati() && { return std::move(dati_); }
   const std::vector<posizione>& tabelle_strati() const { return *tabelle_strati_; }
+  // Where [muro] is, once the file has one.
+  posizione tabella_muro() const { return muro_ ? muro_->second : posizione{}; }
 
  private:
-  // The wall ([muro]) and its foundation ([fondazione]) will join these.
   static bool tabella_nota(std::string_view k) {
     return k == "identificazione" || k == "sovraccarico" || k == "falda" || k == "sisma" ||
-           k == "calcolo";
+           k == "calcolo" || k == "muro" || k == "fondazione";
   }
 
   void leggi_voce(const toml::key& chiave, const toml::node& nodo) {
@@ -667,6 +760,12 @@ class lettura {
       dati_.falda = leggi_falda(apri(t, k, chiavi_falda));
     } else if (k == "sisma") {
       dati_.sisma = leggi_sisma(apri(t, k, chiavi_sisma));
+    } else if (k == "muro") {
+      const tabella_letta letta = apri(t, k, chiavi_muro);
+      muro_.emplace(leggi_muro(letta), letta.dove());
+    } else if (k == "fondazione") {
+      const tabella_letta letta = apri(t, k, chiavi_fondazione);
+      fondazione_.emplace(leggi_fondazione(letta), letta.dove());
     } else {
       dati_.calcolo = leggi_calcolo(apri(t, k, chiavi_calcolo));
     }
@@ -698,8 +797,24 @@ class lettura {
                     ": sotto_falda insieme a [falda]: la falda si dà in uno solo dei due modi");
   }
 
+  // The wall needs the soil it stands on, and a foundation soil is nothing
+  // without a wall.
+  void accoppia_muro() {
+    if (muro_ && fondazione_) {
+      dati_.muro = muro_del_lavoro{muro_->first, fondazione_->first};
+    } else if (muro_) {
+      d_.aggiungi(genere::contenuto, muro_->second,
+                  "muro senza [fondazione]: servono i dati del terreno sotto la fondazione");
+    } else if (fondazione_) {
+      d_.aggiungi(genere::contenuto, fondazione_->second,
+                  "fondazione senza [muro]: il terreno di fondazione vale solo con un muro");
+    }
+  }
+
   difetti& d_;
   lavoro_dichiarato dati_;
+  std::optional<std::pair<muro, posizione>> muro_;
+  std::optional<std::pair<fondazione, posizione>> fondazione_;
   bool falda_ = false;
   std::optional<std::vector<posizione>> tabelle_strati_;
   std::optional<std::pair<posizione, std::string>> primo_sotto_falda_;
@@ -722,6 +837,18 @@ void controlla_taglio(const lavoro_dichiarato& l, const std::vector<posizione>& 
   d.aggiungi(genere::contenuto, tabelle[i],
              nome + ": tagliato dalla falda, gli strati diventano più di " +
                  std::to_string(massimo_strati));
+}
+
+// A sound file's layers, cut at its water table, against its wall: they
+// must reach the wall's virtual back, H below the ground behind.
+void controlla_dorso(const lavoro_dichiarato& l, posizione muro_nel_testo, difetti& d) {
+  if (!l.muro) return;
+  const auto taglio = taglia_alla_falda(strati_dichiarati(l), l.falda);
+  const auto* tagliati = std::get_if<strati_alla_falda>(&taglio);
+  if (!tagliati) return;  // controlla_taglio's
+  const auto dorso = strati_fino_a(tagliati->strati, altezza_dorso(l.muro->geometria));
+  if (const auto* corti = std::get_if<strati_insufficienti>(&dorso))
+    d.aggiungi(genere::contenuto, muro_nel_testo, motivo_strati_corti(*corti));
 }
 
 }  // namespace
@@ -752,12 +879,19 @@ lavoro_letto leggi_lavoro(std::string_view testo, std::string_view nome) {
   if (d.nessuno()) {
     r.dati = std::move(l).dati();
     controlla_taglio(r.dati, l.tabelle_strati(), d);
+    controlla_dorso(r.dati, l.tabella_muro(), d);
   }
   if (!d.nessuno()) {
     r.dati = {};
     r.errore = d.errore(nome);
   }
   return r;
+}
+
+std::string motivo_strati_corti(const strati_insufficienti& corti) {
+  return "gli strati arrivano a " + piu_breve(corti.profondita_strati) +
+         " m di profondità, meno dell'altezza del dorso virtuale del muro H = " +
+         piu_breve(corti.profondita) + " m (altezza + spessore_fondazione)";
 }
 
 std::vector<strato_dichiarato> strati_dichiarati(const lavoro_dichiarato& dichiarato) {

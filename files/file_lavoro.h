@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/fattori.h"
+#include "model/muro.h"
 #include "model/pressione.h"
 #include "model/sito.h"
 #include "model/taglio_falda.h"
@@ -78,8 +79,11 @@ struct lavoro_dichiarato {
   std::vector<strato_lavoro> strati;  // at least one, at most massimo_strati
   std::optional<std::variant<sito, sisma_dai_coefficienti>> sisma;
   opzioni_calcolo calcolo;
-  // The wall ([muro]) and its foundation ([fondazione]) are not read yet: a
-  // table of either name is refused as unknown.
+  // [muro] and [fondazione], the wall and the soil under its footing: both
+  // or neither. The optional keys stay empty when absent (interramento,
+  // falda_valle, gamma_saturo, attrito_base), or take their defaults
+  // (gamma_cls 25, adesione 0).
+  std::optional<muro_del_lavoro> muro;
 };
 
 // Where a job file is wrong and why.
@@ -110,6 +114,11 @@ struct lavoro_letto {
 // the text are quoted in a message as TOML basic strings, their control
 // characters escaped, so that a message is safe on a terminal.
 lavoro_letto leggi_lavoro(std::string_view testo, std::string_view nome);
+
+// The refusal of a job whose layers stop above the wall's virtual back
+// (strati_al_dorso): both depths, as the floats compared. Without a place:
+// it is the layers and the wall together that disagree.
+std::string motivo_strati_corti(const strati_insufficienti& corti);
 
 // The declared layers of a job, for taglia_alla_falda.
 std::vector<strato_dichiarato> strati_dichiarati(const lavoro_dichiarato& dichiarato);

@@ -91,6 +91,12 @@ lavoro lavoro_del_file(const lavoro_dichiarato& d, identificazione id) {
   // stores, so that the two files' documents agree; with pi itself there is
   // no file to agree with, and they stay as computed, as the workbook's
   // writer computes them again from the same data.
+  std::optional<dati_del_lavoro> dichiarato = dichiarato_di(d, taglio);
+  if (d.muro) {
+    // every thrust of a wall is that of the layers down to its virtual back
+    s = std::get<stratigrafia>(strati_al_dorso(s, d.muro->geometria, d.calcolo.pi));
+    dichiarato->strati.resize(s.strati.size());  // the records below H are gone
+  }
   if (d.calcolo.pi == pi_greco::tre_e_quattordici) come_nel_file(s.strati);
   sezioni_richieste sezioni;
   sezioni.ntc = d.calcolo.ntc;
@@ -98,7 +104,8 @@ lavoro lavoro_del_file(const lavoro_dichiarato& d, identificazione id) {
   lavoro l = lavoro_di(std::move(id), std::move(s), std::move(sezioni));
   l.calcolo = {d.calcolo.pi, d.calcolo.fessure_piene_d_acqua};
   if (d.sovraccarico) l.natura_sovraccarico = d.sovraccarico->tipo;
-  l.dichiarato = dichiarato_di(d, taglio);
+  l.muro = d.muro;
+  l.dichiarato = std::move(dichiarato);
   return l;
 }
 

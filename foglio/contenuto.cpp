@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "foglio/compositore.h"
+#include "foglio/muro.h"
 #include "foglio/progetto.h"
 #include "foglio/sisma.h"
 #include "model/parti.h"
@@ -333,5 +334,8 @@ cartella componi_cartella(const lavoro& l, const figure_relazione& f) {
   if (f.sisma)
     c.fogli.push_back(foglio_sisma(*l.sezioni.sisma, *f.sisma, s.sovraccarico, p.altezza_muro,
                                    "Strati!" + nome_cella(riga_altezza, 0, true), l.calcolo));
+  if (const auto* m = f.muro ? std::get_if<figure_muro>(&*f.muro) : nullptr)
+    c.fogli.push_back(
+        foglio_muro(*l.muro, l.natura_sovraccarico, l.calcolo.pi, s.sovraccarico, *m));
   return c;
 }

@@ -132,6 +132,8 @@ struct cartella {
 //             Delta S = S_E - S, M_E = M + Delta S H / 2 and the height
 //             M_E / S_E as formulas, "nessun equilibrio" for a direction
 //             without one, and the outcome of the directions.
+//   "Muro"    when the request has a wall whose layers reach H, the report's
+//             "Verifiche del muro (NTC 2018)" as foglio/muro.h lays it out.
 // Every formula carries its result as the program computes it. Formulas are
 // in the spreadsheet's own English syntax, commas between arguments.
 cartella componi_cartella(const lavoro& l, const figure_relazione& f);

@@ -27,12 +27,6 @@ struct sezioni_richieste {
   std::optional<dati_sismici> sisma;  // the seismic thrust
 };
 
-// A cantilever wall on its foundation soil, when the request has one.
-struct muro_del_lavoro {
-  muro geometria;
-  fondazione terreno;
-};
-
 // Where a value of a job came from.
 enum class fonte_dato { file, riga_di_comando };
 

@@ -68,7 +68,10 @@ inline constexpr std::string_view legenda_della_spinta(const opzioni_di_calcolo&
 }
 inline constexpr std::string_view voce_senza_sovraccarico = "Spinta senza sovraccarico S(0)";
 inline constexpr std::string_view voce_altezza_risultante = "Altezza della risultante sulla base";
-inline constexpr std::string_view voce_momento_ribaltante = "Momento ribaltante rispetto alla base";
+// The moment of the thrust about the base of the retained soil, which is not
+// the toe of a wall: its overturning moment is the wall's section's.
+inline constexpr std::string_view voce_momento_ribaltante =
+    "Momento della spinta rispetto alla base del terreno sostenuto";
 // The last line of the characteristic parts.
 inline constexpr std::string_view valori_caratteristici =
     "I valori delle sezioni precedenti e di questa sono valori caratteristici, senza "

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "relazione/dati_lavoro.h"
 #include "relazione/diciture.h"
 #include "relazione/intestazione.h"
+#include "relazione/sezione_muro.h"
 #include "relazione/sezioni.h"
 #include "relazione/spinta_sismica.h"
 #include "relazione/valori_progetto.h"
@@ -366,8 +368,15 @@ std::string sezioni_in_testo(const lavoro& l, const figure_relazione& f) {
   std::string testo;
   if (f.progetto) testo += sezione_valori_di_progetto(l.strati, *f.progetto, l.calcolo);
   if (f.sisma) testo += sezione_spinta_sismica(l.strati, *l.sezioni.sisma, *f.sisma, l.calcolo);
+  if (f.muro) {
+    testo += sezione_verifiche_muro(*l.muro, l.natura_sovraccarico, l.calcolo.pi, *f.muro);
+    // The wall's checks in the seismic combination follow here, as the
+    // section's subsection "Combinazione sismica".
+  }
   return testo + sezione_codice_di_calcolo(
-                     l.id.programma, {f.progetto.has_value(), f.sisma.has_value()}, f.validazione);
+                     l.id.programma,
+                     {f.progetto.has_value(), f.sisma.has_value(), f.muro.has_value()},
+                     f.validazione);
 }
 
 std::vector<riga_csv_sezione> sezioni_in_csv(const lavoro& l, const figure_relazione& f) {
@@ -376,6 +385,8 @@ std::vector<riga_csv_sezione> sezioni_in_csv(const lavoro& l, const figure_relaz
   if (f.sisma)
     for (auto& r : righe_csv_spinta_sismica(*l.sezioni.sisma, *f.sisma))
       righe.push_back(std::move(r));
+  if (f.muro)
+    for (auto& r : righe_csv_verifiche_muro(*f.muro)) righe.push_back(std::move(r));
   return righe;
 }
 
@@ -395,20 +406,51 @@ std::string tabella_csv(const stratigrafia& strati, const parti_spinta& parti,
   return testo;
 }
 
+double valore_di(pi_greco pi) { return pi == pi_greco::esatto ? std::numbers::pi : 3.14; }
+
+// The wall's static checks on the layers of l, which the request cuts at
+// the wall's H.
+esito_muro figure_del_muro(const lavoro& l) {
+  const muro_del_lavoro& w = *l.muro;
+  const natura_sovraccarico n = l.natura_sovraccarico;
+  const double pi = valore_di(l.calcolo.pi);
+  auto forze = calcola_forze(w.geometria, l.strati, l.calcolo);
+  if (auto* corti = std::get_if<strati_insufficienti>(&forze)) return *corti;
+  figure_muro m;
+  m.forze = std::move(std::get<forze_muro>(forze));
+  m.progetto = calcola_valori_di_progetto(m.forze.strati_dorso, l.calcolo);
+  m.scorrimento = scorrimento_per_via(m.forze, w.terreno, n, m.progetto, pi);
+  m.ribaltamento = ribaltamento_per_via(m.forze, n, m.progetto);
+  m.risultante = risultante_caratteristica(m.forze);
+  m.pressioni = pressioni_caratteristiche(m.forze);
+  m.fondazione = sezioni_di_fondazione(m.forze, w.geometria, n, m.progetto);
+  // The stem's sections lie above H, which the layers reach.
+  if (auto fusto = sezioni_fusto(w.geometria, l.strati, l.calcolo);
+      auto* sezioni = std::get_if<std::vector<sezione_fusto>>(&fusto))
+    m.fusto = std::move(*sezioni);
+  m.carico_limite = carico_limite_muro(m.forze, w.geometria, w.terreno, n, m.progetto, pi);
+  return m;
+}
+
 }  // namespace
 
 figure_relazione figure_della_relazione(const lavoro& l) {
-  figure_relazione f{calcola_parti(l.strati, l.calcolo), std::nullopt, std::nullopt, {}};
+  figure_relazione f{
+      calcola_parti(l.strati, l.calcolo), std::nullopt, std::nullopt, std::nullopt, {}};
   if (l.sezioni.ntc) f.progetto = calcola_valori_di_progetto(l.strati, l.calcolo);
   if (l.sezioni.sisma) f.sisma = calcola_sisma_dei_dati(l.strati, *l.sezioni.sisma, l.calcolo);
+  if (l.muro) f.muro = figure_del_muro(l);
   for (const esempio_pubblicato& e : esempi_pubblicati())
     f.validazione.push_back(calcola_esempio(e));
   return f;
 }
 
 std::vector<std::string> avvisi_della_relazione(const figure_relazione& f) {
-  if (!f.sisma) return {};
-  return avvisi_spinta_sismica(f.sisma->esito);
+  std::vector<std::string> avvisi;
+  if (f.sisma) avvisi = avvisi_spinta_sismica(f.sisma->esito);
+  if (f.muro)
+    for (std::string& a : avvisi_verifiche_muro(*f.muro)) avvisi.push_back(std::move(a));
+  return avvisi;
 }
 
 documento relazione_in_testo(const lavoro& l) {

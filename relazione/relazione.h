@@ -9,6 +9,7 @@
 #include "model/lavoro.h"
 #include "model/parti.h"
 #include "model/progetto.h"
+#include "relazione/sezione_muro.h"
 #include "relazione/validazione.h"
 
 // The calculation report of a request, as text, as CSV, or as the figures
@@ -26,6 +27,9 @@ struct figure_relazione {
   std::optional<spinta_di_progetto> progetto;
   // calcola_sisma_dei_dati, when the seismic thrust is asked for
   std::optional<figure_sismiche> sisma;
+  // The wall's static checks, when the request has a wall: on the layers of
+  // the request cut at the wall's H, every angle with the request's pi.
+  std::optional<esito_muro> muro;
   // calcola_esempio of every published example, in esempi_pubblicati's
   // order, for the closing section
   std::vector<figure_programma> validazione;
@@ -37,11 +41,12 @@ struct figure_relazione {
 // results belong, and the cracks dry or full of water. A seismic case
 // without equilibrium, or an undrained layer, which has none at all, is one
 // of the figures: the report is written all the same, and
-// avvisi_della_relazione names it.
+// avvisi_della_relazione names it. So is a check of the wall that fails.
 figure_relazione figure_della_relazione(const lavoro& l);
 
 // What the report of figures f warns of, one line each, without a line end:
-// "strato N: ..." as avvisi_spinta_sismica gives them.
+// "strato N: ..." as avvisi_spinta_sismica gives them, then "muro: ..." as
+// avvisi_verifiche_muro gives them.
 std::vector<std::string> avvisi_della_relazione(const figure_relazione& f);
 
 // A document of a request: its text, and avvisi_della_relazione of its
@@ -64,7 +69,8 @@ struct documento {
 // moments, a legend, S(0), the resultant's height and the overturning
 // moment; its last line says that the figures so far are characteristic
 // values); then the sections asked for, each under its title: the design
-// values (valori_progetto.h), the seismic thrust (spinta_sismica.h); last the
+// values (valori_progetto.h), the seismic thrust (spinta_sismica.h), the
+// wall's checks when the request has a wall (sezione_muro.h); last the
 // code's own statement (codice_di_calcolo.h), on the sections it closes. Every
 // column carries its unit; columns are aligned by characters.
 documento relazione_in_testo(const lavoro& l);
