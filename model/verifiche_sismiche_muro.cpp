@@ -247,6 +247,7 @@ esito_verifiche_sismiche calcola_verifiche_sismiche_muro(const forze_muro& f, co
   verifiche_sismiche_muro v;
   v.muro = k.muro;
   v.ribaltamento = k.ribaltamento;
+  v.natura = n;
   // psi2 is a variable action's combination factor: a permanent surcharge
   // enters in full.
   v.psi2 = n == natura_sovraccarico::permanente ? 1.0 : double{d.psi2};

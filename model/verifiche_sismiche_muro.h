@@ -129,6 +129,7 @@ struct verifiche_sismiche_muro {
   // The surcharge of the seismic thrust, rounded to float: q for G2, psi2 q
   // for Q.
   float sovraccarico = 0;
+  natura_sovraccarico natura = natura_sovraccarico::variabile;
   double psi2 = 1;                     // on the surcharge's inertia: 1 for G2
   std::array<verso_sismico, 2> versi;  // s = +1, s = -1
   std::vector<sezione_fusto_sismica> fusto;

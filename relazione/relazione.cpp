@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "relazione/sezioni.h"
 #include "relazione/spinta_sismica.h"
 #include "relazione/valori_progetto.h"
+#include "relazione/verifiche_sismiche_muro.h"
 
 namespace {
 
@@ -286,6 +288,8 @@ std::string sezioni_in_testo(const lavoro& l, const figure_relazione& f) {
   std::string testo;
   if (f.progetto) testo += sezione_valori_di_progetto(l.strati, *f.progetto);
   if (f.sisma) testo += sezione_spinta_sismica(l.strati, *l.sezioni.sisma, *f.sisma);
+  if (f.sisma_muro)
+    testo += sezione_combinazione_sismica(*f.sisma_muro, *l.sezioni.sisma, l.muro->geometria);
   return testo + sezione_codice_di_calcolo(
                      l.id.programma, {f.progetto.has_value(), f.sisma.has_value()}, f.validazione);
 }
@@ -296,6 +300,8 @@ std::vector<riga_csv_sezione> sezioni_in_csv(const lavoro& l, const figure_relaz
   if (f.sisma)
     for (auto& r : righe_csv_spinta_sismica(*l.sezioni.sisma, *f.sisma))
       righe.push_back(std::move(r));
+  if (f.sisma_muro)
+    for (auto& r : righe_csv_verifiche_sismiche(*f.sisma_muro)) righe.push_back(std::move(r));
   return righe;
 }
 
@@ -315,20 +321,42 @@ std::string tabella_csv(const stratigrafia& strati, const parti_spinta& parti,
   return testo;
 }
 
+double valore_di_pi(pi_greco pi) { return pi == pi_greco::esatto ? std::numbers::pi : double{Pi}; }
+
+natura_sovraccarico natura_di(natura_carico n) {
+  return n == natura_carico::permanente ? natura_sovraccarico::permanente
+                                        : natura_sovraccarico::variabile;
+}
+
+// The wall's seismic checks; none when the layers do not reach H, which
+// the request's reader refuses.
+std::optional<esito_verifiche_sismiche> sisma_del_muro(const lavoro& l) {
+  const auto forze = calcola_forze(l.muro->geometria, l.strati);
+  const auto* f = std::get_if<forze_muro>(&forze);
+  if (f == nullptr) return std::nullopt;
+  return calcola_verifiche_sismiche_muro(*f, l.muro->geometria, l.muro->terreno,
+                                         natura_di(l.natura_sovraccarico), *l.sezioni.sisma,
+                                         valore_di_pi(l.calcolo.pi));
+}
+
 }  // namespace
 
 figure_relazione figure_della_relazione(const lavoro& l) {
-  figure_relazione f{calcola_parti(l.strati), std::nullopt, std::nullopt, {}};
+  figure_relazione f{calcola_parti(l.strati), std::nullopt, std::nullopt, std::nullopt, {}};
   if (l.sezioni.ntc) f.progetto = calcola_valori_di_progetto(l.strati);
   if (l.sezioni.sisma) f.sisma = calcola_sisma_dei_dati(l.strati, *l.sezioni.sisma);
+  if (l.muro && l.sezioni.sisma) f.sisma_muro = sisma_del_muro(l);
   for (const esempio_pubblicato& e : esempi_pubblicati())
     f.validazione.push_back(calcola_esempio(e));
   return f;
 }
 
 std::vector<std::string> avvisi_della_relazione(const figure_relazione& f) {
-  if (!f.sisma) return {};
-  return avvisi_spinta_sismica(f.sisma->esito);
+  std::vector<std::string> avvisi;
+  if (f.sisma) avvisi = avvisi_spinta_sismica(f.sisma->esito);
+  if (f.sisma_muro)
+    for (auto& a : avvisi_verifiche_sismiche(*f.sisma_muro)) avvisi.push_back(std::move(a));
+  return avvisi;
 }
 
 documento relazione_in_testo(const lavoro& l) {

@@ -9,6 +9,7 @@
 #include "model/lavoro.h"
 #include "model/parti.h"
 #include "model/progetto.h"
+#include "model/verifiche_sismiche_muro.h"
 #include "relazione/validazione.h"
 
 // The calculation report of a request, as text, as CSV, or as the figures
@@ -26,6 +27,9 @@ struct figure_relazione {
   std::optional<spinta_di_progetto> progetto;
   // calcola_sisma_dei_dati, when the seismic thrust is asked for
   std::optional<figure_sismiche> sisma;
+  // calcola_verifiche_sismiche_muro, when the request has a wall and the
+  // seismic thrust is asked for
+  std::optional<esito_verifiche_sismiche> sisma_muro;
   // calcola_esempio of every published example, in esempi_pubblicati's
   // order, for the closing section
   std::vector<figure_programma> validazione;

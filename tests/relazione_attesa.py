@@ -473,13 +473,15 @@ COLONNE_CSV = ['tetto[m]', 'fondo[m]', 'spessore[m]', 'gamma[kN/m3]', 'c[kPa]', 
                'spinta_efficace[kN/m]', 'spinta_acqua[kN/m]', 'altezza[m]', 'momento[kNm/m]']
 
 
-# The columns that the design values (combinazione lines) and the seismic
-# thrust (sisma lines, with the site's figures when it gives kh) fill,
-# appended to the header; empty on every line above them.
+# The columns that the design values (combinazione lines), the seismic
+# thrust (sisma lines, with the site's figures when it gives kh) and a wall's
+# checks (verifica and fusto lines) fill, appended to the header; empty on
+# every line above them.
 COLONNE_AGGIUNTE = ['gamma_phi', 'gamma_c', 'gamma_cu', 'gamma_G1', 'gamma_Q',
                     'S_terreno_d[kN/m]', 'S_sovraccarico_d[kN/m]', 'S_acqua_d[kN/m]', 'via',
                     'maggiore', 'kh', 'kv', 'psi2', 'delta_S[kN/m]', 'ag', 'F0', 'suolo',
-                    'topografia', 'stato', 'SS', 'ST', 'beta_m']
+                    'topografia', 'stato', 'SS', 'ST', 'beta_m', 'verifica', 'verso', 'E_d',
+                    'R_d', 'rapporto', 'esito', 'governa', 'z[m]', 'V_d[kN/m]', 'M_d[kNm/m]']
 
 
 def riga_forza(tipo, nome, f):
