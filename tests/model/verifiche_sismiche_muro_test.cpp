@@ -262,4 +262,55 @@ TEST(VerificheSismicheMuro, AnUndrainedRetainedLayer) {
   EXPECT_TRUE(std::holds_alternative<non_verificabile>(v.fusto[2].versi[0]));  // z 1.5
 }
 
+TEST(VerificheSismicheMuro, AnUndrainedFoundationSoil) {
+  // phi 0, cu 40 under the dry wall: the loads as for the sand (no uplift to
+  // leave out). Sliding R_d = B' cu / 1.0: s = +1 3.125127 * 40 = 125.005100
+  // / 121.027954 = 1.032861; s = -1 3.139343 * 40 = 125.573719 / 111.887855
+  // = 1.122318. Bearing by total stresses, q 11.4: ic = (1 + sqrt(1 - H /
+  // (B' cu))) / 2, q_lim = 5.14 * 40 ic + 11.4, R_d = q_lim B' / 1.2: s = +1
+  // ic 0.589185, q_lim 132.536438, R_d 345.161057: 0.956895, not satisfied;
+  // s = -1 ic 0.665066, q_lim 148.137500, R_d 387.545350: 1.185768.
+  fondazione argilla = sabbia_di_fondazione();
+  argilla.phi = 0;
+  argilla.c = 40;
+  argilla.attrito_base.reset();
+  const auto e =
+      calcola_verifiche_sismiche_muro(forze(terreno_di_prova(10)), muro_di_prova(), argilla,
+                                      natura_sovraccarico::variabile, del_sito(), 3.14);
+  const auto& v = std::get<verifiche_sismiche_muro>(e);
+  const double scorrimento[] = {1.032861, 1.122318};
+  const double ic[] = {0.589185, 0.665066};
+  const double carico_limite[] = {0.956895, 1.185768};
+  const giudizio esiti[] = {giudizio::non_soddisfatta, giudizio::soddisfatta};
+  for (std::size_t i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    const auto& sc = std::get<scorrimento_sismico>(v.versi[i].scorrimento);
+    ASSERT_TRUE(sc.verifica.rapporto.has_value());
+    EXPECT_NEAR(*sc.verifica.rapporto, scorrimento[i], 2e-6);
+    const auto& cl = std::get<carico_limite_sismico>(v.versi[i].carico_limite);
+    ASSERT_TRUE(cl.resistenza.has_value());
+    EXPECT_NEAR(cl.resistenza->ic, ic[i], 1e-5);
+    ASSERT_TRUE(cl.verifica.rapporto.has_value());
+    EXPECT_NEAR(*cl.verifica.rapporto, carico_limite[i], 2e-5);
+    EXPECT_EQ(cl.verifica.esito, esiti[i]);
+  }
+  EXPECT_EQ(verso_che_governa(v, verifica::carico_limite), verso::piu);
+}
+
+TEST(VerificheSismicheMuro, TheUpliftWithFactorOne) {
+  // The water table behind 3.5 m down, q 20: U = 39.9 at 2.533333 from the
+  // toe (tests/model/verifiche_muro_test.cpp), M_U = 101.08. It comes off
+  // the weights in N and adds its moment to the overturning E_d, with 1.
+  const verifiche_sismiche_muro v =
+      verifiche(forze(terreno_di_prova(20, true)), natura_sovraccarico::variabile, del_sito());
+  // s = +1: sum (1 + kv) W = 1.0492754 * 343.77 = 360.709391.
+  const auto& a = std::get<azioni_sismiche>(v.versi[0].azioni);
+  EXPECT_NEAR(a.pesi, 360.709391, 2e-5);
+  const auto& sc = std::get<scorrimento_sismico>(v.versi[0].scorrimento);
+  EXPECT_NEAR(sc.risultante.n, 360.709391 - 39.9, 2e-5);
+  // E_d = M_E + sum kh,rib W y + M_U, kh,rib 0.147826 and sum W y 875.54.
+  const auto& rib = std::get<ribaltamento_sismico>(v.versi[0].ribaltamento);
+  EXPECT_NEAR(rib.verifica.e_d - rib.azioni.momento_spinta - 0.147826 * 875.54, 101.08, 5e-4);
+}
+
 }  // namespace
