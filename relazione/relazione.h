@@ -62,7 +62,8 @@ struct documento {
 // moments, a legend, S(0), the resultant's height and the overturning
 // moment; its last line says that the figures so far are characteristic
 // values); then the sections asked for, each under its title: the design
-// values (valori_progetto.h), the seismic thrust (spinta_sismica.h); last the
+// values (valori_progetto.h), the seismic thrust (spinta_sismica.h), with a
+// wall the checks of the seismic combination (verifiche_sismiche_muro.h); last the
 // code's own statement (codice_di_calcolo.h), on the sections it closes. Every
 // column carries its unit; columns are aligned by characters.
 documento relazione_in_testo(const lavoro& l);

@@ -365,8 +365,8 @@ constexpr std::string_view regola_fusto =
 constexpr std::string_view note_finali =
     "Note:\n"
     "- γR = 1.2 per la capacità portante è quello della Tab. 7.11.III per i muri di\n"
-    "  sostegno; un muro in prossimità di un pendio ricade invece nel §7.11.5.\n"
-    "- kh dato direttamente vale per lo SLV.\n";
+    "  sostegno; un muro in prossimità di un pendio ricade invece nel §7.11.5.\n";
+constexpr std::string_view nota_kh_dato = "- kh dato direttamente vale per lo SLV.\n";
 
 std::string verso_csv(const std::optional<verso>& g, verso s) {
   if (!g) return "";
@@ -423,7 +423,9 @@ std::string sezione_combinazione_sismica(const esito_verifiche_sismiche& e,
   testo += "\n" + tabella_verifiche(*v) + "\n" + chi_governa(*v);
   testo += "\n" + std::string(regola_fusto) + "\n" + tabella_fusto(v->fusto) +
            fusto_non_verificabile(v->fusto);
-  return testo + "\n" + std::string(note_finali);
+  testo += "\n" + std::string(note_finali);
+  if (del_progettista(dati) != nullptr) testo += nota_kh_dato;
+  return testo;
 }
 
 std::vector<riga_csv_sezione> righe_csv_verifiche_sismiche(const esito_verifiche_sismiche& e) {

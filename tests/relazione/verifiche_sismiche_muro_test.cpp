@@ -266,4 +266,48 @@ TEST(VerificheSismicheInRelazione, ADirectionWithoutEquilibriumIsNotVerifiable) 
   EXPECT_EQ(valore(verifiche[4], "governa"), "");
 }
 
+TEST(VerificheSismicheInRelazione, AnUndrainedRetainedLayerLeavesEveryCheckUnverifiable) {
+  lavoro l = del_muro(del_sito());
+  l.strati = immessa(10, {{1.2f, 18, 0, 28, 0}, {2.3f, 19, 30, 0, 0}, {3.0f, 20.5f, 0, 35, 0}});
+  const documento d = relazione_in_testo(l);
+  const std::string sottosezione = d.testo.substr(d.testo.find("Combinazione sismica"));
+  // No thrust, so no forces table; the three checks of both directions in
+  // the table, each with its reason.
+  EXPECT_EQ(sottosezione.find("Forze sismiche"), std::string::npos);
+  for (const char* v : {"scorrimento", "capacità portante", "ribaltamento"})
+    for (const char* s : {"+1", "−1"}) {
+      SCOPED_TRACE(std::string(v) + s);
+      EXPECT_EQ(riga_della_tabella(d.testo, v, s).back(), "non verificabile");
+      EXPECT_NE(sottosezione.find(std::string(v) + ", s = " + s +
+                                  ": non verificabile, lo strato 2 ha φ = 0, non drenato: la "
+                                  "spinta sismica non ha K_AE.\n"),
+                std::string::npos);
+    }
+  std::size_t avvisi = 0;
+  for (const std::string& a : d.avvisi) avvisi += a.starts_with("verifica sismica") ? 1 : 0;
+  EXPECT_EQ(avvisi, 6u);
+  // The stem's sections in layer 1 are made, those below are not. At z 1.0,
+  // s = +1: S = 0.360585 * 18 / 2 = 3.245265, S_E 3.986500; the stem's 7.5
+  // and 0.75 above it: V = 3.986500 + 0.0985507 * 8.25 = 4.799544, M =
+  // M_E 1.452372 + 0.0985507 * (7.5 * 0.5 + 0.75 / 3) = 1.846575; no note.
+  EXPECT_EQ(riga_della_tabella(d.testo, "1.00", "4.80"),
+            (std::vector<std::string>{"1.00", "4.80", "+1", "1.85", "+1"}));
+  EXPECT_NE(sottosezione.find("s = +1: non verificabile da z = 1.50 m, lo strato 2 ha φ = 0"),
+            std::string::npos);
+}
+
+TEST(VerificheSismicheInRelazione, APermanentSurchargeWeighsInFull) {
+  // G2 q 10 over the heel 2.4: W 24.00 at x 2.600 and y 5.600, kh W =
+  // 0.0985507 * 24 = 2.37, kv W 1.18, kh,rib W 3.55, kv,rib W 1.77; the
+  // thrust under q in full, whatever psi2.
+  lavoro l = del_muro(del_sito());
+  l.natura_sovraccarico = natura_carico::permanente;
+  const documento d = relazione_in_testo(l);
+  EXPECT_EQ(riga_della_tabella(d.testo, "sovraccarico sul tallone (G2)", "24.00"),
+            (std::vector<std::string>{"sovraccarico sul tallone (G2)", "24.00", "2.600", "5.600",
+                                      "2.37", "1.18", "3.55", "1.77"}));
+  EXPECT_NE(d.testo.find("con il sovraccarico permanente (G2) per intero, q = 10.00 kPa;"),
+            std::string::npos);
+}
+
 }  // namespace
