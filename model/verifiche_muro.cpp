@@ -65,6 +65,8 @@ sezione sezione_tallone(const forze_muro& f, const muro& m, const pressione_line
           giu * tallone / 2.0 - c.forza * (c.x - faccia) - u.forza * (u.x - faccia)};
 }
 
+}  // namespace
+
 std::vector<float> profondita_fusto(float altezza) {
   std::vector<float> z;
   for (int k = 1;; ++k) {
@@ -75,8 +77,6 @@ std::vector<float> profondita_fusto(float altezza) {
   z.push_back(altezza);
   return z;
 }
-
-}  // namespace
 
 double gamma_r(const combinazione_muro& c, verifica v) {
   for (const verifica_servita& s : c.verifiche)

@@ -172,6 +172,10 @@ struct sezione_fusto {
   double momento = 0;  // M_d about the section: the larger of the two ways
 };
 
+// The depths of the stem's sections below its top: every 0.5 m, and its
+// base z = altezza; a depth within 1e-6 m of the base is the base's.
+std::vector<float> profondita_fusto(float altezza);
+
 // At every 0.5 m below the top of the stem and at its base z = altezza: the
 // A1+M1 design thrust of the layers down to z, computed again under q with
 // o's pi, the water of their cracks as o says. s: the characteristic layer

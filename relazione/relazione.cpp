@@ -19,6 +19,7 @@
 #include "relazione/sezioni.h"
 #include "relazione/spinta_sismica.h"
 #include "relazione/valori_progetto.h"
+#include "relazione/verifiche_sismiche_muro.h"
 
 namespace {
 
@@ -370,8 +371,8 @@ std::string sezioni_in_testo(const lavoro& l, const figure_relazione& f) {
   if (f.sisma) testo += sezione_spinta_sismica(l.strati, *l.sezioni.sisma, *f.sisma, l.calcolo);
   if (f.muro) {
     testo += sezione_verifiche_muro(*l.muro, l.natura_sovraccarico, l.calcolo.pi, *f.muro);
-    // The wall's checks in the seismic combination follow here, as the
-    // section's subsection "Combinazione sismica".
+    if (f.sisma_muro)
+      testo += sezione_combinazione_sismica(*f.sisma_muro, *l.sezioni.sisma, l.muro->geometria);
   }
   return testo + sezione_codice_di_calcolo(
                      l.id.programma,
@@ -387,6 +388,8 @@ std::vector<riga_csv_sezione> sezioni_in_csv(const lavoro& l, const figure_relaz
       righe.push_back(std::move(r));
   if (f.muro)
     for (auto& r : righe_csv_verifiche_muro(*f.muro)) righe.push_back(std::move(r));
+  if (f.sisma_muro)
+    for (auto& r : righe_csv_verifiche_sismiche(*f.sisma_muro)) righe.push_back(std::move(r));
   return righe;
 }
 
@@ -432,14 +435,30 @@ esito_muro figure_del_muro(const lavoro& l) {
   return m;
 }
 
+// The wall's seismic checks; none when the layers do not reach H, which
+// the request's reader refuses.
+std::optional<esito_verifiche_sismiche> sisma_del_muro(const lavoro& l) {
+  const auto forze = calcola_forze(l.muro->geometria, l.strati, l.calcolo);
+  const auto* f = std::get_if<forze_muro>(&forze);
+  if (f == nullptr) return std::nullopt;
+  return calcola_verifiche_sismiche_muro(*f, l.muro->geometria, l.muro->terreno,
+                                         l.natura_sovraccarico, *l.sezioni.sisma,
+                                         valore_di(l.calcolo.pi), l.calcolo);
+}
+
 }  // namespace
 
 figure_relazione figure_della_relazione(const lavoro& l) {
-  figure_relazione f{
-      calcola_parti(l.strati, l.calcolo), std::nullopt, std::nullopt, std::nullopt, {}};
+  figure_relazione f{calcola_parti(l.strati, l.calcolo),
+                     std::nullopt,
+                     std::nullopt,
+                     std::nullopt,
+                     std::nullopt,
+                     {}};
   if (l.sezioni.ntc) f.progetto = calcola_valori_di_progetto(l.strati, l.calcolo);
   if (l.sezioni.sisma) f.sisma = calcola_sisma_dei_dati(l.strati, *l.sezioni.sisma, l.calcolo);
   if (l.muro) f.muro = figure_del_muro(l);
+  if (l.muro && l.sezioni.sisma) f.sisma_muro = sisma_del_muro(l);
   for (const esempio_pubblicato& e : esempi_pubblicati())
     f.validazione.push_back(calcola_esempio(e));
   return f;
@@ -450,6 +469,8 @@ std::vector<std::string> avvisi_della_relazione(const figure_relazione& f) {
   if (f.sisma) avvisi = avvisi_spinta_sismica(f.sisma->esito);
   if (f.muro)
     for (std::string& a : avvisi_verifiche_muro(*f.muro)) avvisi.push_back(std::move(a));
+  if (f.sisma_muro)
+    for (auto& a : avvisi_verifiche_sismiche(*f.sisma_muro)) avvisi.push_back(std::move(a));
   return avvisi;
 }
 

@@ -9,6 +9,7 @@
 #include "model/lavoro.h"
 #include "model/parti.h"
 #include "model/progetto.h"
+#include "model/verifiche_sismiche_muro.h"
 #include "relazione/sezione_muro.h"
 #include "relazione/validazione.h"
 
@@ -30,6 +31,9 @@ struct figure_relazione {
   // The wall's static checks, when the request has a wall: on the layers of
   // the request cut at the wall's H, every angle with the request's pi.
   std::optional<esito_muro> muro;
+  // calcola_verifiche_sismiche_muro, when the request has a wall and the
+  // seismic thrust is asked for
+  std::optional<esito_verifiche_sismiche> sisma_muro;
   // calcola_esempio of every published example, in esempi_pubblicati's
   // order, for the closing section
   std::vector<figure_programma> validazione;
@@ -70,7 +74,9 @@ struct documento {
 // moment; its last line says that the figures so far are characteristic
 // values); then the sections asked for, each under its title: the design
 // values (valori_progetto.h), the seismic thrust (spinta_sismica.h), the
-// wall's checks when the request has a wall (sezione_muro.h); last the
+// wall's checks when the request has a wall (sezione_muro.h), with the
+// seismic data their subsection of the seismic combination
+// (verifiche_sismiche_muro.h); last the
 // code's own statement (codice_di_calcolo.h), on the sections it closes. Every
 // column carries its unit; columns are aligned by characters.
 documento relazione_in_testo(const lavoro& l);
