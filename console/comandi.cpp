@@ -22,6 +22,7 @@
 #include "relazione/diagramma.h"
 #include "relazione/opzioni_sismiche.h"
 #include "relazione/relazione.h"
+#include "relazione/sezione_muro.h"
 
 namespace {
 
@@ -127,7 +128,8 @@ int relazione(contesto& c, int argc, char* argv[]) {
 int diagramma(contesto& c, int argc, char* argv[]) {
   static const option proprie[] = {{"output", required_argument, nullptr, 'o'},
                                    {"titolo", required_argument, nullptr, opzione_titolo},
-                                   {"ntc", no_argument, nullptr, opzione_ntc}};
+                                   {"ntc", no_argument, nullptr, opzione_ntc},
+                                   {"sezione", no_argument, nullptr, opzione_sezione}};
   static const std::vector<option> lunghe = con_opzioni_sismiche(proprie);
   const auto a = leggi_argomenti(c, argc, argv, lunghe.data(), ":o:");
   if (!a) return esito_uso;
@@ -147,9 +149,11 @@ int diagramma(contesto& c, int argc, char* argv[]) {
                              stratigrafia_del_file(std::move(insieme.strati)));
   if (!documento_ammesso(c, l.strati, nome)) return esito_fallito;
   if (!uscita_ammessa(c, nome, a->uscita, genere_uscita::documento)) return esito_fallito;
-  const esito_diagramma d = diagramma_svg(l);
+  const esito_diagramma d = a->sezione ? sezione_muro_svg(l) : diagramma_svg(l);
   if (!d.errore.empty()) {
-    errore(c.err, "impossibile disegnare il diagramma di " + nome_mostrato(nome) + ": " + d.errore);
+    const char* cosa = a->sezione ? "la sezione del muro" : "il diagramma";
+    errore(c.err, std::string("impossibile disegnare ") + cosa + " di " + nome_mostrato(nome) +
+                      ": " + d.errore);
     return esito_fallito;
   }
   return consegna(c, d.svg, a->uscita);
@@ -189,7 +193,11 @@ constexpr uso usi_relazione[] = {
      "con la spinta sismica, kh dal sito"},
 };
 constexpr uso usi_diagramma[] = {{"spinta diagramma FILE.dat [--titolo TESTO] [-o OUT.svg]",
-                                  "il diagramma delle pressioni in SVG"}};
+                                  "il diagramma delle pressioni in SVG"},
+                                 {"spinta diagramma FILE.toml --sezione [--titolo TESTO]\n"
+                                  "            [-o OUT.svg]",
+                                  "la sezione del muro in scala, con le forze\n"
+                                  "e le pressioni di contatto, in SVG"}};
 constexpr uso usi_ricalcola[] = {{"spinta ricalcola FILE.dat [--sovraccarico Q] [-o OUT.dat]",
                                   "ricalcola i risultati dai dati degli strati;\n"
                                   "senza -o non scrive nessun file, e con\n"

@@ -162,6 +162,9 @@ void prendi_opzione(argomenti& a, int c, const char* valore) {
     case opzione_ntc:
       a.ntc = true;
       break;
+    case opzione_sezione:
+      a.sezione = true;
+      break;
     case 'o':
       a.uscita = valore;
       break;

@@ -75,6 +75,7 @@ struct argomenti {
   std::optional<std::string> sovraccarico;  // --sovraccarico
   std::string titolo;                       // --titolo; empty when not given
   bool ntc = false;                         // --ntc
+  bool sezione = false;                     // --sezione
   std::vector<opzione_data> sismiche;       // those of opzioni_sismiche, in order
   std::vector<std::string> file;            // exactly one
 };
@@ -87,6 +88,7 @@ enum : int {
   opzione_titolo,
   opzione_xlsx,
   opzione_ntc,
+  opzione_sezione,
 };
 
 // The longest title a document takes, in characters (code points, each byte
