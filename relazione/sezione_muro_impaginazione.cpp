@@ -343,10 +343,11 @@ void posa_pressioni(impaginazione_sezione& d, posatore& p, const figure_sezione&
   std::string didascalia = "Pressioni di contatto caratteristiche sotto la base";
   if (f.contatto) {
     const pressione_lineare& c = *f.contatto;
+    // both below the diagram's deepest point, which its sloping side never crosses
+    const double y = y_pressione(d, std::max(c.p_inizio, c.p_fine)) + ascesa + 2;
     const auto valore = [&](double x, double pr, ancoraggio a) {
       if (!(pr > 0)) return;
-      p.posa_tra({testo_a("σ = " + testo_pressione(pr), x, y_pressione(d, pr) + ascesa + 2, a)}, 20,
-                 x, y_pressione(d, pr));
+      p.posa_tra({testo_a("σ = " + testo_pressione(pr), x, y, a)}, 20, x, y_pressione(d, pr));
     };
     valore(x_sezione(d, c.x_inizio), c.p_inizio, ancoraggio::inizio);
     valore(x_sezione(d, c.x_fine), c.p_fine, ancoraggio::fine);

@@ -418,6 +418,17 @@ TEST(SezioneMuro, TheForcesByHand) {
   }
 }
 
+// A permanent surcharge over the heel is named G2, a variable one Q.
+TEST(SezioneMuro, TheSurchargesNameIsItsNature) {
+  lavoro l = asciutto();
+  l.natura_sovraccarico = natura_carico::permanente;
+  const auto t = testi_di(sezione_muro_svg(l).svg);
+  EXPECT_TRUE(c_e(t, "G2 = 24.00"));
+  EXPECT_TRUE(c_e(t, "G2 sovraccarico permanente sul tallone"));
+  EXPECT_FALSE(c_e(t, "Q = 24.00"));
+  EXPECT_TRUE(c_e(testi_di(sezione_muro_svg(asciutto()).svg), "Q = 24.00"));
+}
+
 // The characteristic contact pressures by hand, N/B·(1 ± 6e/B) within the
 // middle third and the triangle 2N/(3(B/2 − |e|)) over 3(B/2 − |e|) beyond
 // it (the heel 1.0 long: e = 0.446 > B/6 = 0.4), drawn to their scale under
