@@ -271,7 +271,8 @@ void posa_strati(impaginazione_sezione& d, posatore& p, const forze_muro& f, dou
     const double y1 = y_sezione(d, h - v[i].tetto), y2 = y_sezione(d, h - v[i].fondo);
     if (y2 - y1 < altezza_riga) continue;
     const double y = (y1 + y2) / 2 + 4;
-    p.posa(testo_a(spessori[i], x_catena + 6, y));
+    p.posa_tra({testo_a(spessori[i], x_catena + 6, y)}, (y2 - y1) / 2 - altezza_riga / 2, x_catena,
+               y - 4);
     for (double dy = 0; dy <= (y2 - y1) / 2; dy += passo_ricerca) {
       const etichetta e = testo_a(testo_strato(i, *v[i].s), x_testi, y + dy);
       if (e.ingombro.y < y1 - 1 || e.ingombro.y + e.ingombro.altezza > y2 + 1) break;
@@ -286,19 +287,29 @@ riquadro riquadro_freccia(const freccia_sezione& a) {
   return {x - 5, y - 5, std::abs(a.x_punta - a.x_coda) + 10, std::abs(a.y_punta - a.y_coda) + 10};
 }
 
-// A label for an arrow: beside its tail, right then left, else above it or
-// moved up or down with a leader.
-void posa_valore_freccia(posatore& p, const freccia_sezione& a, const std::string& testo) {
-  const double x = a.x_coda, y = a.y_coda;
-  p.posa_tra({testo_a(testo, x + 6, y + 4), testo_a(testo, x - 6, y + 4, ancoraggio::fine),
-              testo_a(testo, x, y - 8, ancoraggio::centro)},
-             60, x, y);
-}
-
 struct forza_da_disegnare {
   freccia_sezione freccia;
   std::string testo;
+  std::string sotto;  // a horizontal arrow's second line, below it; empty for none
 };
+
+// A vertical arrow's label beside its tail, right then left, else above it
+// or moved up or down with a leader; a horizontal one's over it from its
+// head, its second line under it, so that both keep within the arrow's
+// length.
+void posa_valore_freccia(posatore& p, const forza_da_disegnare& f) {
+  const freccia_sezione& a = f.freccia;
+  if (a.y_coda == a.y_punta) {
+    const double x = std::min(a.x_coda, a.x_punta) + 8, y = a.y_punta;
+    p.posa_tra({testo_a(f.testo, x, y - 9)}, 40, x, y);
+    if (!f.sotto.empty()) p.posa_tra({testo_a(f.sotto, x, y + ascesa + 6)}, 40, x, y);
+    return;
+  }
+  const double x = a.x_coda, y = a.y_coda;
+  p.posa_tra({testo_a(f.testo, x + 6, y + 4), testo_a(f.testo, x - 6, y + 4, ancoraggio::fine),
+              testo_a(f.testo, x, y - 8, ancoraggio::centro)},
+             60, x, y);
+}
 
 // The arrows: each weight onto its centroid from above, the surcharge over
 // the heel onto the ground, the thrust onto the virtual back at its height,
@@ -313,24 +324,28 @@ std::vector<forza_da_disegnare> forze_disegnate(const impaginazione_sezione& d, 
     if (!(w.valore > 0)) continue;
     const double x = x_sezione(d, w.x), y = y_sezione(d, w.y);
     v.push_back({{tipo_forza::peso, x, y - lunghezza_peso, x, y},
-                 "W" + std::to_string(i + 1) + " = " + testo_forza(w.valore)});
+                 "W" + std::to_string(i + 1) + " = " + testo_forza(w.valore),
+                 ""});
   }
   if (f.sovraccarico.valore > 0) {
     const double x = x_sezione(d, f.sovraccarico.x), y = y_sezione(d, f.sovraccarico.y);
     v.push_back({{tipo_forza::sovraccarico, x, y - lunghezza_sovraccarico, x, y},
                  std::string(n == natura_carico::permanente ? "G2" : "Q") + " = " +
-                     testo_forza(f.sovraccarico.valore)});
+                     testo_forza(f.sovraccarico.valore),
+                 ""});
   }
   const forza& s = f.spinta.totale;
   if (s.altezza) {
     const double x = x_sezione(d, f.larghezza), y = y_sezione(d, *s.altezza);
     v.push_back({{tipo_forza::spinta, x + lunghezza_spinta, y, x, y},
-                 "S = " + testo_forza(s.spinta) + " (y = " + testo_lunghezza(*s.altezza) + ")"});
+                 "S = " + testo_forza(s.spinta),
+                 "y = " + testo_lunghezza(*s.altezza)});
   }
   if (f.sottospinta > 0) {
     const double x = x_sezione(d, f.x_sottospinta), y = y_sezione(d, 0);
     v.push_back({{tipo_forza::sottospinta, x, y + lunghezza_sottospinta, x, y},
-                 "U = " + testo_forza(f.sottospinta)});
+                 "U = " + testo_forza(f.sottospinta),
+                 ""});
   }
   return v;
 }
@@ -457,8 +472,8 @@ impaginazione_sezione impagina_sezione(const muro& m, natura_carico n, const fig
     p.posa(testo_a("q = " + testo_pressione(q) + " kPa", x_sezione(d, d.x_terreno_monte),
                    y_sezione(d, g.h) - 28, ancoraggio::fine));
   }
-  for (const forza_da_disegnare& a : forze) posa_valore_freccia(p, a.freccia, a.testo);
   posa_strati(d, p, f.forze, g.h);
+  for (const forza_da_disegnare& a : forze) posa_valore_freccia(p, a);
   p.posa(testo_a("dorso virtuale", x_sezione(d, g.b) + 4, y_sezione(d, g.h) + ascesa + 4));
   posa_pressioni(d, p, f);
 

@@ -358,6 +358,10 @@ TEST(SezioneMuro, DrawnToOneScale) {
     EXPECT_NEAR((p[i].first - x0) / across, attesi[i][0], 0.001) << "corner " << i;
     EXPECT_NEAR((y0 - p[i].second) / across, attesi[i][1], 0.001) << "corner " << i;
   }
+  // the layers as the job gives them, below H, draw the same figure
+  lavoro intero = bagnato();
+  intero.strati = terreno_di_prova(10, true);
+  EXPECT_EQ(sezione_muro_svg(intero).svg, e.svg);
   const auto linee = linee_di(e.svg);
   const auto c_e_linea = [&](auto prova) { return std::any_of(linee.begin(), linee.end(), prova); };
   EXPECT_TRUE(c_e_linea([&](const linea_svg& l) {
@@ -404,8 +408,10 @@ TEST(SezioneMuro, TheForcesByHand) {
       }
     }
     const spinta_a_mano s = a.spinta();
-    EXPECT_TRUE(c_e(t, "S = " + decimali(s.s, 2) + " (y = " + decimali(s.y, 3) + ")"))
-        << decimali(s.s, 2) << " " << decimali(s.y, 3);
+    // over and under the thrust's arrow
+    const double xs = x_sezione(d, 3.8) + 40, ys = y_sezione(d, s.y);
+    EXPECT_TRUE(c_e_testo(t, "S = " + decimali(s.s, 2), xs, ys - 10, 40, 8)) << decimali(s.s, 2);
+    EXPECT_TRUE(c_e_testo(t, "y = " + decimali(s.y, 3), xs, ys + 10, 40, 8)) << decimali(s.y, 3);
     EXPECT_TRUE(punta_a(3.8, s.y));
     const auto [u, xu] = a.sottospinta();
     EXPECT_EQ(c_e(t, "U = " + decimali(45.6, 2)), acqua);
@@ -526,10 +532,39 @@ TEST(SezioneMuro, NoTextsOverlap) {
         EXPECT_TRUE(separati) << nome << ": \"" << t[i].testo << "\" and \"" << t[k].testo << "\"";
       }
     }
-    // the wall's own dimensions are all written
-    for (const float v : {c.altezza, c.tallone, c.fondazione})
-      EXPECT_TRUE(c_e(t, decimali(v, 3))) << nome << ": " << v;
+    // every dimension drawn has its value beside it
+    const lavoro l = lavoro_del_muro(m, c.q, c.acqua);
+    const impaginazione_sezione d =
+        impagina_sezione(m, l.natura_sovraccarico,
+                         {std::get<forze_muro>(calcola_forze(m, l.strati)), {}, std::nullopt}, chi);
+    EXPECT_GE(d.quote.size(), 10u) << nome;
+    for (const quota_sezione& q : d.quote) {
+      const double mezzo = (q.inizio + q.fine) / 2;
+      EXPECT_TRUE(q.orizzontale ? c_e_testo(t, decimali(q.valore, 3), mezzo, q.posizione, 60, 16)
+                                : c_e_testo(t, decimali(q.valore, 3), q.posizione, mezzo, 50, 40))
+          << nome << ": " << q.valore;
+    }
   }
+}
+
+// A title of 4096 characters is cut at the picture's width, which stays
+// what it is without one; the SVG's own title keeps it whole.
+TEST(SezioneMuro, ALongTitleDoesNotWidenThePicture) {
+  const auto larghezza = [](const std::string& svg) {
+    std::smatch m;
+    EXPECT_TRUE(std::regex_search(svg, m, std::regex("width=\"([0-9.]+)\"")));
+    return std::stod(m[1]);
+  };
+  lavoro l = asciutto();
+  const double senza = larghezza(sezione_muro_svg(l).svg);
+  l.id.titolo = std::string(4096, 'M');
+  const std::string svg = sezione_muro_svg(l).svg;
+  EXPECT_EQ(larghezza(svg), senza);
+  EXPECT_NE(svg.find("<title>" + l.id.titolo + " · "), std::string::npos);
+  const auto t = testi_di(svg);
+  EXPECT_TRUE(std::any_of(t.begin(), t.end(), [](const testo_svg& e) {
+    return e.bold && e.testo.starts_with("Sezione del muro") && e.testo.ends_with("M…");
+  }));
 }
 
 // ---- checked by the real tools: xmllint, rsvg-convert, ImageMagick ----
