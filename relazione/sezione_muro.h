@@ -22,6 +22,20 @@
 // same horizontal scale, the characteristic contact pressures under the
 // base. It shares the pressure diagram's font, boxes and labels.
 
+// The wall's outline in m: x from the toe, heights above the base.
+struct profilo_muro {
+  double punta = 0, fusto_base = 0, fusto_testa = 0, tallone = 0, b = 0;
+  double altezza = 0, fondazione = 0, h = 0;  // the stem, the footing, H
+  double interramento = 0;                    // the ground in front, above the base
+  std::optional<double> falda_valle;          // the water in front, above the base
+  double x_fusto_monte() const { return punta + fusto_base; }             // the stem's back face
+  double x_testa_valle() const { return x_fusto_monte() - fusto_testa; }  // its front at the top
+  // x of the stem's front face at height y, between the footing and the top.
+  double faccia_valle(double y) const {
+    return punta + (x_testa_valle() - punta) * (y - fondazione) / altezza;
+  }
+};
+
 // A dimension line between two points of the wall, in the picture's pixels:
 // horizontal (y fixed) from x1 to x2, or vertical (x fixed) from y1 to y2;
 // riferimento is where its extension lines start, across the line, at each
@@ -46,6 +60,7 @@ struct freccia_sezione {
 
 // The picture laid out.
 struct impaginazione_sezione {
+  profilo_muro profilo;
   double larghezza = 0, altezza = 0;
   double pixel_per_metro = 0;  // across and down alike
   double x_punta = 0;          // the toe, x = 0
@@ -83,7 +98,8 @@ impaginazione_sezione impagina_sezione(const muro& m, natura_carico n, const fig
 
 // The self-contained SVG of l's wall on its layers (l.strati, cut at the
 // virtual back's height H when they reach below it), or the reason for
-// refusing a request without a wall or with layers that do not reach H.
+// refusing a request without a wall, with a wall out of its ranges, or with
+// layers that do not reach H or give figures that are not finite.
 esito_diagramma sezione_muro_svg(const lavoro& l);
 
 #endif  // SPINTA_RELAZIONE_SEZIONE_MURO_H_

@@ -24,6 +24,9 @@ constexpr double y_terreno_monte = 156;  // the ground behind, below the surchar
 // in front the two dimension lines of the ground and water in front, behind
 // the thrust's arrow.
 constexpr double valle_minima = 130, monte_minimo = 100;
+// Where the dimension lines of the ground and of the water in front stand,
+// right of the ground's left end, each with its value left of it.
+constexpr double colonna_interramento = 56, colonna_falda = 116;
 constexpr double lunghezza_peso = 40, lunghezza_sovraccarico = 56, lunghezza_spinta = 70;
 constexpr double lunghezza_sottospinta = 44;
 constexpr double distacco_catena = 64, distacco_larghezza = 92;  // the dimensions under the base
@@ -111,16 +114,8 @@ struct posatore {
   }
 };
 
-// The geometry of the wall in m: x from the toe, heights above the base.
-struct geometria {
-  double punta, fusto_base, fusto_testa, tallone, b, altezza, fondazione, h;
-  double interramento;
-  std::optional<double> falda_valle;  // the water in front, its height above the base
-  double x_fusto_monte() const { return punta + fusto_base; }
-};
-
-geometria geometria_di(const muro& m, const forze_muro& f) {
-  geometria g;
+profilo_muro profilo_di(const muro& m, const forze_muro& f) {
+  profilo_muro g;
   g.punta = m.punta;
   g.fusto_base = m.spessore_base;
   g.fusto_testa = m.spessore_testa;
@@ -137,7 +132,7 @@ geometria geometria_di(const muro& m, const forze_muro& f) {
 // The scale and the ground drawn either side: the wall and its ground fill
 // larghezza_disegno across or altezza_disegno down, the ground either side
 // at least as wide as its labels and arrows need.
-void fissa_scala(impaginazione_sezione& d, const geometria& g) {
+void fissa_scala(impaginazione_sezione& d, const profilo_muro& g) {
   double valle = std::max(1.0, 0.3 * g.b), monte = std::max(1.2, 0.35 * g.b);
   const double s = std::min(larghezza_disegno / (valle + g.b + monte), altezza_disegno / g.h);
   d.pixel_per_metro = s;
@@ -195,7 +190,7 @@ double piu_largo(const std::vector<std::string>& testi) {
 // the heel, and below them B; the stem's top over it; down the left the
 // footing and the stem, and beyond them H; in front the base's depth and
 // the water in front.
-std::vector<quota_da_posare> quote_del_muro(const impaginazione_sezione& d, const geometria& g,
+std::vector<quota_da_posare> quote_del_muro(const impaginazione_sezione& d, const profilo_muro& g,
                                             double x_colonna_interna, double x_colonna_esterna) {
   std::vector<quota_da_posare> q;
   const auto aggiungi = [&](const quota_sezione& s) {
@@ -218,7 +213,7 @@ std::vector<quota_da_posare> quote_del_muro(const impaginazione_sezione& d, cons
   aggiungi(con_testa(verticale(d, g.fondazione, g.h, x_colonna_interna, x0)));
   aggiungi(con_testa(verticale(d, 0, g.h, x_colonna_esterna, x0)));
   const double x_valle = x_sezione(d, d.x_terreno_valle);
-  const double x_interramento = x_valle + 56, x_falda = x_valle + 116;
+  const double x_interramento = x_valle + colonna_interramento, x_falda = x_valle + colonna_falda;
   aggiungi(verticale(d, 0, g.interramento, x_interramento, x_valle));
   if (g.falda_valle && *g.falda_valle >= 0)
     aggiungi(verticale(d, *g.falda_valle, g.interramento, x_falda, x_valle));
@@ -378,7 +373,7 @@ void posa_pressioni(impaginazione_sezione& d, posatore& p, const figure_sezione&
 }
 
 // Whether a water table is drawn, behind or in front.
-bool ha_falda(const forze_muro& f, const geometria& g) {
+bool ha_falda(const forze_muro& f, const profilo_muro& g) {
   const auto& s = f.strati_dorso.strati;
   const bool dietro =
       std::any_of(s.begin(), s.end(), [](const terreno& t) { return t.sotto_falda != 0; });
@@ -438,8 +433,9 @@ double y_pressione(const impaginazione_sezione& d, double p) {
 
 impaginazione_sezione impagina_sezione(const muro& m, natura_carico n, const figure_sezione& f,
                                        const identificazione& chi) {
-  const geometria g = geometria_di(m, f.forze);
   impaginazione_sezione d;
+  d.profilo = profilo_di(m, f.forze);
+  const profilo_muro& g = d.profilo;
   fissa_scala(d, g);
   const double largo_sinistra =
       piu_largo({testo_lunghezza(g.fondazione), testo_lunghezza(g.altezza), testo_lunghezza(g.h)});

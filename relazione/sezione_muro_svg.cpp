@@ -58,46 +58,23 @@ std::string punta_freccia(double x, double y, double dx, double dy, const char* 
                   std::string("fill=\"") + colore + "\" stroke=\"none\"");
 }
 
-// The wall's points in m, x from the toe, heights above the base.
-struct sezione_m {
-  double punta, b, fondazione, h, x_fusto_monte, x_testa_valle;
-  double interramento;
-  std::optional<double> falda_valle;
-  // x of the stem's front face at height y above the base.
-  double faccia_valle(double y) const {
-    return punta + (x_testa_valle - punta) * (y - fondazione) / (h - fondazione);
-  }
-};
-
-sezione_m sezione_di(const muro& m, const forze_muro& f) {
-  sezione_m s;
-  s.punta = m.punta;
-  s.b = f.larghezza;
-  s.fondazione = m.spessore_fondazione;
-  s.h = f.altezza_dorso;
-  s.x_fusto_monte = double{m.punta} + double{m.spessore_base};
-  s.x_testa_valle = s.x_fusto_monte - double{m.spessore_testa};
-  s.interramento = interramento_di(m);
-  if (m.falda_valle) s.falda_valle = s.interramento - double{*m.falda_valle};
-  return s;
-}
-
 punto p(const impaginazione_sezione& d, double x, double y) {
   return {x_sezione(d, x), y_sezione(d, y)};
 }
 
 // The ground's left end in front, and where it meets the wall at height y:
 // the toe's edge up to the footing's top, the stem's front face above it.
-double x_contro_muro(const sezione_m& s, double y) {
+double x_contro_muro(const profilo_muro& s, double y) {
   return y <= s.fondazione ? 0.0 : s.faccia_valle(std::min(y, s.h));
 }
 
-std::string terreni(const impaginazione_sezione& d, const sezione_m& s) {
+std::string terreni(const impaginazione_sezione& d, const profilo_muro& s) {
   const double xm = d.x_terreno_monte, xv = d.x_terreno_valle;
   const std::string stile = pieno(colore_terreno, colore_terreno, 0.5);
-  std::string svg = poligono({p(d, s.x_fusto_monte, s.h), p(d, xm, s.h), p(d, xm, 0), p(d, s.b, 0),
-                              p(d, s.b, s.fondazione), p(d, s.x_fusto_monte, s.fondazione)},
-                             "class=\"terreno\" " + stile);
+  std::string svg =
+      poligono({p(d, s.x_fusto_monte(), s.h), p(d, xm, s.h), p(d, xm, 0), p(d, s.b, 0),
+                p(d, s.b, s.fondazione), p(d, s.x_fusto_monte(), s.fondazione)},
+               "class=\"terreno\" " + stile);
   const double i = s.interramento;
   if (i > 0) {
     std::vector<punto> valle{p(d, xv, 0), p(d, xv, i), p(d, x_contro_muro(s, i), i)};
@@ -106,21 +83,22 @@ std::string terreni(const impaginazione_sezione& d, const sezione_m& s) {
     valle.push_back(p(d, 0, 0));
     svg += poligono(valle, "class=\"terreno-valle\" " + stile);
   }
-  svg += linea(x_sezione(d, s.x_fusto_monte), y_sezione(d, s.h), x_sezione(d, xm),
+  svg += linea(x_sezione(d, s.x_fusto_monte()), y_sezione(d, s.h), x_sezione(d, xm),
                y_sezione(d, s.h), tratto("#000000", 1.5));
   svg += linea(x_sezione(d, xv), y_sezione(d, i), x_sezione(d, x_contro_muro(s, i)),
                y_sezione(d, i), tratto("#000000", 1.5));
   return svg;
 }
 
-std::string muro_disegnato(const impaginazione_sezione& d, const sezione_m& s) {
-  return poligono({p(d, 0, 0), p(d, s.b, 0), p(d, s.b, s.fondazione),
-                   p(d, s.x_fusto_monte, s.fondazione), p(d, s.x_fusto_monte, s.h),
-                   p(d, s.x_testa_valle, s.h), p(d, s.punta, s.fondazione), p(d, 0, s.fondazione)},
-                  "class=\"muro\" " + pieno(colore_muro, "#000000", 1.5));
+std::string muro_disegnato(const impaginazione_sezione& d, const profilo_muro& s) {
+  return poligono(
+      {p(d, 0, 0), p(d, s.b, 0), p(d, s.b, s.fondazione), p(d, s.x_fusto_monte(), s.fondazione),
+       p(d, s.x_fusto_monte(), s.h), p(d, s.x_testa_valle(), s.h), p(d, s.punta, s.fondazione),
+       p(d, 0, s.fondazione)},
+      "class=\"muro\" " + pieno(colore_muro, "#000000", 1.5));
 }
 
-std::string dorso_virtuale(const impaginazione_sezione& d, const sezione_m& s) {
+std::string dorso_virtuale(const impaginazione_sezione& d, const profilo_muro& s) {
   return "<line class=\"dorso\" x1=\"" + n(x_sezione(d, s.b)) + "\" y1=\"" + n(y_sezione(d, 0)) +
          "\" x2=\"" + n(x_sezione(d, s.b)) + "\" y2=\"" + n(y_sezione(d, s.h)) + "\" " +
          tratto("#000000", 1) + " stroke-dasharray=\"6 4\"/>\n";
@@ -134,11 +112,13 @@ std::string segno_falda(double x, double y) {
 
 // The layers' boundaries behind the wall, and the water table at the top of
 // each run of submerged layers; the water table in front.
-std::string strati_e_falde(const impaginazione_sezione& d, const sezione_m& s,
+std::string strati_e_falde(const impaginazione_sezione& d, const profilo_muro& s,
                            const forze_muro& f) {
   std::string svg;
   const double xm = x_sezione(d, d.x_terreno_monte);
-  const auto da = [&](double y) { return x_sezione(d, y >= s.fondazione ? s.x_fusto_monte : s.b); };
+  const auto da = [&](double y) {
+    return x_sezione(d, y >= s.fondazione ? s.x_fusto_monte() : s.b);
+  };
   double z = 0;
   const std::vector<terreno>& strati = f.strati_dorso.strati;
   for (std::size_t i = 0; i < strati.size(); ++i) {
@@ -162,10 +142,10 @@ std::string strati_e_falde(const impaginazione_sezione& d, const sezione_m& s,
 }
 
 // A row of arrows onto the ground behind, joined at their tails.
-std::string sovraccarico(const impaginazione_sezione& d, const sezione_m& s, float q) {
+std::string sovraccarico(const impaginazione_sezione& d, const profilo_muro& s, float q) {
   if (!(q > 0)) return "";
   const double y = y_sezione(d, s.h), alto = y - 22;
-  const double x1 = x_sezione(d, s.x_fusto_monte) + 4, x2 = x_sezione(d, d.x_terreno_monte);
+  const double x1 = x_sezione(d, s.x_fusto_monte()) + 4, x2 = x_sezione(d, d.x_terreno_monte);
   const std::string stile = tratto(colore_sovraccarico, 1);
   std::string svg = linea(x1, alto, x2, alto, stile);
   const int frecce = std::max(2, static_cast<int>((x2 - x1) / 18));
@@ -220,7 +200,7 @@ std::string freccia(const freccia_sezione& a) {
 
 // The base again, the middle third marked on it, and the contact pressures
 // below it.
-std::string pressioni(const impaginazione_sezione& d, const sezione_m& s,
+std::string pressioni(const impaginazione_sezione& d, const profilo_muro& s,
                       const std::optional<pressione_lineare>& c) {
   const double y0 = d.y_pressioni, x0 = x_sezione(d, 0), xb = x_sezione(d, s.b);
   std::string svg;
@@ -269,6 +249,15 @@ std::string testa(const impaginazione_sezione& d, std::string_view titolo) {
 
 std::string metri(double v) { return in_decimali(v, 3); }
 
+// Whether the layers' figures that place and size the drawing are finite:
+// the thrust and its height, the soil over the heel, the uplift.
+bool figure_finite(const forze_muro& f) {
+  const forza& s = f.spinta.totale;
+  return std::isfinite(s.spinta) && (!s.altezza || std::isfinite(*s.altezza)) &&
+         std::isfinite(f.terreno_sul_tallone.valore) && std::isfinite(f.terreno_sul_tallone.y) &&
+         std::isfinite(f.sottospinta) && std::isfinite(f.x_sottospinta);
+}
+
 }  // namespace
 
 esito_diagramma sezione_muro_svg(const lavoro& l) {
@@ -281,10 +270,11 @@ esito_diagramma sezione_muro_svg(const lavoro& l) {
                     " m, meno dell'altezza del dorso virtuale " + metri(corti->profondita) + " m"};
   figure_sezione f;
   f.forze = std::move(std::get<forze_muro>(calcolate));
+  if (!figure_finite(f.forze)) return {"", "valore non finito negli strati"};
   f.risultante = risultante_caratteristica(f.forze);
   f.contatto = pressioni_caratteristiche(f.forze);
   const impaginazione_sezione d = impagina_sezione(m, l.natura_sovraccarico, f, l.id);
-  const sezione_m s = sezione_di(m, f.forze);
+  const profilo_muro& s = d.profilo;
   std::string titolo = "Sezione del muro: " + l.id.file;
   if (!l.id.titolo.empty()) titolo = l.id.titolo + " · " + titolo;
   std::string svg = testa(d, titolo) + terreni(d, s) + strati_e_falde(d, s, f.forze) +
