@@ -28,9 +28,9 @@ constexpr double valle_minima = 130, monte_minimo = 100;
 // right of the ground's left end, each with its value left of it.
 constexpr double colonna_interramento = 56, colonna_falda = 116;
 constexpr double lunghezza_peso = 40, lunghezza_sovraccarico = 56, lunghezza_spinta = 70;
-constexpr double lunghezza_sottospinta = 44;
+constexpr double lunghezza_sottospinta = 44, lunghezza_risultante = 30;
 constexpr double distacco_catena = 64, distacco_larghezza = 92;  // the dimensions under the base
-constexpr double distacco_pressioni = 124;   // the contact pressures' strip under the base
+constexpr double distacco_pressioni = 144;   // the contact pressures' strip under the base
 constexpr double profondita_pressioni = 70;  // the largest contact pressure, in pixels
 constexpr double distacco_quota = 10;        // between two dimension lines side by side
 constexpr double passo_ricerca = 3;
@@ -345,12 +345,20 @@ std::vector<forza_da_disegnare> forze_disegnate(const impaginazione_sezione& d, 
   return v;
 }
 
-// The contact pressures' values at the ends of their diagram, and what the
-// diagram is, below it.
+// The resultant N onto the base drawn again, at x_R.
+std::optional<forza_da_disegnare> risultante_disegnata(const impaginazione_sezione& d,
+                                                       const figure_sezione& f) {
+  if (!f.contatto || !f.risultante.x) return std::nullopt;
+  const double x = x_sezione(d, *f.risultante.x), y = d.y_pressioni;
+  return forza_da_disegnare{{tipo_forza::peso, x, y - lunghezza_risultante, x, y}, "N", ""};
+}
+
+// The contact pressures' values at the ends of their diagram, and below it
+// what the diagram is: the resultant, its eccentricity, the shape.
 void posa_pressioni(impaginazione_sezione& d, posatore& p, const figure_sezione& f) {
   const double y0 = d.y_pressioni;
   const double y_didascalia = y0 + profondita_pressioni + 2 * altezza_riga + 10;
-  std::string didascalia = "Pressioni di contatto caratteristiche sotto la base";
+  std::string dettaglio = "risultante fuori dalla base, nessuna pressione di contatto";
   if (f.contatto) {
     const pressione_lineare& c = *f.contatto;
     // both below the diagram's deepest point, which its sloping side never crosses
@@ -362,14 +370,14 @@ void posa_pressioni(impaginazione_sezione& d, posatore& p, const figure_sezione&
     valore(x_sezione(d, c.x_inizio), c.p_inizio, ancoraggio::inizio);
     valore(x_sezione(d, c.x_fine), c.p_fine, ancoraggio::fine);
     const risultante_base& r = f.risultante;
-    didascalia += ": e = " + testo_lunghezza(r.e) + ", " +
-                  (r.nel_terzo_medio ? "nel terzo medio (trapezio)"
-                                     : "fuori dal terzo medio (triangolo largo " +
-                                           testo_lunghezza(c.x_fine - c.x_inizio) + ")");
-  } else {
-    didascalia += ": risultante fuori dalla base, nessuna pressione di contatto";
+    dettaglio = "N = " + testo_forza(r.n) + " a x = " + testo_lunghezza(*r.x) +
+                " dalla punta, e = " + testo_lunghezza(r.e) + ": " +
+                (r.nel_terzo_medio ? "nel terzo medio (trapezio)"
+                                   : "fuori dal terzo medio (triangolo largo " +
+                                         testo_lunghezza(c.x_fine - c.x_inizio) + ")");
   }
-  p.posa(testo_a(didascalia, margine, y_didascalia));
+  p.posa(testo_a("Pressioni di contatto caratteristiche sotto la base", margine, y_didascalia));
+  p.posa(testo_a(dettaglio, margine, y_didascalia + altezza_riga + 3));
 }
 
 // Whether a water table is drawn, behind or in front.
@@ -380,7 +388,8 @@ bool ha_falda(const forze_muro& f, const profilo_muro& g) {
   return dietro || (g.falda_valle && *g.falda_valle >= 0);
 }
 
-std::vector<std::string> voci_legenda(const forze_muro& f, natura_carico n, bool acqua) {
+std::vector<std::string> voci_legenda(const forze_muro& f, natura_carico n, bool acqua,
+                                      bool risultante) {
   std::vector<std::string> v{"W1, W2 peso del fusto", "W3 peso della fondazione"};
   if (f.terreno_sul_tallone.valore > 0) v.push_back("W4 peso del terreno sul tallone");
   if (f.sovraccarico.valore > 0)
@@ -389,6 +398,7 @@ std::vector<std::string> voci_legenda(const forze_muro& f, natura_carico n, bool
   if (f.spinta.totale.altezza)
     v.push_back("S spinta sul dorso virtuale (tratteggiato), a y dalla base");
   if (f.sottospinta > 0) v.push_back("U sottospinta");
+  if (risultante) v.push_back("N risultante sulla base");
   if (acqua) v.push_back("in blu la falda");
   return v;
 }
@@ -457,7 +467,8 @@ impaginazione_sezione impagina_sezione(const muro& m, natura_carico n, const fig
     d.quote.push_back(q.q);
     p.occupati.push_back(riquadro_quota(q.q));
   }
-  const std::vector<forza_da_disegnare> forze = forze_disegnate(d, f.forze, n);
+  std::vector<forza_da_disegnare> forze = forze_disegnate(d, f.forze, n);
+  if (const auto r = risultante_disegnata(d, f)) forze.push_back(*r);
   for (const forza_da_disegnare& a : forze) {
     d.frecce.push_back(a.freccia);
     p.occupati.push_back(riquadro_freccia(a.freccia));
@@ -475,9 +486,10 @@ impaginazione_sezione impagina_sezione(const muro& m, natura_carico n, const fig
 
   double destra = 0;
   for (const riquadro& r : p.occupati) destra = std::max(destra, destra_di(r));
-  const double y_legenda = d.y_pressioni + profondita_pressioni + 2 * altezza_riga + 10 + 26;
-  const double y_ultima =
-      posa_legenda(p, voci_legenda(f.forze, n, ha_falda(f.forze, g)), y_legenda, destra);
+  const double y_legenda = d.y_pressioni + profondita_pressioni + 3 * altezza_riga + 10 + 29;
+  const double y_ultima = posa_legenda(
+      p, voci_legenda(f.forze, n, ha_falda(f.forze, g), risultante_disegnata(d, f).has_value()),
+      y_legenda, destra);
   const double larghezza = destra - (margine - 1);
   p.posa(testo_a(entro(chi.programma + " · file " + chi.file + " · " + chi.data, larghezza, false),
                  margine, y_ultima + 22));

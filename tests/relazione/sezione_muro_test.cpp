@@ -465,8 +465,13 @@ TEST(SezioneMuro, TheContactPressuresByHand) {
     const auto t = testi_di(svg.svg);
     const forze_muro f = std::get<forze_muro>(calcola_forze(c.l.muro->geometria, c.l.strati));
     const pressione_lineare contatto{x1, x2, p1, p2};
+    risultante_base a_mano;
+    a_mano.n = n;
+    a_mano.x = b / 2 - e;
+    a_mano.e = e;
+    a_mano.nel_terzo_medio = terzo_medio;
     const impaginazione_sezione d =
-        impagina_sezione(c.l.muro->geometria, c.l.natura_sovraccarico, {f, {}, contatto}, chi);
+        impagina_sezione(c.l.muro->geometria, c.l.natura_sovraccarico, {f, a_mano, contatto}, chi);
     const auto p = punti_di(svg.svg, "contatto");
     ASSERT_EQ(p.size(), 4u) << b;
     const double attesi[][2] = {{x1, 0}, {x1, p1}, {x2, p2}, {x2, 0}};
@@ -481,9 +486,14 @@ TEST(SezioneMuro, TheContactPressuresByHand) {
     const std::string forma =
         terzo_medio ? "nel terzo medio (trapezio)"
                     : "fuori dal terzo medio (triangolo largo " + decimali(x2, 3) + ")";
-    EXPECT_TRUE(c_e(t, "Pressioni di contatto caratteristiche sotto la base: e = " +
-                           decimali(e, 3) + ", " + forma))
-        << forma;
+    const std::string riga = "N = " + decimali(n, 2) + " a x = " + decimali(b / 2 - e, 3) +
+                             " dalla punta, e = " + decimali(e, 3) + ": " + forma;
+    EXPECT_TRUE(c_e(t, riga)) << riga;
+    // N's arrow onto the base drawn again, at x_R
+    EXPECT_TRUE(std::any_of(d.frecce.begin(), d.frecce.end(), [&](const freccia_sezione& r) {
+      return std::abs(r.x_punta - x_sezione(d, b / 2 - e)) < 0.01 &&
+             std::abs(r.y_punta - d.y_pressioni) < 0.01;
+    })) << b;
   }
 }
 
