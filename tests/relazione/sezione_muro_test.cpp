@@ -596,13 +596,15 @@ esito_comando esegui(const std::string& comando) {
   return e;
 }
 
-// Valid XML, drawn by rsvg-convert, its pixels where the wall, the soil
-// behind, the contact pressures and the white around them are.
+// Valid XML with a title and name full of markup, drawn by rsvg-convert, its pixels where the wall,
+// the soil behind, the contact pressures and the white around them are.
 TEST(SezioneMuro, ValidAndRendered) {
   if (esegui("command -v xmllint && command -v rsvg-convert && command -v convert").stato != 0)
     GTEST_SKIP() << "xmllint, rsvg-convert or convert missing (packages libxml2-utils, "
                     "librsvg2-bin, imagemagick)";
-  const lavoro l = bagnato();
+  lavoro l = bagnato();
+  l.id.titolo = "Muro <A> & \"B\" di via Roma";  // escaped, or xmllint refuses it
+  l.id.file = "a<b>&c.toml";
   const esito_diagramma e = sezione_muro_svg(l);
   const forze_muro f = std::get<forze_muro>(calcola_forze(l.muro->geometria, l.strati));
   const auto [n, ecc] = bagnato_a_mano.risultante();
