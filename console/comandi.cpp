@@ -25,6 +25,7 @@
 #include "relazione/diagramma.h"
 #include "relazione/opzioni_sismiche.h"
 #include "relazione/relazione.h"
+#include "relazione/sezione_muro_svg.h"
 
 namespace {
 
@@ -149,7 +150,8 @@ int diagramma(contesto& c, int argc, char* argv[]) {
                                    {"ntc", no_argument, nullptr, opzione_ntc},
                                    opzioni_calcolo[0],
                                    opzioni_calcolo[1],
-                                   {"toml", required_argument, nullptr, opzione_toml}};
+                                   {"toml", required_argument, nullptr, opzione_toml},
+                                   {"sezione", no_argument, nullptr, opzione_sezione}};
   static const std::vector<option> lunghe = con_opzioni_sismiche(proprie);
   const auto a = leggi_argomenti(c, argc, argv, lunghe.data(), ":o:");
   if (!a) return esito_uso;
@@ -168,9 +170,11 @@ int diagramma(contesto& c, int argc, char* argv[]) {
   const lavoro& l = caricato->l;
   const std::string& nome = a->file[0];
   if (!uscita_ammessa(c, nome, a->uscita, genere_uscita::documento)) return esito_fallito;
-  const esito_diagramma d = diagramma_svg(l);
+  const esito_diagramma d = a->sezione ? sezione_muro_svg(l) : diagramma_svg(l);
   if (!d.errore.empty()) {
-    errore(c.err, "impossibile disegnare il diagramma di " + nome_mostrato(nome) + ": " + d.errore);
+    const char* cosa = a->sezione ? "la sezione del muro" : "il diagramma";
+    errore(c.err, std::string("impossibile disegnare ") + cosa + " di " + nome_mostrato(nome) +
+                      ": " + d.errore);
     return esito_fallito;
   }
   return consegna(c, d.svg, a->uscita);
@@ -218,6 +222,10 @@ constexpr uso usi_diagramma[] = {
     {"spinta diagramma FILE.dat [--titolo TESTO] [-o OUT.svg]",
      "il diagramma delle pressioni in SVG"},
     {"spinta diagramma FILE.dat [--pi-esatto] [--fessure-piene]", "con π esatto, a fessure piene"},
+    {"spinta diagramma FILE.toml --sezione [--titolo TESTO]\n"
+     "            [-o OUT.svg]",
+     "la sezione del muro in scala, con le forze\n"
+     "e le pressioni di contatto, in SVG"},
     {"spinta relazione|diagramma ... FILE.toml | --toml -",
      "gli stessi documenti da un file di lavoro"}};
 constexpr uso usi_ricalcola[] = {{"spinta ricalcola FILE.dat [--sovraccarico Q] [-o OUT.dat]",

@@ -19,6 +19,8 @@
 //            SLV|SLD] [--st ST] [--vn VN --classe-uso C] [--psi2 PSI]
 //                                                 the same, kh from the site
 //   spinta diagramma FILE [--titolo T] [-o OUT]   the pressure diagram as SVG
+//   spinta diagramma FILE --sezione [--titolo T] [-o OUT]   the wall's
+//            cross-section as SVG, of a request with a wall
 //   spinta ricalcola FILE [--sovraccarico Q] [-o OUT]   the layer file computed again
 //   spinta lavoro FILE.dat [-o OUT.toml]          the job file of a layer file
 //   spinta strati FILE.toml [-o OUT.dat]          the layer file of a job file

@@ -190,6 +190,9 @@ void prendi_opzione(argomenti& a, int c, const char* valore) {
       a.file.emplace_back(valore);
       a.di_lavoro = true;
       break;
+    case opzione_sezione:
+      a.sezione = true;
+      break;
     case 'o':
       a.uscita = valore;
       break;

@@ -84,6 +84,7 @@ struct argomenti {
   std::optional<std::string> sovraccarico;  // --sovraccarico
   std::string titolo;                       // --titolo; empty when not given
   bool ntc = false;                         // --ntc
+  bool sezione = false;                     // --sezione
   std::vector<opzione_data> sismiche;       // those of opzioni_sismiche, in order
   bool pi_esatto = false;                   // --pi-esatto
   bool fessure_piene = false;               // --fessure-piene
@@ -104,6 +105,7 @@ enum : int {
   opzione_pi_esatto,
   opzione_fessure_piene,
   opzione_toml,
+  opzione_sezione,
 };
 
 // The longest title a document takes, in characters (code points, each byte

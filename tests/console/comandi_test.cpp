@@ -338,6 +338,10 @@ TEST_F(Comandi, ErrorsAndTheirStatus) {
       {{"diagramma", "vuoto.dat"},
        1,
        "spinta: impossibile disegnare il diagramma di vuoto.dat: nessuno strato\n"},
+      {{"diagramma", "muro.dat", "--sezione"},
+       1,
+       "spinta: impossibile disegnare la sezione del muro di muro.dat: il file non descrive un "
+       "muro\n"},
       {{"diagramma", "muro.dat", "-o", "manca/muro.svg"},
        1,
        "spinta: impossibile salvare il file manca/muro.svg: No such file or directory\n"},
