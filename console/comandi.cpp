@@ -134,17 +134,16 @@ int diagramma(contesto& c, int argc, char* argv[]) {
   if (const auto dal_nome = forma_di_uscita(*a); dal_nome && dal_nome != forma_documento::svg)
     return errore_uso(c,
                       contraddizione("diagramma", *a->uscita, *dal_nome) + " (spinta relazione)");
-  if (a->ntc)
-    return errore_uso(c, "il diagramma non ha valori di progetto: --ntc vale solo per relazione");
-  if (!a->sismiche.empty())
-    return errore_uso(c, "il diagramma non ha la spinta sismica: " +
-                             nome_opzione_sismica(a->sismiche.front().codice) +
-                             " vale solo per relazione");
+  const auto richieste = leggi_sezioni_richieste(c, *a);
+  if (!richieste) return esito_uso;
+  if (richieste->ntc && richieste->sisma)
+    return errore_uso(c, "--ntc e " + nome_opzione_sismica(a->sismiche.front().codice) +
+                             " insieme: il diagramma è di un caso solo");
   const std::string& nome = a->file[0];
   auto insieme = leggi_insieme(c, nome);
   if (!insieme.letto) return esito_fallito;
   const lavoro l = lavoro_di(identifica(mostrabile(a->titolo), nome_mostrato(nome)),
-                             stratigrafia_del_file(std::move(insieme.strati)));
+                             stratigrafia_del_file(std::move(insieme.strati)), *richieste);
   if (!documento_ammesso(c, l.strati, nome)) return esito_fallito;
   if (!uscita_ammessa(c, nome, a->uscita, genere_uscita::documento)) return esito_fallito;
   const esito_diagramma d = diagramma_svg(l);
@@ -188,8 +187,13 @@ constexpr uso usi_relazione[] = {
      "            [--vn VN --classe-uso I|II|III|IV] [--psi2 PSI]",
      "con la spinta sismica, kh dal sito"},
 };
-constexpr uso usi_diagramma[] = {{"spinta diagramma FILE.dat [--titolo TESTO] [-o OUT.svg]",
-                                  "il diagramma delle pressioni in SVG"}};
+constexpr uso usi_diagramma[] = {
+    {"spinta diagramma FILE.dat [--titolo TESTO] [-o OUT.svg]",
+     "il diagramma delle pressioni in SVG"},
+    {"spinta diagramma FILE.dat --ntc", "delle pressioni di progetto A1+M1"},
+    {"spinta diagramma FILE.dat --kh KH ... | --ag AG ...",
+     "delle pressioni sismiche, con le opzioni\nsismiche di relazione"},
+};
 constexpr uso usi_ricalcola[] = {{"spinta ricalcola FILE.dat [--sovraccarico Q] [-o OUT.dat]",
                                   "ricalcola i risultati dai dati degli strati;\n"
                                   "senza -o non scrive nessun file, e con\n"

@@ -405,17 +405,17 @@ TEST_F(SezioniComandi, UsageErrors) {
     }
   }
   EXPECT_FALSE(fs::exists(cartella_.percorso() / "a.xlsx"));
-  // The diagram draws neither the design values nor the seismic thrust.
+  // The diagram draws one case: the design pressures or the seismic ones,
+  // the seismic options read as relazione reads them.
   const struct {
     std::vector<std::string> argomenti;
     std::string errori;
   } diagrammi[] = {
-      {{"diagramma", "--ntc", "muro.dat"},
-       "il diagramma non ha valori di progetto: --ntc vale solo per relazione"},
+      {{"diagramma", "--ntc", "muro.dat", "--kh", "0.1"},
+       "--ntc e --kh insieme: il diagramma è di un caso solo"},
       {{"diagramma", "muro.dat", "--ag", "0.18"},
-       "il diagramma non ha la spinta sismica: --ag vale solo per relazione"},
-      {{"diagramma", "--kh", "0.1", "muro.dat"},
-       "il diagramma non ha la spinta sismica: --kh vale solo per relazione"},
+       "manca --f0: l'azione sismica dal sito vuole --ag, --f0, --suolo e --topografia"},
+      {{"diagramma", "--kv", "0.1", "muro.dat"}, "--kv senza --kh"},
   };
   for (const auto& d : diagrammi) {
     const auto e = esegui(d.argomenti);

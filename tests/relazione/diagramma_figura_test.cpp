@@ -424,7 +424,12 @@ TEST(DiagrammaFigura, TheWallAtZeroWithACrackedTopLayer) {
     c.push_back({d.x_muro + 2, y_di(d, z), terra, "next to the wall below the crack"});
     c.push_back({x_di(d, sa(z)) + 4, y_di(d, z), bianco, "beyond the pressure"});
   }
-  c.push_back({x_di(d, sa(0) / 2), y_di(d, z0 / 4), trazione, "the tension over the wall"});
+  // a tension of more than a quarter of the largest pressure, cut at its
+  // quarter of the plot
+  ASSERT_GT(-sa(0), sa(4) / 4);
+  c.push_back({(d.x_muro + d.x_limite_trazione) / 2, y_di(d, z0 / 4), trazione,
+               "the tension over the wall"});
+  c.push_back({d.x_limite_trazione - 4, y_di(d, z0 / 4), bianco, "the tension cut"});
   c.push_back({d.x_muro + 3, y_di(d, z0 / 4), bianco, "no counted pressure above the crack"});
   c.push_back({d.x_muro - d.larghezza_muro + 2, y_di(d, 3.5), muro, "the wall's body"});
   controlla_pixel(svg, c);
