@@ -10,6 +10,7 @@
 #include "model/acqua_fessure.h"
 #include "model/lavoro.h"
 #include "model/parti.h"
+#include "model/progetto.h"
 #include "model/statica.h"
 #include "model/stratigrafia.h"
 #include "model/terreno.h"
@@ -175,6 +176,9 @@ struct figure_diagramma {
 // The characteristic static figures of s.
 figure_diagramma figure_del_diagramma(const stratigrafia& s);
 
+// The design figures of A1+M1 of s by the way v.
+figure_diagramma figure_di_progetto(const stratigrafia& s, via v);
+
 // The figures of the case l asks for: the seismic pressures when it asks
 // for the seismic thrust, else the design ones when it asks for the design
 // values, else the characteristic static ones; the water in the cracks when
@@ -198,5 +202,10 @@ struct esito_diagramma {
 // set without layers or with a non-finite thickness, sa1 or sa2, or a case
 // with nothing to draw.
 esito_diagramma diagramma_svg(const lavoro& l);
+
+// The SVG of the figures f of s, as diagramma_svg draws them; the same
+// requirements as impagina_diagramma's.
+std::string svg_del_diagramma(const stratigrafia& s, const figure_diagramma& f,
+                              const identificazione& chi);
 
 #endif  // SPINTA_RELAZIONE_DIAGRAMMA_H_

@@ -429,24 +429,24 @@ figure_diagramma figure_sugli_effetti(const spinta_di_progetto& p, double g1, do
   return f;
 }
 
+figure_diagramma figure_della_via(const stratigrafia& s, const spinta_di_progetto& p, via v,
+                                  std::string_view quale) {
+  const double g1 = approccio_2.azioni.g1.sfavorevole, gq = approccio_2.azioni.q.sfavorevole;
+  const std::string nome = "di progetto " + std::string(approccio_2.spinta);
+  figure_diagramma f = v == via::azioni ? figure_sulle_azioni(p, g1, gq * double{s.sovraccarico})
+                                        : figure_sugli_effetti(p, g1, gq);
+  const char* come = v == via::azioni ? "sulle azioni (6.2.2a)" : "sugli effetti (6.2.2b)";
+  f.caso = {nome + " sul muro, " + come + (quale.empty() ? "" : ", ") + std::string(quale), nome};
+  return f;
+}
+
 // The design pressures of A1+M1 by the way with the larger thrust, the
 // effects where the two print the same.
 figure_diagramma figure_di_progetto(const stratigrafia& s) {
   const spinta_di_progetto p = calcola_valori_di_progetto(s);
-  const double g1 = approccio_2.azioni.g1.sfavorevole, gq = approccio_2.azioni.q.sfavorevole;
   const std::optional<via> maggiore = via_maggiore(p);
-  const std::string nome(approccio_2.spinta);
-  if (maggiore == via::azioni) {
-    figure_diagramma f = figure_sulle_azioni(p, g1, gq * double{s.sovraccarico});
-    f.caso = {"di progetto " + nome + " sul muro, sulle azioni (6.2.2a), spinta maggiore",
-              "di progetto " + nome};
-    return f;
-  }
-  figure_diagramma f = figure_sugli_effetti(p, g1, gq);
-  f.caso = {"di progetto " + nome + " sul muro, sugli effetti (6.2.2b), " +
-                (maggiore ? "spinta maggiore" : "la stessa spinta delle azioni"),
-            "di progetto " + nome};
-  return f;
+  return figure_della_via(s, p, maggiore.value_or(via::effetti),
+                          maggiore ? "spinta maggiore" : "la stessa spinta delle azioni");
 }
 
 const sisma_muro* spinta_di(const caso_sismico& c) { return std::get_if<sisma_muro>(&c.esito); }
@@ -509,6 +509,10 @@ std::vector<figure_diagramma::tratto> tratti_caratteristici(const stratigrafia& 
 
 figure_diagramma figure_del_diagramma(const stratigrafia& s) { return figure_statiche(s); }
 
+figure_diagramma figure_di_progetto(const stratigrafia& s, via v) {
+  return figure_della_via(s, calcola_valori_di_progetto(s), v, "");
+}
+
 figure_diagramma figure_del_diagramma(const lavoro& l) {
   const bool caso = l.sezioni.sisma || l.sezioni.ntc;
   figure_diagramma f = l.sezioni.sisma ? figure_sismiche_di(l.strati, *l.sezioni.sisma)
@@ -530,13 +534,17 @@ std::string motivo_rifiuto_diagramma(std::span<const terreno> strati) {
 }
 
 esito_diagramma diagramma_svg(const lavoro& l) {
-  const std::vector<terreno>& strati = l.strati.strati;
-  const identificazione& chi = l.id;
-  if (std::string motivo = motivo_rifiuto_diagramma(strati); !motivo.empty())
+  if (std::string motivo = motivo_rifiuto_diagramma(l.strati.strati); !motivo.empty())
     return {"", std::move(motivo)};
   const figure_diagramma f = figure_del_diagramma(l);
   if (!f.rifiuto.empty()) return {"", f.rifiuto};
-  const impaginazione d = impagina_diagramma(l.strati, f, chi);
+  return {svg_del_diagramma(l.strati, f, l.id), ""};
+}
+
+std::string svg_del_diagramma(const stratigrafia& s, const figure_diagramma& f,
+                              const identificazione& chi) {
+  const std::vector<terreno>& strati = s.strati;
+  const impaginazione d = impagina_diagramma(s, f, chi);
   const statica_muro& m = f.statica;
   std::string titolo = "Diagramma delle pressioni " + f.caso.breve + ": " + chi.file;
   if (!chi.titolo.empty()) titolo = chi.titolo + " · " + titolo;
@@ -545,5 +553,5 @@ esito_diagramma diagramma_svg(const lavoro& l) {
                     caratteristiche(d, f) + assi(d, m) + quota(d, m) + sovraccarico(d) +
                     simboli(d) + richiami(d) + risultante(d, m);
   for (const etichetta& e : d.etichette) svg += testo(e);
-  return {svg + "</svg>\n", ""};
+  return svg + "</svg>\n";
 }
