@@ -405,8 +405,7 @@ TEST_F(SezioniComandi, UsageErrors) {
     }
   }
   EXPECT_FALSE(fs::exists(cartella_.percorso() / "a.xlsx"));
-  // The diagram draws one case: the design pressures or the seismic ones,
-  // the seismic options read as relazione reads them.
+  // A diagram draws one case: the design pressures or the seismic ones.
   const struct {
     std::vector<std::string> argomenti;
     std::string errori;
@@ -422,6 +421,25 @@ TEST_F(SezioniComandi, UsageErrors) {
     EXPECT_EQ(e.stato, 2);
     EXPECT_EQ(e.errori, "spinta: " + d.errori + uso);
     EXPECT_EQ(e.uscita, "");
+  }
+}
+
+// The diagram of one case, the seismic options read as relazione reads
+// them, the case named in its title.
+TEST_F(SezioniComandi, TheDiagramOfOneCase) {
+  const struct {
+    std::vector<std::string> argomenti;
+    std::string titolo;
+  } casi[] = {
+      {{"diagramma", "--ntc", "muro.dat"}, "<title>Diagramma delle pressioni di progetto A1+M1: "},
+      {con({"diagramma", "muro.dat"}, sito_di_prova),
+       "<title>Diagramma delle pressioni sismiche: "},
+      {{"diagramma", "--kh", "0.1", "muro.dat"}, "<title>Diagramma delle pressioni sismiche: "},
+  };
+  for (const auto& d : casi) {
+    const std::string svg = uscita(d.argomenti);
+    EXPECT_NE(svg.find(d.titolo), std::string::npos) << d.argomenti[1];
+    EXPECT_NE(svg.find("</svg>"), std::string::npos) << d.argomenti[1];
   }
 }
 
