@@ -462,6 +462,17 @@ const caso_sismico* verso_maggiore(const std::vector<caso_sismico>& casi) {
   return scelto;
 }
 
+// Why the direction c is the one drawn, against the other of its case.
+std::string quale_verso(const std::vector<caso_sismico>& casi, const caso_sismico& c) {
+  for (const caso_sismico& altro : casi) {
+    if (altro.di != c.di || altro.s == c.s) continue;
+    if (spinta_di(altro) == nullptr) return "il solo verso in equilibrio";
+    if (in_decimali(spinta_di(altro)->spinta, 2) == in_decimali(spinta_di(c)->spinta, 2))
+      return "i due versi danno la stessa S_E";
+  }
+  return "S_E maggiore";
+}
+
 figure_diagramma figure_sismiche_di(const stratigrafia& s, const dati_sismici& dati) {
   const figure_sismiche fs = calcola_sisma_dei_dati(s, dati);
   figure_diagramma f;
@@ -486,7 +497,8 @@ figure_diagramma figure_sismiche_di(const stratigrafia& s, const dati_sismici& d
   const auto [kh, kv] = coefficienti_stampati(dati, fs.coefficienti.azione, c->di);
   const std::string verso = c->s == verso::piu ? "+1" : "−1";
   f.caso = {"sismiche sul muro (Mononobe-Okabe), caso " + std::string(nome_caso(c->di)) +
-                ", kh = " + kh + ", kv = " + kv + ", s = " + verso + ", S_E maggiore",
+                ", kh = " + kh + ", kv = " + kv + ", s = " + verso + ", " +
+                quale_verso(combinazione.casi, *c),
             "sismiche"};
   return f;
 }
