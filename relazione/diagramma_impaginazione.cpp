@@ -199,9 +199,10 @@ std::string testo_risultante(const statica_muro& m) {
   return "spinta totale " + totale + " kN/m: nessuna risultante sul muro";
 }
 
-// The water pressure at boundary j at the bottom of the layer above and at
-// the top of the one below, as printed: the latter empty where the two are
-// the same, either "0.00" where there is no layer.
+// The water pressure at boundary j as printed: at the bottom of the layer
+// above and at the top of the one below where the two differ, as at the
+// top of a dry layer under a submerged one; else the one value, or none
+// where it prints as 0.
 void acqua_al_confine(testi_diagramma& t, const std::vector<acqua_strato>& acqua, int j) {
   const int n = static_cast<int>(acqua.size());
   const std::string sopra = pressione(j > 0 ? acqua[j - 1].fondo : 0.0);
