@@ -144,6 +144,13 @@ int relazione(contesto& c, int argc, char* argv[]) {
   return consegna(c, d.testo, a->uscita);
 }
 
+// A seismic route on the command line: an option of opzioni_sismiche other
+// than --psi2, which alone asks for no case.
+bool caso_sismico_chiesto(const argomenti& a) {
+  return std::any_of(a.sismiche.begin(), a.sismiche.end(),
+                     [](const opzione_data& o) { return o.codice != opzione_psi2; });
+}
+
 int diagramma(contesto& c, int argc, char* argv[]) {
   static const option proprie[] = {{"output", required_argument, nullptr, 'o'},
                                    {"titolo", required_argument, nullptr, opzione_titolo},
@@ -158,16 +165,17 @@ int diagramma(contesto& c, int argc, char* argv[]) {
   if (const auto dal_nome = forma_di_uscita(*a); dal_nome && dal_nome != forma_documento::svg)
     return errore_uso(c,
                       contraddizione("diagramma", *a->uscita, *dal_nome) + " (spinta relazione)");
-  if (a->ntc)
-    return errore_uso(c, "il diagramma non ha valori di progetto: --ntc vale solo per relazione");
-  if (!a->sismiche.empty())
-    return errore_uso(c, "il diagramma non ha la spinta sismica: " +
-                             nome_opzione_sismica(a->sismiche.front().codice) +
-                             " vale solo per relazione");
   int esito = esito_riuscito;
   const auto caricato = carica_lavoro(c, *a, esito);
   if (!caricato) return esito;
-  const lavoro& l = caricato->l;
+  // The diagram draws the one case its command line asks for: a job file's
+  // design and seismic sections are its report's.
+  lavoro l = caricato->l;
+  if (!a->ntc) l.sezioni.ntc = false;
+  if (!a->ntc && !caso_sismico_chiesto(*a)) l.sezioni.sisma.reset();
+  if (l.sezioni.ntc && l.sezioni.sisma)
+    return errore_uso(c, "--ntc e " + nome_opzione_sismica(a->sismiche.front().codice) +
+                             " insieme: il diagramma è di un caso solo");
   const std::string& nome = a->file[0];
   if (!uscita_ammessa(c, nome, a->uscita, genere_uscita::documento)) return esito_fallito;
   const esito_diagramma d = a->sezione ? sezione_muro_svg(l) : diagramma_svg(l);
@@ -222,6 +230,9 @@ constexpr uso usi_diagramma[] = {
     {"spinta diagramma FILE.dat [--titolo TESTO] [-o OUT.svg]",
      "il diagramma delle pressioni in SVG"},
     {"spinta diagramma FILE.dat [--pi-esatto] [--fessure-piene]", "con π esatto, a fessure piene"},
+    {"spinta diagramma FILE.dat --ntc", "delle pressioni di progetto A1+M1"},
+    {"spinta diagramma FILE.dat --kh KH ... | --ag AG ...",
+     "delle pressioni sismiche, con le opzioni\nsismiche di relazione"},
     {"spinta diagramma FILE.toml --sezione [--titolo TESTO]\n"
      "            [-o OUT.svg]",
      "la sezione del muro in scala, con le forze\n"

@@ -155,24 +155,6 @@ std::string tabella_azione(const std::vector<riga_azione>& righe) {
   return tabella_allineata(t, {false, true, false});
 }
 
-// The kh and kv of a case as the table of the action prints them.
-std::pair<std::string, std::string> coefficienti_stampati(
-    const dati_sismici& d, const std::optional<azione_del_sito>& azione, caso_sismico_di di) {
-  const bool rib = di == caso_sismico_di::ribaltamento;
-  const voce_azione voci[] = {
-      rib ? voce_azione::kh_ribaltamento : voce_azione::kh,
-      rib ? voce_azione::kv_ribaltamento : voce_azione::kv,
-      rib ? voce_azione::kh_sito_ribaltamento : voce_azione::kh_sito,
-      rib ? voce_azione::kv_sito_ribaltamento : voce_azione::kv_sito,
-  };
-  std::string kh, kv;
-  for (const riga_azione& r : righe_azione(d, azione)) {
-    if (r.voce == voci[0] || r.voce == voci[2]) kh = r.valore;
-    if (r.voce == voci[1] || r.voce == voci[3]) kv = r.valore;
-  }
-  return {kh, kv};
-}
-
 const sisma_muro* muro_di(const caso_sismico& c) { return std::get_if<sisma_muro>(&c.esito); }
 
 std::string tabella_angoli(const caso_sismico& piu, const caso_sismico& meno) {
@@ -284,6 +266,23 @@ std::pair<std::string, std::string> coefficienti_csv(const dati_sismici& d, cons
 }
 
 }  // namespace
+
+std::pair<std::string, std::string> coefficienti_stampati(
+    const dati_sismici& d, const std::optional<azione_del_sito>& azione, caso_sismico_di di) {
+  const bool rib = di == caso_sismico_di::ribaltamento;
+  const voce_azione voci[] = {
+      rib ? voce_azione::kh_ribaltamento : voce_azione::kh,
+      rib ? voce_azione::kv_ribaltamento : voce_azione::kv,
+      rib ? voce_azione::kh_sito_ribaltamento : voce_azione::kh_sito,
+      rib ? voce_azione::kv_sito_ribaltamento : voce_azione::kv_sito,
+  };
+  std::string kh, kv;
+  for (const riga_azione& r : righe_azione(d, azione)) {
+    if (r.voce == voci[0] || r.voce == voci[2]) kh = r.valore;
+    if (r.voce == voci[1] || r.voce == voci[3]) kv = r.valore;
+  }
+  return {kh, kv};
+}
 
 std::vector<riga_azione> righe_azione(const dati_sismici& d,
                                       const std::optional<azione_del_sito>& azione) {

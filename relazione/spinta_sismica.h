@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "model/combinazione_sismica.h"
@@ -131,6 +132,10 @@ inline constexpr std::string_view senza_valore = "-";
 // The name of a case's coefficients as the CSV and the messages give it:
 // "M1", "ribaltamento".
 std::string_view nome_caso(caso_sismico_di di);
+
+// The kh and kv of a case as the table of the action prints them.
+std::pair<std::string, std::string> coefficienti_stampati(
+    const dati_sismici& d, const std::optional<azione_del_sito>& azione, caso_sismico_di di);
 
 // The title of a case, with the checks it serves and its coefficients as
 // righe_azione prints them; ends with a line end.
