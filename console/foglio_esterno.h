@@ -17,7 +17,7 @@
 // typed:
 //   spinta-foglio --uscita PERCORSO --programma P --data AAAA-MM-GG
 //                 --creato SECONDI --file NOME [--titolo T] [--ntc]
-//                 [SISMA]
+//                 [--pi-esatto] [--fessure-piene] [SISMA]
 // with SISMA the seismic options already checked, as argomenti_sismici
 // writes them (relazione/opzioni_sismiche.h) and the writer reads them
 // back, with the same table and reader.

@@ -5,11 +5,13 @@
 #include <vector>
 
 #include "foglio/compositore.h"
+#include "foglio/muro.h"
 #include "foglio/progetto.h"
 #include "foglio/rankine.h"
 #include "foglio/sisma.h"
 #include "foglio/testo_pulito.h"
 #include "model/parti.h"
+#include "numeri/piu_breve.h"
 #include "relazione/colonne.h"
 #include "relazione/diciture.h"
 #include "relazione/intestazione.h"
@@ -42,7 +44,7 @@ celle_comuni comuni_strati() {
 // The sheet "Dati": every datum a formula over the input of "Strati".
 
 int intestazione_dati(compositore& c, const identificazione& id, const stratigrafia& s,
-                      const parti_spinta& p) {
+                      const parti_spinta& p, bool dichiarato) {
   c.testo(0, 0, titolo_relazione, aspetto::titolo);
   int riga = 1;
   for (const auto& [etichetta, valore] : voci_intestazione(id)) {
@@ -54,7 +56,8 @@ int intestazione_dati(compositore& c, const identificazione& id, const stratigra
   if (!s.strati.empty()) {
     c.formula(riga, 1, "=" + in_strati(riga_comuni, colonna_sovraccarico), s.sovraccarico,
               aspetto::pressione);
-    c.testo(riga++, 2, origine_sovraccarico, aspetto::nota);
+    c.testo(riga++, 2, dichiarato ? "dichiarato nel file di lavoro" : origine_sovraccarico,
+            aspetto::nota);
   } else {
     c.testo(riga++, 1, sovraccarico_indeterminato, aspetto::nota);
   }
@@ -79,11 +82,12 @@ int colonna_in_strati(chiave_colonna k) {
   return colonna_tabella(k);
 }
 
-foglio foglio_dati(const identificazione& id, const stratigrafia& s, const parti_spinta& p) {
+foglio foglio_dati(const identificazione& id, const stratigrafia& s, const parti_spinta& p,
+                   bool dichiarato) {
   const std::vector<terreno>& strati = s.strati;
   foglio f{"Dati", {}, 0, 1, {}, {}};
   compositore c{f};
-  const int riga_teste_dati = intestazione_dati(c, id, s, p);
+  const int riga_teste_dati = intestazione_dati(c, id, s, p, dichiarato);
   const std::vector<colonna_foglio> v = colonne_dati_foglio();
   c.testo(riga_teste_dati, 0, "strato", aspetto::intestazione);
   for (std::size_t k = 0; k < v.size(); ++k)
@@ -139,14 +143,16 @@ foglio foglio_strati(const stratigrafia& s, const parti_spinta& p, double pi,
   std::vector<ingressi_strato> ingressi;
   for (const terreno& t : s.strati) ingressi.push_back(ingressi_dati(t));
   dove = tabella_viva(c, "Strati", riga_teste, comuni_strati(), ingressi, s, p);
-  const int r = c.note(prima_riga_strato + n + 3, legenda_risultati);
-  c.note(r + 1, legenda_foglio_strati);
+  int r = c.note(prima_riga_strato + n + 3, legenda_risultati);
+  r = c.note(r + 1, legenda_foglio_strati);
+  if (!dove.fessure.empty()) c.note(r + 1, legenda_fessure_come_valore);
   return finito(std::move(f));
 }
 
 // The sheet "Spinta": the report's "Spinta sul muro", its parts over the
 // totals of "Strati": S_terreno = S(0) - Sw, S_sovraccarico = S(q) - S(0),
-// S_acqua = Sw, and their moments alike.
+// S_acqua = Sw, and their moments alike; with the cracks full, S(q) less and
+// S_acqua with the water in the cracks.
 
 std::string altezza_parte(const std::string& spinta, const std::string& momento) {
   // the report gives no height where the thrust prints as 0.00
@@ -164,7 +170,7 @@ void riga_parte(compositore& c, int r, std::string_view nome, const forza& f,
   c.formula(r, 3, momento, f.momento, aspetto::pressione);
 }
 
-foglio foglio_spinta(const parti_spinta& p, const totali_tabella& t) {
+foglio foglio_spinta(const parti_spinta& p, const totali_tabella& t, const opzioni_di_calcolo& o) {
   foglio f{"Spinta", {}, 1, 1, {}, {}};
   compositore c{f};
   c.testo(0, 1, con_unita(testa_spinta, unita_spinta), aspetto::intestazione);
@@ -172,14 +178,14 @@ foglio foglio_spinta(const parti_spinta& p, const totali_tabella& t) {
   c.testo(0, 3, con_unita(testa_momento, unita_momento), aspetto::intestazione);
   riga_parte(c, 1, nome_terreno, p.terreno, "=" + t.spinta_0 + "-" + t.acqua,
              "=" + t.momento_0 + "-" + t.momento_acqua);
-  riga_parte(c, 2, nome_sovraccarico, p.sovraccarico, "=" + t.spinta + "-" + t.spinta_0,
-             "=" + t.momento + "-" + t.momento_0);
-  riga_parte(c, 3, nome_acqua, p.acqua, "=" + t.acqua, "=" + t.momento_acqua);
+  riga_parte(c, 2, nome_sovraccarico, p.sovraccarico, "=" + t.spinta_strati() + "-" + t.spinta_0,
+             "=" + t.momento_strati() + "-" + t.momento_0);
+  riga_parte(c, 3, nome_acqua, p.acqua, "=" + t.parte_acqua(), "=" + t.momento_parte_acqua());
   c.testo(4, 0, nome_totale, aspetto::intestazione);
   c.formula(4, 1, "=" + t.spinta, p.totale.spinta, aspetto::pressione);
   c.formula(4, 2, "=" + t.altezza, p.totale.altezza.value_or(0), aspetto::altezza_risultante);
   c.formula(4, 3, "=" + t.momento, p.totale.momento, aspetto::pressione);
-  int r = c.note(6, legenda_spinta) + 1;
+  int r = c.note(6, legenda_della_spinta(o)) + 1;
   c.testo(r, 0, con_unita(voce_senza_sovraccarico, unita_spinta), aspetto::intestazione);
   c.formula(r++, 1, "=" + t.spinta_0, p.senza_sovraccarico.spinta, aspetto::pressione);
   c.testo(r, 0, con_unita(voce_altezza_risultante, unita_altezza), aspetto::intestazione);
@@ -217,17 +223,20 @@ cartella componi_cartella(const lavoro& l, const figure_relazione& f) {
   c.titolo = id.titolo.empty() ? std::string(titolo_relazione) + " - " + id.file : id.titolo;
   c.testata = testata_di_pagina(pulito(c.titolo));
   c.piede = piede_di_pagina;
-  c.fogli.push_back(foglio_dati(id, s, p));
+  c.fogli.push_back(foglio_dati(id, s, p, l.dichiarato.has_value()));
   const double pi = valore_pi(l.calcolo.pi);
   c.nomi.push_back({std::string(nome_pi), in_strati(riga_comuni, colonna_pi)});
   c.fogli.push_back(foglio_strati(s, p, pi, dove));
-  c.fogli.push_back(foglio_spinta(p, dove));
+  c.fogli.push_back(foglio_spinta(p, dove, l.calcolo));
   const dove_strati strati{prima_riga_strato,
                            {in_strati(riga_comuni, colonna_sovraccarico), std::string(nome_pi),
                             in_strati(riga_comuni, colonna_altezza)}};
-  if (f.progetto) c.fogli.push_back(foglio_ntc(s, *f.progetto, strati));
+  if (f.progetto) c.fogli.push_back(foglio_ntc(s, *f.progetto, strati, l.calcolo));
   if (f.sisma)
     c.fogli.push_back(foglio_sisma(*l.sezioni.sisma, *f.sisma, s.sovraccarico, p.altezza_muro,
-                                   strati, f.parti_sismiche));
+                                   strati, f.parti_sismiche, l.calcolo));
+  if (const auto* m = f.muro ? std::get_if<figure_muro>(&*f.muro) : nullptr)
+    c.fogli.push_back(
+        foglio_muro(*l.muro, l.natura_sovraccarico, l.calcolo.pi, s.sovraccarico, *m));
   return c;
 }

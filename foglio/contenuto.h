@@ -164,6 +164,8 @@ inline constexpr std::string_view piede_di_pagina = "&CPagina &P di &N";
 //             Delta S H / 2 and the height M_E / S_E, all formulas,
 //             "nessun equilibrio" for a direction without one, and the
 //             outcome of the directions.
+//   "Muro"    when the request has a wall whose layers reach H, the report's
+//             "Verifiche del muro (NTC 2018)" as foglio/muro.h lays it out.
 // Every sheet prints on A4 landscape, one page wide, under testata and over
 // piede; the heads of the tables of "Dati" and "Strati" print on every page.
 // Every formula carries its result as the program computes it. Formulas are

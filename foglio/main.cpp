@@ -103,6 +103,13 @@ int main(int argc, char* argv[]) {
   auto strati = strati_in_ingresso();
   if (const auto* motivo = std::get_if<std::string>(&strati)) return fallisce(*motivo);
   chiesto.strati = std::move(std::get<stratigrafia>(strati));
+  if (r.sovraccarico) {  // a job's, which its layers were computed under
+    chiesto.strati.sovraccarico = *r.sovraccarico;
+    chiesto.dichiarato.emplace().sovraccarico = *r.sovraccarico;
+  }
+  // the layers' results as the request's pi computes them, as spinta took
+  // them after its record check
+  chiesto.strati = strati_con_il_pi(chiesto.strati, chiesto.calcolo.pi);
   // a seismic case without equilibrium is a result of the sheet, as of the
   // report
   const figure_relazione f = figure_della_relazione(chiesto);

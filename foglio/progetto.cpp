@@ -141,7 +141,8 @@ std::string somma_di_progetto(const tabella_fattori& t, via v, int riga, int k, 
 
 // The parts of a way's thrust over the totals of its design table:
 // S_terreno = S(0) - Sw, S_sovraccarico = S(q) - S(0), S_acqua = Sw, and
-// their moments alike.
+// their moments alike; with the cracks full, S(q) less and S_acqua with the
+// water in the cracks.
 void colonna_spinte(compositore& c, const tabella_fattori& t, int riga, via v,
                     const spinta_per_via& s, const totali_tabella& x) {
   const int k = v == via::effetti ? 1 : 2;
@@ -150,16 +151,16 @@ void colonna_spinte(compositore& c, const tabella_fattori& t, int riga, via v,
   const parti_spinta& p = s.parti;
   c.formula(in(terreno_d), k, "=" + x.spinta_0 + "-" + x.acqua, p.terreno.spinta,
             aspetto::pressione);
-  c.formula(in(sovraccarico_d), k, "=" + x.spinta + "-" + x.spinta_0, p.sovraccarico.spinta,
-            aspetto::pressione);
-  c.formula(in(acqua_d), k, "=" + x.acqua, p.acqua.spinta, aspetto::pressione);
+  c.formula(in(sovraccarico_d), k, "=" + x.spinta_strati() + "-" + x.spinta_0,
+            p.sovraccarico.spinta, aspetto::pressione);
+  c.formula(in(acqua_d), k, "=" + x.parte_acqua(), p.acqua.spinta, aspetto::pressione);
   c.formula(in(spinta_d), k, somma_di_progetto(t, v, riga, k, terreno_d, sovraccarico_d, acqua_d),
             s.spinta, aspetto::pressione);
   c.formula(in(m_terreno_d), k, "=" + x.momento_0 + "-" + x.momento_acqua, p.terreno.momento,
             aspetto::pressione);
-  c.formula(in(m_sovraccarico_d), k, "=" + x.momento + "-" + x.momento_0, p.sovraccarico.momento,
-            aspetto::pressione);
-  c.formula(in(m_acqua_d), k, "=" + x.momento_acqua, p.acqua.momento, aspetto::pressione);
+  c.formula(in(m_sovraccarico_d), k, "=" + x.momento_strati() + "-" + x.momento_0,
+            p.sovraccarico.momento, aspetto::pressione);
+  c.formula(in(m_acqua_d), k, "=" + x.momento_parte_acqua(), p.acqua.momento, aspetto::pressione);
   c.formula(in(momento_d), k,
             somma_di_progetto(t, v, riga, k, m_terreno_d, m_sovraccarico_d, m_acqua_d), s.momento,
             aspetto::pressione);
@@ -225,7 +226,8 @@ int righe_di_via(const stratigrafia& s) {
 
 }  // namespace
 
-foglio foglio_ntc(const stratigrafia& s, const spinta_di_progetto& d, const dove_strati& x) {
+foglio foglio_ntc(const stratigrafia& s, const spinta_di_progetto& d, const dove_strati& x,
+                  const opzioni_di_calcolo& o) {
   foglio f{"NTC 2018", {}, 0, 1, {}, {}};
   compositore c{f};
   c.testo(0, 0, titolo_valori_di_progetto, aspetto::titolo);
@@ -233,10 +235,10 @@ foglio foglio_ntc(const stratigrafia& s, const spinta_di_progetto& d, const dove
   const tabella_fattori t = fattori(c, r);
   r = tabella_verifiche(c, r + 1 + static_cast<int>(righe_coefficienti.size()) + 1) + 1;
   r = c.note(r, una_spinta) + 1;
-  r = c.note(r, regola_parametri) + 1;
+  r = c.note(r, regola_parametri_di(o.pi)) + 1;
   const int riga_parametri = r;
   r += 1 + static_cast<int>(s.strati.size()) + 1;
-  r = c.note(r, regola_vie) + 1;
+  r = c.note(r, regola_vie_di(o)) + 1;
   r = c.note(r, sovraccarico_sulle_azioni(d)) + 1;
   const int riga_spinte = r;
   r += 1 + static_cast<int>(righe_spinte_progetto.size()) + 1;
@@ -257,5 +259,7 @@ foglio foglio_ntc(const stratigrafia& s, const spinta_di_progetto& d, const dove
                      d.strati_azioni.sovraccarico, d.strati_azioni, d.azioni.parti,
                      ingressi_di_progetto(d.strati_azioni, parametri, x, true), x);
   spinte(c, t, riga_spinte, d, effetti, azioni);
+  if (!effetti.fessure.empty() || !azioni.fessure.empty())
+    c.note(riga_azioni + righe_di_via(s), legenda_fessure_come_valore);
   return finito(std::move(f));
 }

@@ -251,14 +251,15 @@ std::string somma(int prima, int strati, int colonna) {
   return "=SUM(" + nome_cella(prima, colonna) + ":" + nome_cella(prima + strati - 1, colonna) + ")";
 }
 
-// The sum of a column's layers in row r; without layers a SUM's range would
-// run back over the head.
+// The sum of a column's layers in row r, and aggiunta after it (a number,
+// or empty); without layers a SUM's range would run back over the head.
 std::string totale(compositore& c, const std::string& foglio, int prima, int strati, int r,
-                   int colonna, double valore) {
+                   int colonna, double valore, const std::string& aggiunta = {}) {
   if (strati == 0)
     c.numero(r, colonna, 0, aspetto::pressione);
   else
-    c.formula(r, colonna, somma(prima, strati, colonna), valore, aspetto::pressione);
+    c.formula(r, colonna, somma(prima, strati, colonna) + (aggiunta.empty() ? "" : "+" + aggiunta),
+              valore, aspetto::pressione);
   return foglio + "!" + nome_cella(r, colonna, true);
 }
 
@@ -365,14 +366,19 @@ totali_tabella tabella_viva(compositore& c, const std::string& foglio, int riga_
   }
   const int r = prima + n;
   c.testo(r, 0, "totale", aspetto::intestazione);
-  const auto somma_di = [&](int colonna, double valore) {
-    return totale(c, foglio, prima, n, r, colonna, valore);
+  const auto somma_di = [&](int colonna, double valore, const std::string& aggiunta = {}) {
+    return totale(c, foglio, prima, n, r, colonna, valore, aggiunta);
   };
   totali_tabella t;
-  t.spinta = somma_di(colonna_tabella(k::spinta), p.totale.spinta);
-  t.momento = somma_di(colonna_tabella(k::momento), p.totale.momento);
-  t.acqua = somma_di(colonna_tabella(k::spinta_acqua), p.acqua.spinta);
-  t.momento_acqua = somma_di(colonna_tabella(aggiunta::momento_acqua), p.acqua.momento);
+  const forza& w = p.fessure.totale;
+  if (!p.fessure.zone.empty() && n > 0) {
+    t.fessure = piu_breve(w.spinta);
+    t.momento_fessure = piu_breve(w.momento);
+  }
+  t.spinta = somma_di(colonna_tabella(k::spinta), p.totale.spinta, t.fessure);
+  t.momento = somma_di(colonna_tabella(k::momento), p.totale.momento, t.momento_fessure);
+  t.acqua = somma_di(colonna_tabella(k::spinta_acqua), p.acqua.spinta - w.spinta);
+  t.momento_acqua = somma_di(colonna_tabella(aggiunta::momento_acqua), p.acqua.momento - w.momento);
   t.spinta_0 = somma_di(colonna_tabella(aggiunta::spinta_senza_q), p.senza_sovraccarico.spinta);
   t.momento_0 = somma_di(colonna_tabella(aggiunta::momento_senza_q), p.senza_sovraccarico.momento);
   c.testo(r + 1, 0, con_unita(voce_altezza_risultante, "m"), aspetto::titolo);

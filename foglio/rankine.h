@@ -23,6 +23,12 @@
 inline constexpr std::string_view nome_pi = "pi_greco";
 double valore_pi(pi_greco pi);
 
+// The legend of a sheet whose tables take the cracks full of water.
+inline constexpr std::string_view legenda_fessure_come_valore =
+    "Con le fessure piene d'acqua, l'acqua nelle fessure (W) è un valore calcolato dal\n"
+    "programma, non una formula: i totali delle spinte e dei momenti la aggiungono alla\n"
+    "somma degli strati come numero, e cambiando i dati quel numero non ricalcola.\n";
+
 // What a column of the table holds besides the report's columns: what the
 // parts of the thrust are worked out from.
 enum class aggiunta {
@@ -95,16 +101,34 @@ struct dove_strati {
 };
 
 // Where the totals are, as a formula of another sheet names them: the thrust
-// S(q), its moment and height, the water's part Sw and its moment, and the
-// thrust S(0) and moment M(0) of the layers under no surcharge.
+// S(q), its moment and height, the sum of the layers' water parts Sw and its
+// moment, and the thrust S(0) and moment M(0) of the layers under no
+// surcharge. With the cracks full, S(q) and its moment hold the water in the
+// cracks too, which fessure and momento_fessure give as numbers (empty with
+// the cracks dry).
 struct totali_tabella {
   std::string spinta, momento, altezza, acqua, momento_acqua, spinta_0, momento_0;
+  std::string fessure, momento_fessure;
+
+  // The water's part of the thrust, and of the moment: Sw and the water in
+  // the cracks.
+  std::string parte_acqua() const { return con(acqua, "+", fessure); }
+  std::string momento_parte_acqua() const { return con(momento_acqua, "+", momento_fessure); }
+  // S(q) and M(q) of the layers alone, without the water in the cracks.
+  std::string spinta_strati() const { return con(spinta, "-", fessure); }
+  std::string momento_strati() const { return con(momento, "-", momento_fessure); }
+
+ private:
+  static std::string con(const std::string& x, const char* segno, const std::string& y) {
+    return y.empty() ? x : x + segno + y;
+  }
 };
 
 // The table with its heads in row riga_teste, a row per layer under it,
 // then the totals and the resultant's height, on the sheet called foglio.
 // s: the layers with the program's results under their surcharge, p:
-// calcola_parti of s; ingressi: one per layer of s.
+// calcola_parti of s; ingressi: one per layer of s. With p's cracks full, the
+// totals of S and M add the water in the cracks, as the number it is.
 totali_tabella tabella_viva(compositore& c, const std::string& foglio, int riga_teste,
                             const celle_comuni& comuni, std::span<const ingressi_strato> ingressi,
                             const stratigrafia& s, const parti_spinta& p);

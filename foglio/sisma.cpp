@@ -306,14 +306,46 @@ pressioni_del_caso pressioni(compositore& c, int riga, const caso_sismico* casi[
   return p;
 }
 
-// The rows of a case's table of thrusts, in the order of righe_spinte_sismiche.
-enum riga_spinte { statica, momento_statico, sismica, incremento, altezza, momento };
+// The rows of a case's table of thrusts, in the order of righe_spinte_sismiche
+// and then of righe_fessure_sismiche.
+enum riga_spinte {
+  statica,
+  momento_statico,
+  sismica,
+  incremento,
+  altezza,
+  momento,
+  fessure_statiche,
+  fessure_sismiche
+};
+
+// With the cracks full, S and M hold the water in the static cracks, S_E
+// that in the seismic ones (W and W_E, given as numbers in their rows):
+// Delta S is that of the soil alone, (S_E - W_E) - (S - W), and M_E = M -
+// M_W + Delta S H / 2 + M_W_E, each water at its own zones.
+void spinte_con_fessure(compositore& c, int riga, int k, const sisma_muro& m,
+                        const std::string& altezza_muro) {
+  const auto in = [&](riga_spinte r) { return riga + 1 + r; };
+  const auto x = [&](riga_spinte r) { return nome_cella(in(r), k); };
+  c.numero(in(fessure_statiche), k, m.fessure_statiche.totale.spinta, aspetto::pressione);
+  c.numero(in(fessure_sismiche), k, m.fessure.totale.spinta, aspetto::pressione);
+  c.formula(in(incremento), k,
+            "=(" + x(sismica) + "-" + x(fessure_sismiche) + ")-(" + x(statica) + "-" +
+                x(fessure_statiche) + ")",
+            m.incremento, aspetto::pressione);
+  c.formula(in(altezza), k, formula_altezza(x(sismica), x(momento)), m.altezza.value_or(0),
+            aspetto::altezza_risultante);
+  c.formula(in(momento), k,
+            "=" + x(momento_statico) + "-" + piu_breve(m.fessure_statiche.totale.momento) + "+" +
+                x(incremento) + "*" + altezza_muro + "/2+" + piu_breve(m.fessure.totale.momento),
+            m.momento, aspetto::pressione);
+}
 
 // One direction's column k of that table, headed in row riga; H in
 // altezza_muro; S and M the static totals of t, S_E the sum spinta.
 void colonna_spinte(compositore& c, int riga, int k, const caso_sismico& caso,
                     const std::string& altezza_muro, const tabella_sismica& t,
-                    const std::string& spinta) {
+                    const std::string& spinta, bool fessure_piene) {
   const auto in = [&](riga_spinte r) { return riga + 1 + r; };
   const auto x = [&](riga_spinte r) { return nome_cella(in(r), k); };
   c.testo(riga, k, versi[static_cast<std::size_t>(k - 1)], aspetto::intestazione);
@@ -321,10 +353,19 @@ void colonna_spinte(compositore& c, int riga, int k, const caso_sismico& caso,
   if (m == nullptr) {
     for (const riga_spinte r : {statica, momento_statico, sismica, incremento, altezza, momento})
       c.testo(in(r), k, r == sismica ? nessun_equilibrio : senza_valore);
+    if (fessure_piene)
+      for (const riga_spinte r : {fessure_statiche, fessure_sismiche})
+        c.testo(in(r), k, senza_valore);
     return;
   }
   c.formula(in(statica), k, "=" + t.totali.spinta, m->spinta_statica, aspetto::pressione);
   c.formula(in(momento_statico), k, "=" + t.totali.momento, m->momento_statico, aspetto::pressione);
+  if (fessure_piene) {
+    c.formula(in(sismica), k, "=" + spinta + "+" + x(fessure_sismiche), m->spinta,
+              aspetto::pressione);
+    spinte_con_fessure(c, riga, k, *m, altezza_muro);
+    return;
+  }
   c.formula(in(sismica), k, "=" + spinta, m->spinta, aspetto::pressione);
   c.formula(in(incremento), k, "=" + x(sismica) + "-" + x(statica), m->incremento,
             aspetto::pressione);
@@ -339,7 +380,7 @@ void colonna_spinte(compositore& c, int riga, int k, const caso_sismico& caso,
 int caso(compositore& c, int riga, const dati_sismici& d,
          const std::optional<azione_del_sito>& azione, const caso_sismico& piu,
          const caso_sismico& meno, const std::string& altezza_muro, const tabella_sismica& t,
-         const celle_azione& x) {
+         const celle_azione& x, bool fessure_piene) {
   int r = c.note(riga, titolo_caso(d, azione, piu.di), aspetto::titolo) + 1;
   if (muro_di(piu) != nullptr || muro_di(meno) != nullptr) {
     const celle_k k = coefficienti_del_caso(x, piu.di);
@@ -348,11 +389,14 @@ int caso(compositore& c, int riga, const dati_sismici& d,
     const caso_sismico* casi[2] = {&piu, &meno};
     const pressioni_del_caso p = pressioni(c, r, casi, t, k, dove);
     r = p.dopo + 1;
-    for (std::size_t j = 0; j < righe_spinte_sismiche.size(); ++j)
-      c.testo(r + 1 + static_cast<int>(j), 0, righe_spinte_sismiche[j], aspetto::intestazione);
-    colonna_spinte(c, r, 1, piu, altezza_muro, t, p.spinte[0]);
-    colonna_spinte(c, r, 2, meno, altezza_muro, t, p.spinte[1]);
-    r += 1 + static_cast<int>(righe_spinte_sismiche.size());
+    std::vector<std::string_view> righe(righe_spinte_sismiche.begin(), righe_spinte_sismiche.end());
+    if (fessure_piene)
+      righe.insert(righe.end(), righe_fessure_sismiche.begin(), righe_fessure_sismiche.end());
+    for (std::size_t j = 0; j < righe.size(); ++j)
+      c.testo(r + 1 + static_cast<int>(j), 0, righe[j], aspetto::intestazione);
+    colonna_spinte(c, r, 1, piu, altezza_muro, t, p.spinte[0], fessure_piene);
+    colonna_spinte(c, r, 2, meno, altezza_muro, t, p.spinte[1], fessure_piene);
+    r += 1 + static_cast<int>(righe.size());
   }
   return c.note(r, esito_dei_versi(piu, meno));
 }
@@ -361,7 +405,7 @@ int caso(compositore& c, int riga, const dati_sismici& d,
 
 foglio foglio_sisma(const dati_sismici& dati, const figure_sismiche& figure, float sovraccarico,
                     double altezza_muro, const dove_strati& strati,
-                    const std::optional<parti_spinta>& parti) {
+                    const std::optional<parti_spinta>& parti, const opzioni_di_calcolo& o) {
   foglio f{"Sisma", {}, 0, 1, {}, {}};
   compositore c{f};
   c.testo(0, 0, titolo_spinta_sismica, aspetto::titolo);
@@ -382,12 +426,13 @@ foglio foglio_sisma(const dati_sismici& dati, const figure_sismiche& figure, flo
     r = c.note(r, ridotto) + 1;
   r = c.note(r, fattori_sismici(dati)) + 1;
   if (!solo_spinta(dati)) r = resistenze(c, r) + 1;
-  r = c.note(r, regola_sismica) + 1;
+  r = c.note(r, regola_sismica_di(o)) + 1;
+  if (o.fessure_piene) r = c.note(r, legenda_fessure_come_valore) + 1;
   const tabella_sismica t = strati_sismici(c, r, comuni, sisma.strati, parti.value(), strati);
   r += righe_strati_sismici(sisma.strati);
   for (std::size_t k = 0; k + 1 < sisma.casi.size(); k += 2)
     r = caso(c, r, dati, figure.coefficienti.azione, sisma.casi[k], sisma.casi[k + 1],
-             comuni.altezza_muro, t, x) +
+             comuni.altezza_muro, t, x, o.fessure_piene) +
         1;
   return finito(std::move(f));
 }

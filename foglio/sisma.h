@@ -12,9 +12,9 @@
 // componi_cartella describes it; altezza_muro: the height of the retained
 // soil; strati: where "Strati" keeps the inputs its formulas read; parti:
 // the thrust taken apart of the combination's layers, which it has unless
-// an undrained layer refused it.
+// an undrained layer refused it; o: the options figure was computed with.
 foglio foglio_sisma(const dati_sismici& dati, const figure_sismiche& figure, float sovraccarico,
                     double altezza_muro, const dove_strati& strati,
-                    const std::optional<parti_spinta>& parti);
+                    const std::optional<parti_spinta>& parti, const opzioni_di_calcolo& o = {});
 
 #endif  // SPINTA_FOGLIO_SISMA_H_

@@ -520,6 +520,43 @@ def controlla_testate(spinta, cartella):
                   f"title {k}: the header as stored")
 
 
+def controlla_opzioni(spinta, cartella, file_prova):
+    """A sand over a clay cracked at its top, with pi itself and the crack
+    full of water: the workbook's figures are the report's with the same
+    options, and the total of "Strati" adds the crack's water, as a number,
+    to the sum of the layers."""
+    import openpyxl
+    nome, opzioni = "sabbia_su_argilla", ["--pi-esatto", "--fessure-piene"]
+    shutil.copy(os.path.join(file_prova, nome + ".dat"), cartella)
+    percorso = scrivi_cartella(spinta, cartella, nome, opzioni=opzioni)
+    esito = esegui(spinta, ["relazione", "--csv", nome + ".dat", *opzioni], cartella)
+    controlla(esito.returncode == 0, esito.stderr)
+    righe = list(csv.DictReader(esito.stdout.decode().splitlines()))
+    totale = [r for r in righe if r["tipo"] == "totale"][0]
+    parti = {r["nome"]: r for r in righe if r["tipo"] == "parte"}
+    strati = [r for r in righe if r["tipo"] == "strato"]
+    formule = openpyxl.load_workbook(percorso)
+    valori = openpyxl.load_workbook(percorso, data_only=True)
+    f_strati, v_strati = formule["Strati"], valori["Strati"]
+    teste = colonne(f_strati)
+    k_s = teste[nome_colonna(teste, "S [")]
+    k_ka = teste[nome_colonna(teste, "ka")]
+    for i, s in enumerate(strati):
+        controlla(float32(v_strati.cell(4 + i, k_ka).value) == float32(s["ka[-]"]),
+                  f"{nome}: ka of layer {i + 1} with pi itself")
+    r = 4 + len(strati)
+    somma, acqua = f_strati.cell(r, k_s).value.split(")+")
+    controlla(somma.startswith("=SUM("), f"{nome}: the total {somma!r}")
+    strati_sommati = sum(v_strati.cell(4 + i, k_s).value for i in range(len(strati)))
+    uguale(strati_sommati + float(acqua), float(totale["spinta[kN/m]"]), f"{nome} total's formula")
+    uguale(v_strati.cell(r, k_s).value, float(totale["spinta[kN/m]"]), f"{nome} total")
+    spinta_v = valori["Spinta"]
+    for parte, etichetta in (("terreno", "S_terreno"), ("sovraccarico", "S_sovraccarico"),
+                             ("acqua", "S_acqua")):
+        uguale(spinta_v.cell(riga_di(spinta_v, etichetta), 2).value,
+               float(parti[parte]["spinta[kN/m]"]), f"{nome} {etichetta}")
+
+
 def lettura(spinta, doc, file_prova):
     with tempfile.TemporaryDirectory() as cartella:
         for nome in prepara_insiemi(spinta, doc, file_prova, cartella):
@@ -534,6 +571,8 @@ def lettura(spinta, doc, file_prova):
         print("page headers: the title with its & doubled, cut to 255 bytes")
         controlla_riproducibile(spinta, cartella)
         print("SOURCE_DATE_EPOCH: the creation date, the same bytes twice")
+        controlla_opzioni(spinta, cartella, file_prova)
+        print("--pi-esatto --fessure-piene: the report's figures, the crack's water in the total")
 
 
 # The thrust report's rule, apart from the program: per layer thickness h and
@@ -795,6 +834,24 @@ def controlla_ingressi_ricalcolati(uscita, libro, righe):
                   f"{libro}: {etichetta} {esportate[etichetta][0][:3]} against {attese}")
 
 
+def controlla_piene_ricalcolate(uscita, libro, righe, figure):
+    """Every figure of the layers, the parts and the total of the thrust, the
+    design thrusts and the seismic ones as the report's CSV has them."""
+    controlla_ingressi_ricalcolati(uscita, libro, righe)
+    totale = [r for r in righe if r["tipo"] == "totale"][0]
+    atteso = (mostrati(float(totale["spinta[kN/m]"]), 2, "0"),
+              mostrati(float(totale["altezza[m]"]), 3, "non definita"),
+              mostrati(float(totale["momento[kNm/m]"]), 2, "0"))
+    _, totali = leggi_csv_strati(uscita, libro)
+    controlla(concorda(totali, atteso), f"{libro}: totals {totali} against {atteso}")
+    controlla_ntc_ricalcolato(uscita, libro, ntc_attese(
+        {w: figure[("combinazione", w)] for w in VIE}))
+    controlla_sisma_ricalcolato(uscita, libro, figure)
+    w = righe_esportate(uscita, libro, "Sisma")["W, acqua nelle fessure di S [kN/m]"]
+    controlla(all(float(x.replace(",", ".")) > 0 for r in w for x in r[:2]),
+              f"{libro}: the static crack's water {w}")
+
+
 def ricalcolo(spinta, doc, file_prova):
     if shutil.which("soffice") is None:
         print("skipped: soffice (libreoffice-calc-nogui) is not installed")
@@ -874,7 +931,19 @@ def ricalcolo(spinta, doc, file_prova):
         # unedited wall, so the edited figures stand on the same ground.
         controlla(righe_attese(spinta_attesa(reale)) == righe_attese(attesi["muro_reale"]),
                   "the rule worked apart disagrees with the report on the real wall")
+        # π itself and the cracks full of water, on a clay cracked at its top:
+        # the water in the crack a number in the totals of "Strati", of each
+        # design way and of the seismic cases, every other figure recalculated.
+        shutil.copy(os.path.join(file_prova, "coesivo_fessura.dat"), cartella)
+        piene = ["--pi-esatto", "--fessure-piene", *OPZIONI_MODIFICHE]
+        libri.append(scrivi_cartella(spinta, cartella, "coesivo_fessura", opzioni=piene,
+                                     libro="piene"))
+        righe_piene = righe_del_csv(spinta, cartella, "coesivo_fessura", piene)
+        figure_piene = figure_sezioni(spinta, cartella, "coesivo_fessura", piene)
         uscita = converti(libri, cartella)
+        controlla_piene_ricalcolate(uscita, "piene", righe_piene, figure_piene)
+        print("piene: π itself and the crack's water, Strati, Spinta, NTC 2018 and Sisma "
+              "recalculated by LibreOffice to the report's")
         for nome, atteso in attesi.items():
             controlla_ricalcolo(uscita, nome, atteso)
             print(f"{nome}: recalculated by LibreOffice in Italian to the expected figures")

@@ -405,23 +405,41 @@ TEST_F(SezioniComandi, UsageErrors) {
     }
   }
   EXPECT_FALSE(fs::exists(cartella_.percorso() / "a.xlsx"));
-  // The diagram draws neither the design values nor the seismic thrust.
+  // A diagram draws one case: the design pressures or the seismic ones.
   const struct {
     std::vector<std::string> argomenti;
     std::string errori;
   } diagrammi[] = {
-      {{"diagramma", "--ntc", "muro.dat"},
-       "il diagramma non ha valori di progetto: --ntc vale solo per relazione"},
+      {{"diagramma", "--ntc", "muro.dat", "--kh", "0.1"},
+       "--ntc e --kh insieme: il diagramma è di un caso solo"},
       {{"diagramma", "muro.dat", "--ag", "0.18"},
-       "il diagramma non ha la spinta sismica: --ag vale solo per relazione"},
-      {{"diagramma", "--kh", "0.1", "muro.dat"},
-       "il diagramma non ha la spinta sismica: --kh vale solo per relazione"},
+       "manca --f0: l'azione sismica dal sito vuole --ag, --f0, --suolo e --topografia"},
+      {{"diagramma", "--kv", "0.1", "muro.dat"}, "--kv senza --kh"},
   };
   for (const auto& d : diagrammi) {
     const auto e = esegui(d.argomenti);
     EXPECT_EQ(e.stato, 2);
     EXPECT_EQ(e.errori, "spinta: " + d.errori + uso);
     EXPECT_EQ(e.uscita, "");
+  }
+}
+
+// The diagram of one case, the seismic options read as relazione reads
+// them, the case named in its title.
+TEST_F(SezioniComandi, TheDiagramOfOneCase) {
+  const struct {
+    std::vector<std::string> argomenti;
+    std::string titolo;
+  } casi[] = {
+      {{"diagramma", "--ntc", "muro.dat"}, "<title>Diagramma delle pressioni di progetto A1+M1: "},
+      {con({"diagramma", "muro.dat"}, sito_di_prova),
+       "<title>Diagramma delle pressioni sismiche: "},
+      {{"diagramma", "--kh", "0.1", "muro.dat"}, "<title>Diagramma delle pressioni sismiche: "},
+  };
+  for (const auto& d : casi) {
+    const std::string svg = uscita(d.argomenti);
+    EXPECT_NE(svg.find(d.titolo), std::string::npos) << d.argomenti[1];
+    EXPECT_NE(svg.find("</svg>"), std::string::npos) << d.argomenti[1];
   }
 }
 
