@@ -118,6 +118,22 @@ TEST_F(Muro, TheDryWallsChecks) {
   EXPECT_EQ(verifiche, 2 * 2 + 4);  // two checks by two ways, four bearing cases
 }
 
+// The dry wall's cross-section: its weights as worked out above, the
+// surcharge over the heel 10 * 2.4 = 24.00, B and H, and the gravel cut at H,
+// 5.6 - 3.5 = 2.100 m thick.
+TEST_F(Muro, TheDryWallsCrossSection) {
+  scrivi_tutto(file("muro.toml"), muro_toml("10"));
+  const auto r = esegui({"diagramma", "muro.toml", "--sezione", "-o", "sezione.svg"});
+  ASSERT_EQ(r.stato, 0) << r.errori;
+  EXPECT_EQ(r.errori, "");
+  const std::string svg = leggi_tutto(file("sezione.svg"));
+  EXPECT_TRUE(svg.starts_with("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg ")) << svg;
+  EXPECT_TRUE(svg.ends_with("</svg>\n"));
+  for (const char* atteso : {">W1 = 37.50<", ">W2 = 18.75<", ">W3 = 57.00<", ">W4 = 230.52<",
+                             ">Q = 24.00<", ">3.800<", ">5.600<", ">2.100<"})
+    EXPECT_NE(svg.find(atteso), std::string::npos) << atteso;
+}
+
 // The same wall with the water table 3.5 m down behind, at the gravel's top
 // (gamma_saturo 20.5), and q 20. At the base u_B = 10 * (5.6 - 3.5) = 21 kPa,
 // none in front: U = 21 * 3.8 / 2 = 39.90 at 3.8 * 2 / 3 = 2.533 from the
