@@ -201,3 +201,22 @@ TEST_F(Muro, LayersShortOfTheVirtualBackAreRefused) {
 }
 
 }  // namespace
+
+// kh given counts as the SLV, whose overturning check a wall needs its own
+// coefficient for: from the file ([sisma] without kh_ribaltamento) or from
+// the command line (--kh without --kh-ribaltamento) it is missing.
+TEST_F(Muro, GivenKhWantsTheOverturningCoefficient) {
+  scrivi_tutto(file("muro.toml"), muro_toml("10"));
+  const auto dalla_riga = esegui({"relazione", "muro.toml", "--kh", "0.1"});
+  EXPECT_EQ(dalla_riga.stato, 2);
+  EXPECT_TRUE(dalla_riga.errori.starts_with("spinta: --kh senza --kh-ribaltamento"))
+      << dalla_riga.errori;
+  EXPECT_EQ(esegui({"relazione", "muro.toml", "--kh", "0.1", "--kh-ribaltamento", "0.15"}).stato,
+            0);
+  scrivi_tutto(file("kh.toml"), muro_toml("10") + "[sisma]\nkh = 0.1\n");
+  const auto dal_file = esegui({"relazione", "kh.toml"});
+  EXPECT_EQ(dal_file.stato, 1);
+  EXPECT_NE(dal_file.errori.find(": sisma: kh_ribaltamento mancante"), std::string::npos)
+      << dal_file.errori;
+  EXPECT_EQ(dal_file.uscita, "");
+}
