@@ -150,7 +150,7 @@ std::optional<lavoro_caricato> da_file_di_lavoro(contesto& c, const argomenti& a
   esito = esito_uso;
   if (!applica_riga(c, *l, a, *riga)) return std::nullopt;
   con_opzioni_di_calcolo(*l, a);
-  std::string testo = testo_strati_del_lavoro(*l);
+  std::string testo = testo_strati_per_il_foglio(*l);
   return lavoro_caricato{std::move(*l), std::move(testo)};
 }
 
