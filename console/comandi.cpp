@@ -23,6 +23,7 @@
 #include "numeri/piu_breve.h"
 #include "numeri/testo.h"
 #include "relazione/diagramma.h"
+#include "relazione/opzioni_muro.h"
 #include "relazione/opzioni_sismiche.h"
 #include "relazione/relazione.h"
 #include "relazione/sezione_muro_svg.h"
@@ -95,6 +96,10 @@ std::vector<std::string> opzioni_foglio(const lavoro& l) {
     opzioni.insert(opzioni.end(), sismiche.begin(), sismiche.end());
     if (r.sisma->dal_file) opzioni.emplace_back("--sisma-dal-file");
     if (r.sisma->psi2_dal_file) opzioni.emplace_back("--psi2-dal-file");
+  }
+  if (l.muro) {
+    const auto muro = argomenti_muro(*l.muro);
+    opzioni.insert(opzioni.end(), muro.begin(), muro.end());
   }
   return opzioni;
 }

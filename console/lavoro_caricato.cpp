@@ -63,6 +63,12 @@ void metti_psi2(lavoro& l, dati_sismici& d) {
   }
 }
 
+// Coefficients given without those of the overturning case.
+bool senza_ribaltamento(const dati_sismici& d) {
+  const auto* k = std::get_if<coefficienti_del_progettista>(&d.origine);
+  return k != nullptr && !k->ribaltamento;
+}
+
 // The command line's values over the job's; false after a usage error.
 bool applica_riga(contesto& c, lavoro& l, const argomenti& a, const dalla_riga& r) {
   dati_del_lavoro& dichiarato = *l.dichiarato;
@@ -95,6 +101,13 @@ bool applica_riga(contesto& c, lavoro& l, const argomenti& a, const dalla_riga& 
     dichiarato.fonte_psi2 = fonte_dato::riga_di_comando;
   }
   if (l.sezioni.sisma) metti_psi2(l, *l.sezioni.sisma);
+  if (l.muro && r.sisma && senza_ribaltamento(*r.sisma)) {
+    // the file's own [sisma] has been checked for it by the reader
+    errore_uso(c,
+               "--kh senza --kh-ribaltamento: con un muro la verifica a ribaltamento vuole il "
+               "suo coefficiente");
+    return false;
+  }
   if (a.fessure_piene) dichiarato.fonte_fessure = fonte_dato::riga_di_comando;
   if (a.pi_esatto) dichiarato.fonte_pi = fonte_dato::riga_di_comando;
   return true;
@@ -137,7 +150,7 @@ std::optional<lavoro_caricato> da_file_di_lavoro(contesto& c, const argomenti& a
   esito = esito_uso;
   if (!applica_riga(c, *l, a, *riga)) return std::nullopt;
   con_opzioni_di_calcolo(*l, a);
-  std::string testo = testo_strati_del_lavoro(*l);
+  std::string testo = testo_strati_per_il_foglio(*l);
   return lavoro_caricato{std::move(*l), std::move(testo)};
 }
 

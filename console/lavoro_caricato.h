@@ -13,7 +13,7 @@
 struct lavoro_caricato {
   lavoro l;
   // The layer set as a layer file's text: the file read, or for a job file
-  // the layers computed from it as spinta strati writes them. The
+  // its layers with every value exact (testo_strati_per_il_foglio). The
   // workbook's writer gets it.
   std::string testo_strati;
 };

@@ -759,7 +759,9 @@ class lettura {
       falda_ = true;
       dati_.falda = leggi_falda(apri(t, k, chiavi_falda));
     } else if (k == "sisma") {
-      dati_.sisma = leggi_sisma(apri(t, k, chiavi_sisma));
+      const tabella_letta letta = apri(t, k, chiavi_sisma);
+      dati_.sisma = leggi_sisma(letta);
+      sisma_ = letta.dove();
     } else if (k == "muro") {
       const tabella_letta letta = apri(t, k, chiavi_muro);
       muro_.emplace(leggi_muro(letta), letta.dove());
@@ -802,6 +804,7 @@ class lettura {
   void accoppia_muro() {
     if (muro_ && fondazione_) {
       dati_.muro = muro_del_lavoro{muro_->first, fondazione_->first};
+      controlla_ribaltamento();
     } else if (muro_) {
       d_.aggiungi(genere::contenuto, muro_->second,
                   "muro senza [fondazione]: servono i dati del terreno sotto la fondazione");
@@ -811,8 +814,20 @@ class lettura {
     }
   }
 
+  // kh given counts as the SLV, whose overturning check a wall needs its
+  // own coefficient for (the site's is worked out from it).
+  void controlla_ribaltamento() {
+    if (!dati_.sisma) return;
+    const auto* k = std::get_if<sisma_dai_coefficienti>(&*dati_.sisma);
+    if (k == nullptr || k->kh_ribaltamento) return;
+    d_.aggiungi(genere::contenuto, sisma_,
+                "sisma: kh_ribaltamento mancante: con [muro] e kh dato, la verifica a "
+                "ribaltamento vuole il suo coefficiente");
+  }
+
   difetti& d_;
   lavoro_dichiarato dati_;
+  posizione sisma_;  // where [sisma] is, once the file has one
   std::optional<std::pair<muro, posizione>> muro_;
   std::optional<std::pair<fondazione, posizione>> fondazione_;
   bool falda_ = false;

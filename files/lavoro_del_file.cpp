@@ -113,6 +113,11 @@ std::string testo_strati_del_lavoro(const lavoro& l) {
   return testo_file_strati(ricalcolata(l.strati.strati, l.strati.sovraccarico).strati);
 }
 
+std::string testo_strati_per_il_foglio(const lavoro& l) {
+  if (l.calcolo.pi == pi_greco::tre_e_quattordici) return testo_file_strati_esatto(l.strati.strati);
+  return testo_file_strati_esatto(ricalcolata(l.strati.strati, l.strati.sovraccarico).strati);
+}
+
 std::string testo_lavoro_di_strati(std::span<const terreno> strati, float sovraccarico,
                                    std::string_view commento) {
   std::string t = "# " + std::string(commento) +

@@ -29,6 +29,13 @@ lavoro lavoro_del_file(const lavoro_dichiarato& d, identificazione id);
 // and every layer-file document then agree with it.
 std::string testo_strati_del_lavoro(const lavoro& l);
 
+// The layers of the request l of a job for the workbook's writer, which
+// checks them as a layer file's and computes them again with l's pi: every
+// value exact (testo_file_strati_esatto), the results those of l with pi
+// 3.14, else computed again with 3.14 from the same data, as the writer's
+// check wants them.
+std::string testo_strati_per_il_foglio(const lavoro& l);
+
 // The job file of a layer file's records strati (layer 1 first) under
 // their derived surcharge sovraccarico, as spinta lavoro writes it: the
 // comment line "# " commento, [sovraccarico] with the value as a variable

@@ -4,10 +4,13 @@
 
 #include <charconv>
 #include <limits>
+#include <optional>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "numeri/testo.h"
+#include "relazione/opzioni_muro.h"
 #include "relazione/opzioni_sismiche.h"
 
 namespace {
@@ -32,6 +35,8 @@ enum : int {
   sisma_dal_file,
   psi2_dal_file,
   sovraccarico,
+  muro,
+  fondazione,
 };
 }  // namespace opzione
 
@@ -51,7 +56,9 @@ const option proprie[] = {{"uscita", required_argument, nullptr, opzione::uscita
                           {"fessure-piene", no_argument, nullptr, opzione::fessure_piene},
                           {"sisma-dal-file", no_argument, nullptr, opzione::sisma_dal_file},
                           {"psi2-dal-file", no_argument, nullptr, opzione::psi2_dal_file},
-                          {"sovraccarico", required_argument, nullptr, opzione::sovraccarico}};
+                          {"sovraccarico", required_argument, nullptr, opzione::sovraccarico},
+                          {"muro", required_argument, nullptr, opzione::muro},
+                          {"fondazione", required_argument, nullptr, opzione::fondazione}};
 // the seismic ones from the table that spinta writes them by
 const std::vector<option> lunghe = con_opzioni_sismiche(proprie);
 
@@ -78,6 +85,8 @@ struct lettura {
   std::vector<opzione_data> sismiche;
   bool sisma_dal_file = false;
   bool psi2_dal_file = false;
+  std::optional<muro> geometria;      // --muro
+  std::optional<fondazione> terreno;  // --fondazione
 };
 
 // Takes the value of option c; false when it is not one.
@@ -151,6 +160,29 @@ bool prendi_bandiera(int c, lavoro& chiesto) {
   }
 }
 
+// Takes the wall or its foundation soil, c one of their options; the reason
+// when the value is not one.
+std::optional<std::string> prendi_muro(int c, const std::string& valore, lettura& l) {
+  if (c == opzione::muro) {
+    auto m = muro_dell_opzione(valore);
+    if (auto* errore = std::get_if<std::string>(&m)) return std::move(*errore);
+    l.geometria = std::get<muro>(m);
+  } else {
+    auto f = fondazione_dell_opzione(valore);
+    if (auto* errore = std::get_if<std::string>(&f)) return std::move(*errore);
+    l.terreno = std::get<fondazione>(f);
+  }
+  return std::nullopt;
+}
+
+// The wall of the request, given with its foundation soil; true when one
+// is given without the other.
+bool metti_muro(lettura& l) {
+  if (l.geometria.has_value() != l.terreno.has_value()) return true;
+  if (l.geometria) l.r.chiesto.muro = muro_del_lavoro{*l.geometria, *l.terreno};
+  return false;
+}
+
 // Marks where the seismic data came from; true when a mark has no data to
 // go to.
 bool dati_del_file(lettura& l) {
@@ -179,6 +211,10 @@ std::variant<richiesta, std::string> leggi_richiesta(int argc, char* argv[]) {
       continue;
     }
     const std::string valore = optarg != nullptr ? optarg : "";
+    if (c == opzione::muro || c == opzione::fondazione) {
+      if (auto errore = prendi_muro(c, valore, l)) return *errore;
+      continue;
+    }
     if (!prendi(c, valore, l))
       return "valore non valido per " + nome_di(c) + ": " + mostrabile(valore);
   }
@@ -189,5 +225,6 @@ std::variant<richiesta, std::string> leggi_richiesta(int argc, char* argv[]) {
   if (!letta.errore.empty()) return letta.errore;
   l.r.chiesto.sezioni.sisma = std::move(letta.dati);
   if (dati_del_file(l)) return "--sisma-dal-file o --psi2-dal-file senza i dati che dicono";
+  if (metti_muro(l)) return "--muro senza --fondazione o --fondazione senza --muro: vanno insieme";
   return l.r;
 }

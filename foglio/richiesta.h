@@ -23,6 +23,17 @@
 //   --pi-esatto, --fessure-piene   the computation options (model/lavoro.h)
 //   --sovraccarico Q    a job file's declared surcharge, >= 0, in place of
 //                       the one derived from layer 1
+//   --muro A,T,SB,P,TL,SF,G,I,FV   the wall: altezza, spessore_testa,
+//                       spessore_base, punta, tallone, spessore_fondazione,
+//                       gamma_cls, interramento, falda_valle
+//   --fondazione G,GS,C,PHI,D,A   its foundation soil: gamma, gamma_saturo,
+//                       c, phi, attrito_base, adesione
+//                       the two given together, each a word of numbers
+//                       separated by commas, "-" for an absent interramento,
+//                       falda_valle, gamma_saturo or attrito_base, read as
+//                       relazione/opzioni_muro.h writes them and held in the
+//                       ranges of model/muro.h; with them the request has
+//                       the wall, and its layers must reach the wall's H
 //   --sisma-dal-file, --psi2-dal-file   the seismic data, psi2, came from a
 //                       job file (the documents say so)
 //   the seismic options of relazione/opzioni_sismiche.h, read and checked

@@ -557,6 +557,144 @@ def controlla_opzioni(spinta, cartella, file_prova):
                float(parti[parte]["spinta[kN/m]"]), f"{nome} {etichetta}")
 
 
+# The cantilever wall of the wall's checks: stem 5.0 high, 0.30 at its top
+# and 0.60 at the footing, toe 0.80, heel 2.40, footing 0.60, on a sand of
+# γ 19, c 0, φ 30; retained 1.2 m γ 18 φ 28, 2.3 m γ 19 c 10 φ 24, 3.0 m
+# γ 20.5 φ 35. Dry under q 10 with 3.14 for pi; then wet, every optional key
+# given: the water table 3.5 m down behind and 0.3 m below the ground in
+# front, the base 0.9 m deep, δ 28, adhesion 5, γsat 20, under q 20, with pi
+# itself and the cracks full of water.
+MURO_TOML = """[sovraccarico]
+valore = {q}
+tipo = "variabile"
+{falda}
+[[strato]]
+spessore = 1.2
+gamma = 18
+c = 0
+phi = 28
+
+[[strato]]
+spessore = 2.3
+gamma = 19
+c = 10
+phi = 24
+
+[[strato]]
+nome = "ghiaia"
+spessore = 3.0
+gamma = 20.5
+gamma_saturo = 20.5
+c = 0
+phi = 35
+
+[muro]
+altezza = 5.0
+spessore_testa = 0.30
+spessore_base = 0.60
+punta = 0.80
+tallone = 2.40
+spessore_fondazione = 0.60
+{valle}
+[fondazione]
+gamma = 19
+c = 0
+phi = 30
+{base}
+[calcolo]
+{calcolo}
+"""
+MURI = {
+    "muro_asciutto": dict(q=10, falda="", valle="", base="", calcolo='pi = "3.14"'),
+    "muro_bagnato": dict(q=20, falda="[falda]\nprofondita = 3.5\n",
+                         valle="interramento = 0.9\nfalda_valle = 0.3\n",
+                         base="gamma_saturo = 20\nattrito_base = 28\nadesione = 5\n",
+                         calcolo='pi = "esatto"\nfessure = "piene d\'acqua"'),
+}
+
+
+def righe_csv_muro(spinta, cartella, nome):
+    esito = esegui(spinta, ["relazione", "--csv", nome + ".toml"], cartella)
+    controlla(esito.returncode == 0, esito.stderr)
+    return [r for r in csv.DictReader(esito.stdout.decode().splitlines())
+            if r["tipo"] in ("verifica", "fusto", "fondazione")]
+
+
+def controlla_muro(spinta, cartella, nome):
+    """The sheet "Muro" of a job with a wall: the wall's data as the floats
+    the file gives, and every check's figures those of the report's CSV."""
+    import openpyxl
+    chiavi = MURI[nome]
+    with open(os.path.join(cartella, nome + ".toml"), "w", encoding="utf-8") as f:
+        f.write(MURO_TOML.format(**chiavi))
+    esito = esegui(spinta, ["relazione", "--xlsx", nome + ".toml", "-o", nome + ".xlsx"],
+                   cartella)
+    controlla(esito.returncode == 0 and esito.stdout == b"", f"{nome}: {esito.stderr!r}")
+    percorso = os.path.join(cartella, nome + ".xlsx")
+    formule = openpyxl.load_workbook(percorso)
+    libro = openpyxl.load_workbook(percorso, data_only=True)
+    controlla(libro.sheetnames == FOGLI + ["Muro"], f"{nome}: sheets {libro.sheetnames}")
+    controlla_tipi(libro, nome)
+    foglio, f_foglio = libro["Muro"], formule["Muro"]
+    valore = lambda etichetta, k=2: foglio.cell(riga_di(foglio, etichetta), k).value
+    bagnato = nome == "muro_bagnato"
+    dati = {"Altezza del fusto [m]": float32("5.0"),
+            "Spessore del fusto in testa [m]": float32("0.30"),
+            "Spessore del fusto alla base [m]": float32("0.60"),
+            "Punta [m]": float32("0.80"), "Tallone [m]": float32("2.40"),
+            "Spessore della fondazione [m]": float32("0.60"),
+            "Sovraccarico q [kPa]": float(chiavi["q"]),
+            "Attrito della base δ [°]": float32("28" if bagnato else "30"),
+            "Adesione della base a [kPa]": float32("5" if bagnato else "0")}
+    # a cell holds 16 significant digits, enough to give back the float
+    for etichetta, atteso in dati.items():
+        controlla(float32(valore(etichetta)) == atteso,
+                  f"{nome}: {etichetta} {valore(etichetta)!r}")
+    uguale(valore("π"), math.pi if bagnato else 3.14, f"{nome}: π")
+    # 10 (interramento - falda_valle), from the floats
+    uguale(valore("u alla punta [kPa]"), 10 * (float32("0.9") - float32("0.3")) if bagnato else 0,
+           f"{nome}: u at the toe")
+    controlla((valore("u al tallone [kPa]") > 0) == bagnato, f"{nome}: u at the heel")
+
+    righe = righe_csv_muro(spinta, cartella, nome)
+    verdetto = {"soddisfatta": "soddisfatta", "non soddisfatta": "NON soddisfatta"}
+    colonna = {"effetti": 2, "azioni": 3}
+    controllate = 0
+    for r in [r for r in righe if r["tipo"] == "verifica"
+              and r["verifica"] in ("scorrimento", "ribaltamento")]:
+        k, v = colonna[r["via"]], r["verifica"]
+        for etichetta, campo in ((f"E_d {v}", "E_d"), (f"R_d {v}", "R_d"),
+                                 (f"R_d/E_d {v}", "rapporto")):
+            testa = [c.value for c in foglio["A"]
+                     if isinstance(c.value, str) and c.value.startswith(etichetta)][0]
+            uguale(valore(testa, k), float(r[campo]), f"{nome} {testa} via {r['via']}")
+            controllate += 1
+        controlla(valore(f"esito {v}", k) == verdetto[r["esito"]], f"{nome}: esito {v}")
+        rapporto = f_foglio.cell(riga_di(foglio, f"R_d/E_d {v}"), k).value
+        controlla(str(rapporto).startswith("="), f"{nome}: R_d/E_d {v} is {rapporto!r}")
+    controlla(controllate == 12, f"{nome}: {controllate} figures of sliding and overturning")
+    casi = {(foglio.cell(i, 2).value, foglio.cell(i, 3).value): i
+            for i in range(riga_di(foglio, "caso") + 1, riga_di(foglio, "caso") + 5)}
+    nomi_via = {"effetti": "sugli effetti", "azioni": "sulle azioni"}
+    nomi_pesi = {"sfavorevole": "(a) sfavorevoli", "favorevole": "(b) favorevoli"}
+    portanza = [r for r in righe if r["tipo"] == "verifica" and r["verifica"] == "carico_limite"]
+    controlla(len(portanza) == 4, f"{nome}: {len(portanza)} bearing cases")
+    for r in portanza:
+        i = casi[(nomi_via[r["via"]], nomi_pesi[r["insieme"]])]
+        for k, campo in ((4, "E_d"), (8, "R_d"), (9, "rapporto")):
+            uguale(foglio.cell(i, k).value, float(r[campo]), f"{nome} bearing {r['via']} {campo}")
+    fusto = [r for r in righe if r["tipo"] == "fusto"]
+    inizio = riga_di(foglio, "z [m]") + 1
+    controlla(len(fusto) == 10, f"{nome}: {len(fusto)} stem sections")
+    for i, r in enumerate(fusto):
+        for k, campo in ((1, "z[m]"), (2, "V_d[kN/m]"), (3, "M_d[kNm/m]")):
+            uguale(foglio.cell(inizio + i, k).value, float(r[campo]), f"{nome} stem {campo}")
+    for r in [r for r in righe if r["tipo"] == "fondazione"]:
+        i = riga_di(foglio, r["sezione"])
+        uguale(foglio.cell(i, 2).value, float(r["V_d[kN/m]"]), f"{nome} {r['sezione']} V_d")
+        uguale(foglio.cell(i, 3).value, float(r["M_d[kNm/m]"]), f"{nome} {r['sezione']} M_d")
+
+
 def lettura(spinta, doc, file_prova):
     with tempfile.TemporaryDirectory() as cartella:
         for nome in prepara_insiemi(spinta, doc, file_prova, cartella):
@@ -573,6 +711,9 @@ def lettura(spinta, doc, file_prova):
         print("SOURCE_DATE_EPOCH: the creation date, the same bytes twice")
         controlla_opzioni(spinta, cartella, file_prova)
         print("--pi-esatto --fessure-piene: the report's figures, the crack's water in the total")
+        for nome in MURI:
+            controlla_muro(spinta, cartella, nome)
+            print(f"{nome}: the sheet Muro, the file's wall and the report's checks")
 
 
 # The thrust report's rule, apart from the program: per layer thickness h and

@@ -490,6 +490,10 @@ TEST(LeggiLavoro, EachFaultOfTheWallWithItsPlace) {
        "m.toml:1:1: fondazione senza [muro]: il terreno di fondazione vale solo con un muro"},
       {"muro = 3\n" + std::string(muro_intero.substr(muro_intero.find("[fondazione]"))),
        "m.toml:1:1: muro deve essere una tabella, non un intero"},
+      // kh given counts as the SLV, and the wall's overturning wants its own.
+      {std::string(muro_intero) + "[sisma]\nkh = 0.1\n",
+       "m.toml:18:1: sisma: kh_ribaltamento mancante: con [muro] e kh dato, la verifica a "
+       "ribaltamento vuole il suo coefficiente"},
   };
   for (const auto& c : casi) {
     SCOPED_TRACE(c.testo);

@@ -9,6 +9,8 @@
 #include <variant>
 
 #include "files/file_lavoro.h"
+#include "files/formato.h"
+#include "model/ricalcolo.h"
 
 namespace {
 
@@ -114,3 +116,39 @@ TEST(LavoroDelFile, ALayerSetAsAJobFile) {
 }
 
 }  // namespace
+
+// The workbook's writer reads the layers of a job as a layer file: every
+// value must come back as the float spinta used, however many digits it
+// has (a layer file's six decimals would make 1.4000001 m 1.4 m, and four
+// such layers stop short of a wall's H = 5.6 m). With pi itself the results
+// it gets are those of 3.14, which its check of the records wants.
+TEST(LavoroDelFile, TheWorkbooksLayersAreExact) {
+  const std::string strati =
+      "[sovraccarico]\nvalore = 10.123457\ntipo = \"variabile\"\n"
+      "[[strato]]\nspessore = 1.4000001\ngamma = 18.123457\nc = 1.0000001\nphi = 30.000001\n"
+      "[[strato]]\nspessore = 0.1\ngamma = 19\nc = 0\nphi = 33\n";
+  for (const char* pi : {"\"3.14\"", "\"esatto\""}) {
+    SCOPED_TRACE(pi);
+    const lavoro l = lavoro_del_file(letto(strati + "[calcolo]\npi = " + pi + "\n"), {});
+    const strati_letti letti = leggi_file_strati(testo_strati_per_il_foglio(l));
+    ASSERT_TRUE(letti.errore.riuscito());
+    ASSERT_EQ(letti.strati.size(), l.strati.strati.size());
+    const bool tre_e_quattordici = l.calcolo.pi == pi_greco::tre_e_quattordici;
+    const stratigrafia attesi =
+        tre_e_quattordici ? l.strati : ricalcolata(l.strati.strati, l.strati.sovraccarico);
+    for (std::size_t i = 0; i < letti.strati.size(); ++i) {
+      const terreno &a = letti.strati[i], &b = attesi.strati[i];
+      EXPECT_EQ(a.potenza, b.potenza);
+      EXPECT_EQ(a.gamma, b.gamma);
+      EXPECT_EQ(a.coesione, b.coesione);
+      EXPECT_EQ(a.attrito, b.attrito);
+      EXPECT_EQ(a.ka, b.ka);
+      EXPECT_EQ(a.sv, b.sv);
+      EXPECT_EQ(a.sa1, b.sa1);
+      EXPECT_EQ(a.sa2, b.sa2);
+      EXPECT_EQ(a.sotto_falda, b.sotto_falda);
+    }
+    EXPECT_EQ(letti.strati[0].potenza, 1.4000001f);
+    EXPECT_EQ(letti.strati[0].gamma, 18.123457f);
+  }
+}
