@@ -1,12 +1,12 @@
 #include "foglio/muro.h"
 
-#include <numbers>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <variant>
 
 #include "foglio/compositore.h"
+#include "foglio/rankine.h"
 #include "model/carico_limite.h"
 #include "model/fattori.h"
 
@@ -66,10 +66,8 @@ dati_muro scrivi_dati(scrittura_muro& s, const muro_del_lavoro& w, pi_greco pi, 
   d.q = s.valore("Sovraccarico q [kPa]", q, aspetto::pressione);
   d.u_t = s.valore("u alla punta [kPa]", f.u_valle, aspetto::pressione);
   d.u_b = s.valore("u al tallone [kPa]", f.u_monte, aspetto::pressione);
-  if (pi == pi_greco::esatto)
-    d.pi = s.formula("π", "=PI()", std::numbers::pi, aspetto::generale);
-  else
-    d.pi = s.valore("π", 3.14, aspetto::generale);
+  // the workbook's one π, which every sheet's angles take
+  d.pi = s.formula("π", "=" + std::string(nome_pi), valore_pi(pi), aspetto::generale);
   const fondazione& t = w.terreno;
   if (t.phi > 0) {
     d.attrito = s.valore("Attrito della base δ [°]", attrito_base_di(t), aspetto::pressione);
@@ -325,7 +323,7 @@ void scrivi_carico_limite(scrittura_muro& s, const figure_muro& f) {
 
 foglio foglio_muro(const muro_del_lavoro& w, natura_sovraccarico n, pi_greco pi, float q,
                    const figure_muro& f) {
-  foglio fo{"Muro", {}, 0, 1, {}};
+  foglio fo{"Muro", {}, 0, 1, {}, {}};
   scrittura_muro s{compositore{fo}};
   s.c.testo(0, 0, titolo_verifiche_muro, aspetto::titolo);
   s.r = 2;

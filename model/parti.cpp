@@ -40,10 +40,15 @@ parte_strato parte_di(const terreno& s, const statica_strato& statica, double si
 }
 
 // S(0) and M(0): the same inputs computed again by calcola's rule under no
-// surcharge.
-forza spinta_senza_sovraccarico(std::span<const terreno> strati, pi_greco pi) {
-  const statica_muro s0 = calcola_statica(ricalcolata(strati, 0.0f, pi));
-  return forza_di(s0.spinta_totale, s0.momento);
+// surcharge, each layer's part kept in p.
+forza spinta_senza_sovraccarico(const stratigrafia& s0, std::vector<parte_strato>& p) {
+  const statica_muro m0 = calcola_statica(s0);
+  for (std::size_t i = 0; i < p.size(); ++i) {
+    p[i].sigma_a_tetto_senza_q = s0.strati[i].sa1;
+    p[i].sigma_a_fondo_senza_q = s0.strati[i].sa2;
+    p[i].senza_sovraccarico = forza_di(m0.strati[i].parte.spinta, m0.strati[i].momento);
+  }
+  return forza_di(m0.spinta_totale, m0.momento);
 }
 
 forza piu(const forza& a, const forza& b) {
@@ -106,8 +111,9 @@ parti_spinta calcola_parti(const stratigrafia& s, const opzioni_di_calcolo& o) {
   r.acqua.altezza = altezza_di(r.acqua.spinta, r.acqua.momento);
   r.totale = {statica.spinta_totale, statica.altezza_risultante, statica.momento};
 
-  r.senza_sovraccarico = sovraccarico == 0 ? forza_di(r.totale.spinta, r.totale.momento)
-                                           : spinta_senza_sovraccarico(strati, o.pi);
+  r.senza_sovraccarico =
+      spinta_senza_sovraccarico(sovraccarico == 0 ? s : ricalcolata(strati, 0.0f, o.pi), r.strati);
+  if (sovraccarico == 0) r.senza_sovraccarico = forza_di(r.totale.spinta, r.totale.momento);
   const forza& s0 = r.senza_sovraccarico;
   r.sovraccarico = forza_di(r.totale.spinta - s0.spinta, r.totale.momento - s0.momento);
   r.terreno = forza_di(s0.spinta - r.acqua.spinta, s0.momento - r.acqua.momento);

@@ -58,6 +58,11 @@ struct parte_strato {
   // The rest of the layer's thrust and moment: the thrust of the effective
   // pressure sigma_a - u, surcharge included.
   forza efficace;
+  // The same layer computed again under no surcharge, as S(0) takes it: its
+  // sa1 and sa2, and its thrust and moment (calcola_statica's).
+  double sigma_a_tetto_senza_q = 0;
+  double sigma_a_fondo_senza_q = 0;
+  forza senza_sovraccarico;
 };
 
 struct parti_spinta {

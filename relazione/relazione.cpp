@@ -5,6 +5,7 @@
 #include <numbers>
 #include <optional>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "model/parti.h"
@@ -454,9 +455,13 @@ figure_relazione figure_della_relazione(const lavoro& l) {
                      std::nullopt,
                      std::nullopt,
                      std::nullopt,
+                     std::nullopt,
                      {}};
   if (l.sezioni.ntc) f.progetto = calcola_valori_di_progetto(l.strati, l.calcolo);
   if (l.sezioni.sisma) f.sisma = calcola_sisma_dei_dati(l.strati, *l.sezioni.sisma, l.calcolo);
+  if (f.sisma)
+    if (const auto* c = std::get_if<sisma_di_combinazione>(&f.sisma->esito))
+      f.parti_sismiche = calcola_parti(c->strati, l.calcolo);
   if (l.muro) f.muro = figure_del_muro(l);
   if (l.muro && l.sezioni.sisma) f.sisma_muro = sisma_del_muro(l);
   for (const esempio_pubblicato& e : esempi_pubblicati())

@@ -28,6 +28,9 @@ struct figure_relazione {
   std::optional<spinta_di_progetto> progetto;
   // calcola_sisma_dei_dati, when the seismic thrust is asked for
   std::optional<figure_sismiche> sisma;
+  // The thrust taken apart of the seismic combination's layers (under psi2
+  // q), when it has them: the static figures its cases start from.
+  std::optional<parti_spinta> parti_sismiche;
   // The wall's static checks, when the request has a wall: on the layers of
   // the request cut at the wall's H, every angle with the request's pi.
   std::optional<esito_muro> muro;

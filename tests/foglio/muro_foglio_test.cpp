@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "foglio/contenuto.h"
+#include "foglio/rankine.h"
 #include "model/lavoro.h"
 #include "relazione/relazione.h"
 #include "tests/muro_prova.h"
@@ -69,7 +70,8 @@ class calcolo_formula {
   }
   std::string parola() {
     std::string w;
-    while (p_ < f_.size() && (std::isalnum(static_cast<unsigned char>(f_[p_])) || f_[p_] == '$'))
+    while (p_ < f_.size() &&
+           (std::isalnum(static_cast<unsigned char>(f_[p_])) || f_[p_] == '$' || f_[p_] == '_'))
       if (f_[p_++] != '$') w += f_[p_ - 1];
     return w;
   }
@@ -158,11 +160,20 @@ foglio foglio_del_muro(const lavoro& l) {
   return *f;
 }
 
-// Every formula against its cached result; the cells by name.
+// The cached number of the first cell of f whose formula is testo.
+double cache_della_formula(const foglio& f, const std::string& testo) {
+  for (const cella& c : f.celle)
+    if (c.genere == genere_cella::formula && c.testo == testo) return c.numero;
+  throw std::runtime_error("no formula " + testo);
+}
+
+// Every formula against its cached result; the cells by name, the workbook's
+// π (in "Strati", TheWallsPiIsTheWorkbooksOne checks it) by the π row's.
 std::map<std::string, double> verificato(const foglio& f) {
   std::map<std::string, double> celle;
   for (const cella& c : f.celle)
     if (c.genere != genere_cella::testo) celle[nome(c.riga, c.colonna)] = c.numero;
+  celle[std::string(nome_pi)] = cache_della_formula(f, "=" + std::string(nome_pi));
   int formule = 0;
   for (const cella& c : f.celle) {
     if (c.genere != genere_cella::formula) continue;
@@ -184,6 +195,34 @@ double di(const foglio& f, const std::map<std::string, double>& celle, const std
   for (const cella& c : f.celle)
     if (c.colonna == 0 && c.testo == etichetta) return celle.at(nome(c.riga, k));
   throw std::runtime_error("no row " + etichetta);
+}
+
+// The wall's π is the workbook's named cell, which "Strati" holds with the
+// request's value: 3.14, or π itself.
+TEST(FoglioMuro, TheWallsPiIsTheWorkbooksOne) {
+  for (const pi_greco pi : {pi_greco::tre_e_quattordici, pi_greco::esatto}) {
+    lavoro l = con_muro(muro_di_prova(), sabbia_di_fondazione(), terreno_di_prova(10));
+    l.calcolo.pi = pi;
+    const cartella c = componi_cartella(l, figure_della_relazione(l));
+    const double atteso = pi == pi_greco::esatto ? std::acos(-1.0) : 3.14;
+    const auto muro = std::find_if(c.fogli.begin(), c.fogli.end(),
+                                   [](const foglio& x) { return x.nome == "Muro"; });
+    ASSERT_NE(muro, c.fogli.end());
+    EXPECT_EQ(cache_della_formula(*muro, "=pi_greco"), atteso);
+    const auto nome = std::find_if(c.nomi.begin(), c.nomi.end(),
+                                   [](const nome_definito& n) { return n.nome == "pi_greco"; });
+    ASSERT_NE(nome, c.nomi.end());
+    ASSERT_EQ(c.fogli[1].nome, "Strati");
+    bool trovato = false;
+    for (const cella& x : c.fogli[1].celle) {
+      const std::string assoluto = "Strati!$" + std::string(1, static_cast<char>('A' + x.colonna)) +
+                                   "$" + std::to_string(x.riga + 1);
+      if (assoluto != nome->cella) continue;
+      EXPECT_EQ(x.numero, atteso);
+      trovato = true;
+    }
+    EXPECT_TRUE(trovato) << nome->cella;
+  }
 }
 
 TEST(FoglioMuro, TheDryWallsFormulasAndFigures) {
