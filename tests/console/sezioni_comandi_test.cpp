@@ -129,26 +129,33 @@ TEST_F(SezioniComandi, TheSamplesOfTheDocumentationAreWhatTheProgramWrites) {
   const fs::path doc = SPINTA_DOC;
   fs::copy_file(doc / "esempio.dat", cartella_.percorso() / "esempio.dat");
   const std::string relazione = uscita(con({"relazione", "esempio.dat", "--ntc"}, sito_di_prova));
+  // the shipped job file, with its wall, as the README's quick start runs it
+  const std::string muro = uscita({"relazione", (doc / "esempio.toml").string()});
   const std::string readme = leggi_tutto(doc.parent_path() / "README.md");
   const std::string documenti = leggi_tutto(doc / "documenti.md");
   const struct {
     const std::string& testo;
     const char* annuncio;
+    const std::string& relazione;
   } campioni[] = {
-      {readme, "the thrust on the wall. Its last characteristic section,\nfor the example:"},
-      {readme, "both ways, ending with:"},
-      {readme, "direction of the vertical inertia the seismic thrust, for the example:"},
-      {documenti, "For the three-layer example (`doc/esempio.dat`), the section reads:"},
+      {readme, "the thrust on the wall. Its last characteristic section,\nfor `doc/esempio.dat`:",
+       relazione},
+      {readme,
+       "\"Verifiche del muro (NTC 2018)\", the wall's forces and checks, for\n"
+       "`doc/esempio.toml`:",
+       muro},
+      {documenti, "For the three-layer example (`doc/esempio.dat`), the section reads:", relazione},
       {documenti,
        "The example on the site of ag 0.18, F0 2.4, ground C, T1 (`spinta relazione esempio.dat "
-       "--ag 0.18 --f0 2.4 --suolo C --topografia T1`):"},
+       "--ag 0.18 --f0 2.4 --suolo C --topografia T1`):",
+       relazione},
   };
-  for (const auto& [testo, annuncio] : campioni) {
+  for (const auto& [testo, annuncio, scritta] : campioni) {
     const auto pezzi = pezzi_del_campione(testo, annuncio);
     EXPECT_GE(pezzi.size(), 2u) << annuncio;
     std::size_t dove = 0;
     for (const std::string& pezzo : pezzi) {
-      const auto trovato = relazione.find(pezzo, dove);
+      const auto trovato = scritta.find(pezzo, dove);
       ASSERT_NE(trovato, std::string::npos) << annuncio << "\n" << pezzo;
       dove = trovato + pezzo.size();
     }
