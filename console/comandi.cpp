@@ -11,17 +11,22 @@
 
 #include "console/bersaglio.h"
 #include "console/comandi_comuni.h"
+#include "console/conversioni.h"
 #include "console/foglio_esterno.h"
 #include "console/identificazione.h"
+#include "console/lavoro_caricato.h"
 #include "console/ricalcola.h"
 #include "console/sezioni_relazione.h"
 #include "console/verifica_insieme.h"
 #include "model/lavoro.h"
 #include "model/ricalcolo.h"
+#include "numeri/piu_breve.h"
 #include "numeri/testo.h"
 #include "relazione/diagramma.h"
+#include "relazione/opzioni_muro.h"
 #include "relazione/opzioni_sismiche.h"
 #include "relazione/relazione.h"
+#include "relazione/sezione_muro_svg.h"
 
 namespace {
 
@@ -74,15 +79,35 @@ std::vector<std::string> opzioni_foglio(const lavoro& l) {
         {"--data", id.data},
         {"--creato", std::to_string(id.istante)},
         {"--file", id.file},
-        {"--titolo", id.titolo}})
+        {"--titolo", id.titolo},
+        {"--luogo", id.opera.luogo},
+        {"--committente", id.opera.committente},
+        {"--progettista", id.opera.progettista}})
     if (!valore.empty()) opzioni.insert(opzioni.end(), {nome, valore});
+  if (l.dichiarato)
+    opzioni.insert(opzioni.end(), {"--sovraccarico", piu_breve(l.strati.sovraccarico)});
   if (r.ntc) opzioni.emplace_back("--ntc");
+  if (l.natura_sovraccarico == natura_carico::permanente)
+    opzioni.emplace_back("--sovraccarico-permanente");
+  if (l.calcolo.pi == pi_greco::esatto) opzioni.emplace_back("--pi-esatto");
+  if (l.calcolo.fessure_piene) opzioni.emplace_back("--fessure-piene");
   if (r.sisma) {
     const auto sismiche = argomenti_sismici(*r.sisma);
     opzioni.insert(opzioni.end(), sismiche.begin(), sismiche.end());
+    if (r.sisma->dal_file) opzioni.emplace_back("--sisma-dal-file");
+    if (r.sisma->psi2_dal_file) opzioni.emplace_back("--psi2-dal-file");
+  }
+  if (l.muro) {
+    const auto muro = argomenti_muro(*l.muro);
+    opzioni.insert(opzioni.end(), muro.begin(), muro.end());
   }
   return opzioni;
 }
+
+// The options of the computation, which both documents take.
+constexpr option opzioni_calcolo[] = {
+    {"pi-esatto", no_argument, nullptr, opzione_pi_esatto},
+    {"fessure-piene", no_argument, nullptr, opzione_fessure_piene}};
 
 // The CSV has no heading, and its header line is the same for every set, so
 // a title has nowhere to go: asking for one is a usage error.
@@ -91,7 +116,10 @@ int relazione(contesto& c, int argc, char* argv[]) {
                                    {"xlsx", no_argument, nullptr, opzione_xlsx},
                                    {"titolo", required_argument, nullptr, opzione_titolo},
                                    {"output", required_argument, nullptr, 'o'},
-                                   {"ntc", no_argument, nullptr, opzione_ntc}};
+                                   {"ntc", no_argument, nullptr, opzione_ntc},
+                                   opzioni_calcolo[0],
+                                   opzioni_calcolo[1],
+                                   {"toml", required_argument, nullptr, opzione_toml}};
   static const std::vector<option> lunghe = con_opzioni_sismiche(proprie);
   const auto a = leggi_argomenti(c, argc, argv, lunghe.data(), ":o:");
   if (!a) return esito_uso;
@@ -105,51 +133,61 @@ int relazione(contesto& c, int argc, char* argv[]) {
         c, a->csv ? "--titolo non vale con --csv"
                   : "--titolo non vale con -o " + mostrabile(*a->uscita) + ", una tabella CSV");
   }
-  const auto richieste = leggi_sezioni_richieste(c, *a);
-  if (!richieste) return esito_uso;
+  int esito = esito_riuscito;
+  const auto caricato = carica_lavoro(c, *a, esito);
+  if (!caricato) return esito;
+  const lavoro& l = caricato->l;
   const std::string& nome = a->file[0];
-  auto insieme = leggi_insieme(c, nome);
-  if (!insieme.letto) return esito_fallito;
-  const lavoro l = lavoro_di(identifica(mostrabile(a->titolo), nome_mostrato(nome)),
-                             stratigrafia_del_file(std::move(insieme.strati)), *richieste);
-  if (!documento_ammesso(c, l.strati, nome)) return esito_fallito;
   if (!uscita_ammessa(c, nome, a->uscita, genere_uscita::documento)) return esito_fallito;
   if (f == forma_documento::xlsx) {
     // the seismic warnings before the writer runs, as before any document
     avvisa(c, avvisi_della_relazione(figure_della_relazione(l)), nome);
-    return relazione_xlsx(c, opzioni_foglio(l), insieme.testo, *a->uscita);
+    return relazione_xlsx(c, opzioni_foglio(l), caricato->testo_strati, *a->uscita);
   }
   const documento d = f == forma_documento::csv ? relazione_in_csv(l) : relazione_in_testo(l);
   avvisa(c, d.avvisi, nome);
   return consegna(c, d.testo, a->uscita);
 }
 
+// A seismic route on the command line: an option of opzioni_sismiche other
+// than --psi2, which alone asks for no case.
+bool caso_sismico_chiesto(const argomenti& a) {
+  return std::any_of(a.sismiche.begin(), a.sismiche.end(),
+                     [](const opzione_data& o) { return o.codice != opzione_psi2; });
+}
+
 int diagramma(contesto& c, int argc, char* argv[]) {
   static const option proprie[] = {{"output", required_argument, nullptr, 'o'},
                                    {"titolo", required_argument, nullptr, opzione_titolo},
-                                   {"ntc", no_argument, nullptr, opzione_ntc}};
+                                   {"ntc", no_argument, nullptr, opzione_ntc},
+                                   opzioni_calcolo[0],
+                                   opzioni_calcolo[1],
+                                   {"toml", required_argument, nullptr, opzione_toml},
+                                   {"sezione", no_argument, nullptr, opzione_sezione}};
   static const std::vector<option> lunghe = con_opzioni_sismiche(proprie);
   const auto a = leggi_argomenti(c, argc, argv, lunghe.data(), ":o:");
   if (!a) return esito_uso;
   if (const auto dal_nome = forma_di_uscita(*a); dal_nome && dal_nome != forma_documento::svg)
     return errore_uso(c,
                       contraddizione("diagramma", *a->uscita, *dal_nome) + " (spinta relazione)");
-  if (a->ntc)
-    return errore_uso(c, "il diagramma non ha valori di progetto: --ntc vale solo per relazione");
-  if (!a->sismiche.empty())
-    return errore_uso(c, "il diagramma non ha la spinta sismica: " +
-                             nome_opzione_sismica(a->sismiche.front().codice) +
-                             " vale solo per relazione");
+  int esito = esito_riuscito;
+  const auto caricato = carica_lavoro(c, *a, esito);
+  if (!caricato) return esito;
+  // The diagram draws the one case its command line asks for: a job file's
+  // design and seismic sections are its report's.
+  lavoro l = caricato->l;
+  if (!a->ntc) l.sezioni.ntc = false;
+  if (!a->ntc && !caso_sismico_chiesto(*a)) l.sezioni.sisma.reset();
+  if (l.sezioni.ntc && l.sezioni.sisma)
+    return errore_uso(c, "--ntc e " + nome_opzione_sismica(a->sismiche.front().codice) +
+                             " insieme: il diagramma è di un caso solo");
   const std::string& nome = a->file[0];
-  auto insieme = leggi_insieme(c, nome);
-  if (!insieme.letto) return esito_fallito;
-  const lavoro l = lavoro_di(identifica(mostrabile(a->titolo), nome_mostrato(nome)),
-                             stratigrafia_del_file(std::move(insieme.strati)));
-  if (!documento_ammesso(c, l.strati, nome)) return esito_fallito;
   if (!uscita_ammessa(c, nome, a->uscita, genere_uscita::documento)) return esito_fallito;
-  const esito_diagramma d = diagramma_svg(l);
+  const esito_diagramma d = a->sezione ? sezione_muro_svg(l) : diagramma_svg(l);
   if (!d.errore.empty()) {
-    errore(c.err, "impossibile disegnare il diagramma di " + nome_mostrato(nome) + ": " + d.errore);
+    const char* cosa = a->sezione ? "la sezione del muro" : "il diagramma";
+    errore(c.err, std::string("impossibile disegnare ") + cosa + " di " + nome_mostrato(nome) +
+                      ": " + d.errore);
     return esito_fallito;
   }
   return consegna(c, d.svg, a->uscita);
@@ -187,13 +225,34 @@ constexpr uso usi_relazione[] = {
      "            --topografia T1|T2|T3|T4 [--stato SLV|SLD] [--st ST]\n"
      "            [--vn VN --classe-uso I|II|III|IV] [--psi2 PSI]",
      "con la spinta sismica, kh dal sito"},
+    {"spinta relazione [--csv|--xlsx] FILE.dat --pi-esatto",
+     "con π esatto, non 3.14: i risultati\n"
+     "ricalcolati dai dati degli strati"},
+    {"spinta relazione [--csv|--xlsx] FILE.dat --fessure-piene",
+     "con le fessure di trazione piene d'acqua"},
 };
-constexpr uso usi_diagramma[] = {{"spinta diagramma FILE.dat [--titolo TESTO] [-o OUT.svg]",
-                                  "il diagramma delle pressioni in SVG"}};
+constexpr uso usi_diagramma[] = {
+    {"spinta diagramma FILE.dat [--titolo TESTO] [-o OUT.svg]",
+     "il diagramma delle pressioni in SVG"},
+    {"spinta diagramma FILE.dat [--pi-esatto] [--fessure-piene]", "con π esatto, a fessure piene"},
+    {"spinta diagramma FILE.dat --ntc", "delle pressioni di progetto A1+M1"},
+    {"spinta diagramma FILE.dat --kh KH ... | --ag AG ...",
+     "delle pressioni sismiche, con le opzioni\nsismiche di relazione"},
+    {"spinta diagramma FILE.toml --sezione [--titolo TESTO]\n"
+     "            [-o OUT.svg]",
+     "la sezione del muro in scala, con le forze\n"
+     "e le pressioni di contatto, in SVG"},
+    {"spinta relazione|diagramma ... FILE.toml | --toml -",
+     "gli stessi documenti da un file di lavoro"}};
 constexpr uso usi_ricalcola[] = {{"spinta ricalcola FILE.dat [--sovraccarico Q] [-o OUT.dat]",
                                   "ricalcola i risultati dai dati degli strati;\n"
                                   "senza -o non scrive nessun file, e con\n"
                                   "-o FILE.dat (lo stesso file) lo sostituisce"}};
+constexpr uso usi_lavoro[] = {
+    {"spinta lavoro FILE.dat [-o OUT.toml]", "il file di lavoro di un file di strati"}};
+constexpr uso usi_strati[] = {{"spinta strati FILE.toml [-o OUT.dat]",
+                               "il file di strati di un file di lavoro,\n"
+                               "che il menu carica"}};
 constexpr uso usi_aiuto[] = {{"spinta --help | -h", "questo aiuto"}};
 constexpr uso usi_versione[] = {{"spinta --version", "la versione"}};
 
@@ -203,6 +262,8 @@ constexpr comando comandi[] = {
     {"relazione", "", usi_relazione, relazione},
     {"diagramma", "", usi_diagramma, diagramma},
     {"ricalcola", "", usi_ricalcola, comando_ricalcola},
+    {"lavoro", "", usi_lavoro, comando_lavoro},
+    {"strati", "", usi_strati, comando_strati},
     {"--help", "-h", usi_aiuto, aiuto},
     {"--version", "", usi_versione, versione},
 };
@@ -210,6 +271,11 @@ constexpr comando comandi[] = {
 // What follows the commands in the help.
 constexpr std::string_view note_aiuto =
     "FILE.dat è un file di strati salvato con la scelta 4; - legge lo standard input.\n"
+    "FILE.toml è un file di lavoro (un nome che finisce con .toml; --toml - lo legge\n"
+    "dallo standard input): i dati del muro dichiarati in TOML, senza risultati. Per\n"
+    "un file di lavoro un'opzione data sulla riga di comando vale al posto della sua\n"
+    "chiave: --titolo, --ntc, --psi2, --pi-esatto, --fessure-piene, e un'opzione\n"
+    "sismica al posto di tutto [sisma]. lavoro e strati scrivono soltanto file nuovi.\n"
     "-o - scrive sullo standard output. Un documento non sovrascrive mai un file di\n"
     "strati, nemmeno danneggiato (uno che comincia con una riga STRATO o END), e\n"
     "ricalcola -o soltanto un file di strati. Nessun documento va in un file .dat o\n"

@@ -19,10 +19,16 @@
 //            SLV|SLD] [--st ST] [--vn VN --classe-uso C] [--psi2 PSI]
 //                                                 the same, kh from the site
 //   spinta diagramma FILE [--titolo T] [-o OUT]   the pressure diagram as SVG
+//   spinta diagramma FILE --sezione [--titolo T] [-o OUT]   the wall's
+//            cross-section as SVG, of a request with a wall
 //   spinta ricalcola FILE [--sovraccarico Q] [-o OUT]   the layer file computed again
+//   spinta lavoro FILE.dat [-o OUT.toml]          the job file of a layer file
+//   spinta strati FILE.toml [-o OUT.dat]          the layer file of a job file
 //   spinta --help | -h, spinta --version
-// FILE may be "-" for standard input, OUT "-" for standard output; a
-// document never goes over a layer file (see uscita_ammessa). argomenti: the
+// FILE may be "-" for standard input, OUT "-" for standard output; for
+// relazione and diagramma a FILE ending in ".toml", or --toml FILE, is a job
+// file (console/lavoro_caricato.h); a document never goes over a layer file
+// (see uscita_ammessa). argomenti: the
 // arguments after the program's name, at least one, which getopt may
 // reorder. What goes to standard output is written to out, for the caller to
 // write out and check (concludi); errors go to err as one line "spinta: ...";

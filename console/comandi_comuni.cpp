@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 
 #include "console/uscita.h"
@@ -72,19 +73,36 @@ std::string nome_mostrato(const std::string& nome) {
   return nome == "-" ? "standard input" : mostrabile(nome);
 }
 
-insieme_letto leggi_insieme(contesto& c, const std::string& nome) {
-  const file_letto file = leggi_sorgente(c.so, nome);
+std::optional<std::string> leggi_testo(contesto& c, const std::string& nome,
+                                       std::string_view cosa) {
+  file_letto file = leggi_sorgente(c.so, nome);
   const std::string mostrato = nome == "-" ? "standard input" : "il file " + nome_mostrato(nome);
   if (file.errore.passo == passo_disco::troppo_grande) {
-    errore(c.err, mostrato + " supera 1 MiB: non è un file di strati");
-    return {};
+    errore(c.err, mostrato + " supera 1 MiB: non è " + std::string(cosa));
+    return std::nullopt;
   }
   if (!file.errore.riuscito()) {
     const char* verbo = file.errore.passo == passo_disco::lettura ? "leggere" : "aprire";
     errore(c.err,
            std::string("impossibile ") + verbo + " " + mostrato + ": " + descrizione(file.errore));
-    return {};
+    return std::nullopt;
   }
+  return std::move(file.testo);
+}
+
+bool nome_di_file_di_lavoro(std::string_view nome) {
+  constexpr std::string_view estensione = ".toml";
+  if (nome.size() <= estensione.size()) return false;
+  return std::equal(
+      estensione.begin(), estensione.end(), nome.end() - estensione.size(),
+      [](char e, char c) { return e == std::tolower(static_cast<unsigned char>(c)); });
+}
+
+insieme_letto leggi_insieme(contesto& c, const std::string& nome) {
+  const std::string mostrato = nome == "-" ? "standard input" : "il file " + nome_mostrato(nome);
+  std::optional<std::string> testo = leggi_testo(c, nome, "un file di strati");
+  if (!testo) return {};
+  file_letto file{std::move(*testo), {}};
   strati_letti letti = leggi_file_strati(file.testo);
   if (!letti.errore.riuscito()) {
     // Dropped, the carriage returns of old Mac line ends leave one line, and
@@ -162,6 +180,19 @@ void prendi_opzione(argomenti& a, int c, const char* valore) {
     case opzione_ntc:
       a.ntc = true;
       break;
+    case opzione_pi_esatto:
+      a.pi_esatto = true;
+      break;
+    case opzione_fessure_piene:
+      a.fessure_piene = true;
+      break;
+    case opzione_toml:
+      a.file.emplace_back(valore);
+      a.di_lavoro = true;
+      break;
+    case opzione_sezione:
+      a.sezione = true;
+      break;
     case 'o':
       a.uscita = valore;
       break;
@@ -206,7 +237,8 @@ std::optional<argomenti> leggi_argomenti(contesto& c, int argc, char* argv[], co
     date.push_back(o);
     prendi_opzione(a, o, optarg);
   }
-  a.file.assign(argv + optind, argv + argc);
+  a.file.insert(a.file.end(), argv + optind, argv + argc);
+  if (a.file.size() == 1 && !a.di_lavoro) a.di_lavoro = nome_di_file_di_lavoro(a.file[0]);
   if (a.file.size() != 1) {
     errore_uso(c, a.file.empty() ? "manca il file di strati" : "un solo file di strati, prego");
     return std::nullopt;

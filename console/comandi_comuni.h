@@ -67,6 +67,15 @@ struct insieme_letto {
 // false.
 insieme_letto leggi_insieme(contesto& c, const std::string& nome);
 
+// The text of the file nome ("-": standard input), read through c.so as a
+// layer file is, a regular file of at most dimensione_massima_file bytes; a
+// failure is reported, naming the file as cosa ("un file di strati") says
+// it is not one when it is too long, and gives an empty result.
+std::optional<std::string> leggi_testo(contesto& c, const std::string& nome, std::string_view cosa);
+
+// Whether nome ends in ".toml", in any letter case: a job file.
+bool nome_di_file_di_lavoro(std::string_view nome);
+
 // What the command line gave a command.
 struct argomenti {
   bool csv = false;
@@ -75,8 +84,14 @@ struct argomenti {
   std::optional<std::string> sovraccarico;  // --sovraccarico
   std::string titolo;                       // --titolo; empty when not given
   bool ntc = false;                         // --ntc
+  bool sezione = false;                     // --sezione
   std::vector<opzione_data> sismiche;       // those of opzioni_sismiche, in order
+  bool pi_esatto = false;                   // --pi-esatto
+  bool fessure_piene = false;               // --fessure-piene
   std::vector<std::string> file;            // exactly one
+  // The file is a job file: --toml NOME gave it, or its name ends in
+  // ".toml" (in any letter case).
+  bool di_lavoro = false;
 };
 
 // The values of the long options that have no short form, besides those of
@@ -87,6 +102,10 @@ enum : int {
   opzione_titolo,
   opzione_xlsx,
   opzione_ntc,
+  opzione_pi_esatto,
+  opzione_fessure_piene,
+  opzione_toml,
+  opzione_sezione,
 };
 
 // The longest title a document takes, in characters (code points, each byte
@@ -102,7 +121,8 @@ inline constexpr std::size_t massimo_caratteri_titolo = 4096;
 // reported and gives an empty result: an unknown option, a value missing or
 // given to an option that takes none ("--ntc=1"), an option given twice (a
 // seismic one too), not exactly one file, an empty file name (of -o too), a
-// title longer than massimo_caratteri_titolo.
+// title longer than massimo_caratteri_titolo. --toml NOME (for the
+// commands that take it) names the file, then given as no other argument.
 std::optional<argomenti> leggi_argomenti(contesto& c, int argc, char* argv[], const option* lunghe,
                                          const char* brevi);
 

@@ -7,7 +7,9 @@
 #include <utility>
 
 #include "files/disco.h"
+#include "numeri/decimali.h"
 #include "numeri/piu_breve.h"
+#include "numeri/testo.h"
 
 // toml++ is read here only, in this one translation unit, header-only, so
 // that no shared library is linked; its errors come back as values.
@@ -66,11 +68,13 @@ enum class genere {
 class difetti {
  public:
   void aggiungi(genere g, posizione dove, std::string motivo) {
+    ++quanti_;
     if (!primo_ || g < primo_->g || (g == primo_->g && prima(dove, primo_->dove)))
       primo_ = difetto{g, dove, std::move(motivo)};
   }
 
   bool nessuno() const { return !primo_; }
+  std::size_t quanti() const { return quanti_; }
 
   errore_lavoro errore(std::string_view file) const {
     return {std::string(file), primo_->dove.riga, primo_->dove.colonna, primo_->motivo};
@@ -83,6 +87,7 @@ class difetti {
     std::string motivo;
   };
   std::optional<difetto> primo_;
+  std::size_t quanti_ = 0;
 };
 
 // ---- Text from the file, made safe to show ----------------------------------
@@ -207,6 +212,8 @@ class tabella_letta {
 
   bool c_e(std::string_view chiave) const { return t_.contains(chiave); }
   bool vuota() const { return t_.empty(); }
+  // How many faults the whole file has shown so far.
+  std::size_t difetti_trovati() const { return d_.quanti(); }
 
   // Where the key is written; the table's place when it is not.
   posizione posizione_di(std::string_view chiave) const {
@@ -225,26 +232,33 @@ class tabella_letta {
   // double's unit of a value halfway between two floats. A value that is not
   // finite or that no float holds is a fault.
   std::optional<letto<float>> reale(std::string_view chiave, bool obbligatoria) const {
+    const auto d = numero(chiave, obbligatoria);
+    if (!d) return std::nullopt;
+    const auto* i = t_.get(chiave)->as_integer();
+    return letto<float>{i ? static_cast<float>(i->get()) : static_cast<float>(d->valore), d->dove};
+  }
+
+  // A real value kept as the double that toml++ reads it as, the decimal
+  // written rounded once (an integer exactly), for a key that is not a
+  // layer's field; the same faults as reale's.
+  std::optional<letto<double>> numero(std::string_view chiave, bool obbligatoria) const {
     const toml::node* n = trova(chiave, obbligatoria);
     if (!n) return std::nullopt;
     const posizione p = inizio(n->source());
     double v = 0;
-    float f = 0;
-    if (const auto* i = n->as_integer()) {
+    if (const auto* i = n->as_integer())
       v = static_cast<double>(i->get());
-      f = static_cast<float>(i->get());
-    } else if (const auto* x = n->as_floating_point()) {
+    else if (const auto* x = n->as_floating_point())
       v = x->get();
-      f = static_cast<float>(v);
-    } else {
+    else
       return tipo_sbagliato(chiave, *n, "un numero");
-    }
     if (!std::isfinite(v))  // inf or nan as TOML writes them
-      return sbagliato(p, std::string(chiave) + " " + piu_breve(f) + " non finito");
-    if (!std::isfinite(f))
+      return sbagliato(
+          p, std::string(chiave) + " " + piu_breve(static_cast<float>(v)) + " non finito");
+    if (!std::isfinite(static_cast<float>(v)))
       return sbagliato(p,
                        std::string(chiave) + " " + piu_breve(v) + " fuori dai valori di un float");
-    return letto<float>{f, p};
+    return letto<double>{v, p};
   }
 
   std::optional<letto<std::string>> testo(std::string_view chiave, bool obbligatoria) const {
@@ -302,15 +316,16 @@ class tabella_letta {
 };
 
 // A fault when the value read is outside its range; the value as the float
-// it is stored in.
-void controlla(const tabella_letta& t, std::string_view chiave,
-               const std::optional<letto<float>>& v, bool ammesso, std::string_view regola) {
+// or the double it is stored in.
+template <typename T>
+void controlla(const tabella_letta& t, std::string_view chiave, const std::optional<letto<T>>& v,
+               bool ammesso, std::string_view regola) {
   if (v && !ammesso)
     t.fault(v->dove, std::string(chiave) + " " + piu_breve(v->valore) + " " + std::string(regola));
 }
 
-template <typename F>
-bool vale(const std::optional<letto<float>>& v, F condizione) {
+template <typename T, typename F>
+bool vale(const std::optional<letto<T>>& v, F condizione) {
   return !v || condizione(double{v->valore});
 }
 
@@ -321,8 +336,18 @@ void leggi_identificazione(const tabella_letta& t, dati_identificazione& id) {
                                                              {"luogo", &id.luogo},
                                                              {"committente", &id.committente},
                                                              {"progettista", &id.progettista}};
-  for (const auto& [chiave, campo] : campi)
-    if (auto s = t.testo(chiave, false)) *campo = std::move(s->valore);
+  for (const auto& [chiave, campo] : campi) {
+    auto s = t.testo(chiave, false);
+    if (!s) continue;
+    // as long as a title on the command line may be, so that every document
+    // can show it
+    const std::size_t n = caratteri(mostrabile(s->valore));
+    if (n > massimo_caratteri_identificazione)
+      t.fault(s->dove, std::string(chiave) + " di " + std::to_string(n) +
+                           " caratteri: al massimo " +
+                           std::to_string(massimo_caratteri_identificazione));
+    *campo = std::move(s->valore);
+  }
 }
 
 constexpr std::array<voce<natura_carico>, 2> nature{
@@ -332,7 +357,7 @@ dati_sovraccarico leggi_sovraccarico(const tabella_letta& t) {
   dati_sovraccarico q;
   const auto valore = t.reale("valore", true);
   const auto tipo = t.scelta("tipo", true, nature, "\"permanente\" o \"variabile\"");
-  const auto psi2 = t.reale("psi2", false);
+  const auto psi2 = t.numero("psi2", false);
   controlla(t, "valore", valore, vale(valore, [](double v) { return v >= 0; }), "negativo");
   controlla(t, "psi2", psi2, vale(psi2, [](double v) { return v >= 0 && v <= 1; }),
             "fuori da [0, 1]");
@@ -453,37 +478,53 @@ std::optional<std::pair<posizione, std::string_view>> prima_chiave(
   return r;
 }
 
-constexpr std::array<voce<categoria_suolo>, 5> suoli{{{"A", categoria_suolo::A},
-                                                      {"B", categoria_suolo::B},
-                                                      {"C", categoria_suolo::C},
-                                                      {"D", categoria_suolo::D},
-                                                      {"E", categoria_suolo::E}}};
+constexpr std::array<voce<categoria_sottosuolo>, 5> suoli{{{"A", categoria_sottosuolo::a},
+                                                           {"B", categoria_sottosuolo::b},
+                                                           {"C", categoria_sottosuolo::c},
+                                                           {"D", categoria_sottosuolo::d},
+                                                           {"E", categoria_sottosuolo::e}}};
 constexpr std::array<voce<categoria_topografica>, 4> topografie{
-    {{"T1", categoria_topografica::T1},
-     {"T2", categoria_topografica::T2},
-     {"T3", categoria_topografica::T3},
-     {"T4", categoria_topografica::T4}}};
+    {{"T1", categoria_topografica::t1},
+     {"T2", categoria_topografica::t2},
+     {"T3", categoria_topografica::t3},
+     {"T4", categoria_topografica::t4}}};
 constexpr std::array<voce<stato_limite>, 2> stati{
-    {{"SLV", stato_limite::SLV}, {"SLD", stato_limite::SLD}}};
-constexpr std::array<voce<classe_uso>, 4> classi{{{"I", classe_uso::I},
-                                                  {"II", classe_uso::II},
-                                                  {"III", classe_uso::III},
-                                                  {"IV", classe_uso::IV}}};
+    {{"SLV", stato_limite::slv}, {"SLD", stato_limite::sld}}};
+constexpr std::array<voce<classe_uso>, 4> classi{{{"I", classe_uso::i},
+                                                  {"II", classe_uso::ii},
+                                                  {"III", classe_uso::iii},
+                                                  {"IV", classe_uso::iv}}};
 
-sisma_dal_sito leggi_sito(const tabella_letta& t) {
-  sisma_dal_sito s;
-  const auto ag = t.reale("ag", true);
-  const auto f0 = t.reale("f0", true);
+// ST lies between 1 at the foot of a slope and its category's value at the
+// crest (Tab. 3.2.V).
+void controlla_st(const tabella_letta& t, const std::optional<letto<double>>& st,
+                  const std::optional<letto<categoria_topografica>>& topografia) {
+  controlla(t, "st", st, vale(st, [](double v) { return v >= 1; }), "minore di 1");
+  if (!topografia) return;
+  const double cresta = st_in_cresta[static_cast<std::size_t>(topografia->valore)];
+  controlla(t, "st", st, vale(st, [&](double v) { return v < 1 || v <= cresta; }),
+            "maggiore di " + piu_breve(cresta) + ", il valore in cresta di " +
+                std::string(topografie[static_cast<std::size_t>(topografia->valore)].parola));
+}
+
+sito leggi_sito(const tabella_letta& t) {
+  sito s;
+  const auto ag = t.numero("ag", true);
+  const auto f0 = t.numero("f0", true);
   const auto suolo = t.scelta("suolo", true, suoli, "A, B, C, D o E");
   const auto topografia = t.scelta("topografia", true, topografie, "T1, T2, T3 o T4");
   const auto stato = t.scelta("stato", false, stati, "SLV o SLD");
-  const auto st = t.reale("st", false);
-  const auto vn = t.reale("vn", false);
+  const auto st = t.numero("st", false);
+  const auto vn = t.numero("vn", false);
   const auto classe = t.scelta("classe_uso", false, classi, "I, II, III o IV");
   controlla(t, "ag", ag, vale(ag, [](double v) { return v > 0 && v <= 2; }), "fuori da (0, 2]");
   controlla(t, "f0", f0, vale(f0, [](double v) { return v >= 1 && v <= 5; }), "fuori da [1, 5]");
-  controlla(t, "st", st, vale(st, [](double v) { return v >= 1; }), "minore di 1");
-  controlla(t, "vn", vn, vale(vn, [](double v) { return v > 0; }), "non positiva");
+  controlla_st(t, st, topografia);
+  controlla(
+      t, "vn", vn,
+      vale(vn, [](double v) { return v >= vita_nominale_minima && v <= vita_nominale_massima; }),
+      "fuori da [" + piu_breve(vita_nominale_minima) + ", " + piu_breve(vita_nominale_massima) +
+          "]");
   if (t.c_e("vn") != t.c_e("classe_uso")) {
     const bool manca_classe = t.c_e("vn");
     t.fault(t.posizione_di(manca_classe ? "vn" : "classe_uso"),
@@ -501,12 +542,20 @@ sisma_dal_sito leggi_sito(const tabella_letta& t) {
   return s;
 }
 
+// A sound site whose kh or kh,rib reaches 1, the bound of kh.
+void controlla_coefficienti_del_sito(const tabella_letta& t, const sito& s) {
+  if (const auto fuori = coefficiente_fuori_intervallo(s))
+    t.fault(t.posizione_di("ag"), std::string(fuori->nome) +
+                                      " ricavato dal sito fuori dall'intervallo di kh, [0, 1): " +
+                                      in_decimali(fuori->kh, 4));
+}
+
 sisma_dai_coefficienti leggi_coefficienti(const tabella_letta& t) {
   sisma_dai_coefficienti s;
-  const auto kh = t.reale("kh", true);
-  const auto kv = t.reale("kv", false);
-  const auto kh_rib = t.reale("kh_ribaltamento", false);
-  const auto kv_rib = t.reale("kv_ribaltamento", false);
+  const auto kh = t.numero("kh", true);
+  const auto kv = t.numero("kv", false);
+  const auto kh_rib = t.numero("kh_ribaltamento", false);
+  const auto kv_rib = t.numero("kv_ribaltamento", false);
   const auto da_0_a_1 = [](double v) { return v >= 0 && v < 1; };
   controlla(t, "kh", kh, vale(kh, da_0_a_1), "fuori da [0, 1)");
   controlla(t, "kv", kv, vale(kv, da_0_a_1), "fuori da [0, 1)");
@@ -525,20 +574,24 @@ constexpr std::array<std::string_view, 12> chiavi_sisma = {
     "ag", "f0",         "suolo", "topografia", "stato",           "st",
     "vn", "classe_uso", "kh",    "kv",         "kh_ribaltamento", "kv_ribaltamento"};
 
-std::optional<std::variant<sisma_dal_sito, sisma_dai_coefficienti>> leggi_sisma(
-    const tabella_letta& t) {
-  const auto sito = prima_chiave(t, chiavi_sito);
+std::optional<std::variant<sito, sisma_dai_coefficienti>> leggi_sisma(const tabella_letta& t) {
+  const auto del_sito = prima_chiave(t, chiavi_sito);
   const auto coefficienti = prima_chiave(t, chiavi_coefficienti);
-  if (sito && coefficienti) {
-    const bool sito_prima = prima(sito->first, coefficienti->first);
-    const auto& dopo = sito_prima ? *coefficienti : *sito;
-    const auto& primo = sito_prima ? *sito : *coefficienti;
+  if (del_sito && coefficienti) {
+    const bool sito_prima = prima(del_sito->first, coefficienti->first);
+    const auto& dopo = sito_prima ? *coefficienti : *del_sito;
+    const auto& primo = sito_prima ? *del_sito : *coefficienti;
     t.fault(dopo.first, std::string(dopo.second) + " insieme a " + std::string(primo.second) +
                             ": il sito (ag, f0, suolo, topografia) o i coefficienti (kh), "
                             "non entrambi");
     return std::nullopt;
   }
-  if (sito) return leggi_sito(t);
+  if (del_sito) {
+    const std::size_t finora = t.difetti_trovati();
+    sito s = leggi_sito(t);
+    if (t.difetti_trovati() == finora) controlla_coefficienti_del_sito(t, s);
+    return s;
+  }
   if (coefficienti) return leggi_coefficienti(t);
   // A table of unknown keys alone has its faults already.
   if (t.vuota())
@@ -567,6 +620,97 @@ opzioni_calcolo leggi_calcolo(const tabella_letta& t) {
   return o;
 }
 
+// ---- [muro] and [fondazione] ---------------------------------------------------
+
+constexpr std::array<std::string_view, 9> chiavi_muro = {
+    "altezza",   "spessore_testa", "spessore_base", "punta", "tallone", "spessore_fondazione",
+    "gamma_cls", "interramento",   "falda_valle"};
+constexpr std::array<std::string_view, 6> chiavi_fondazione = {"gamma", "gamma_saturo", "c",
+                                                               "phi",   "attrito_base", "adesione"};
+
+bool positivo(double v) { return v > 0; }
+bool non_negativo(double v) { return v >= 0; }
+
+void metti(const std::optional<letto<float>>& v, float& campo) {
+  if (v) campo = v->valore;
+}
+void metti(const std::optional<letto<float>>& v, std::optional<float>& campo) {
+  if (v) campo = v->valore;
+}
+
+// The stem's front face is battered and its back vertical: the stem may only
+// widen downwards.
+void controlla_fusto(const tabella_letta& t, const std::optional<letto<float>>& testa,
+                     const std::optional<letto<float>>& base) {
+  if (!testa || !base || !(testa->valore > 0) || !(base->valore > 0)) return;
+  if (testa->valore > base->valore)
+    t.fault(testa->dove, "spessore_testa " + piu_breve(testa->valore) +
+                             " maggiore di spessore_base " + piu_breve(base->valore) +
+                             ": il fusto si allarga verso il basso");
+}
+
+muro leggi_muro(const tabella_letta& t) {
+  const auto altezza = t.reale("altezza", true);
+  const auto testa = t.reale("spessore_testa", true);
+  const auto base = t.reale("spessore_base", true);
+  const auto punta = t.reale("punta", true);
+  const auto tallone = t.reale("tallone", true);
+  const auto spessore_fond = t.reale("spessore_fondazione", true);
+  const auto gamma_cls = t.reale("gamma_cls", false);
+  const auto interramento = t.reale("interramento", false);
+  const auto falda_valle = t.reale("falda_valle", false);
+  controlla(t, "altezza", altezza, vale(altezza, positivo), "non positiva");
+  controlla(t, "spessore_testa", testa, vale(testa, positivo), "non positivo");
+  controlla(t, "spessore_base", base, vale(base, positivo), "non positivo");
+  controlla(t, "punta", punta, vale(punta, non_negativo), "negativa");
+  controlla(t, "tallone", tallone, vale(tallone, positivo), "non positivo");
+  controlla(t, "spessore_fondazione", spessore_fond, vale(spessore_fond, positivo), "non positivo");
+  controlla(t, "gamma_cls", gamma_cls, vale(gamma_cls, positivo), "non positivo");
+  controlla(t, "interramento", interramento, vale(interramento, non_negativo), "negativo");
+  controlla(t, "falda_valle", falda_valle, vale(falda_valle, non_negativo), "negativa");
+  controlla_fusto(t, testa, base);
+  muro m;
+  metti(altezza, m.altezza);
+  metti(testa, m.spessore_testa);
+  metti(base, m.spessore_base);
+  metti(punta, m.punta);
+  metti(tallone, m.tallone);
+  metti(spessore_fond, m.spessore_fondazione);
+  metti(gamma_cls, m.gamma_cls);
+  metti(interramento, m.interramento);
+  metti(falda_valle, m.falda_valle);
+  return m;
+}
+
+fondazione leggi_fondazione(const tabella_letta& t) {
+  const auto gamma = t.reale("gamma", true);
+  const auto gamma_saturo = t.reale("gamma_saturo", false);
+  const auto c = t.reale("c", true);
+  const auto phi = t.reale("phi", true);
+  const auto attrito_base = t.reale("attrito_base", false);
+  const auto adesione = t.reale("adesione", false);
+  controlla(t, "gamma", gamma, vale(gamma, positivo), "non positivo");
+  controlla(t, "gamma_saturo", gamma_saturo, vale(gamma_saturo, [](double v) { return v > 10; }),
+            non_piu_pesante_acqua);
+  controlla(t, "c", c, vale(c, non_negativo), "negativa");
+  controlla(t, "phi", phi, vale(phi, [](double v) { return v >= 0 && v < 90; }),
+            "fuori da [0, 90)");
+  controlla(t, "attrito_base", attrito_base, vale(attrito_base, non_negativo), "negativo");
+  controlla(t, "adesione", adesione, vale(adesione, non_negativo), "negativa");
+  const bool phi_valido = phi && phi->valore >= 0 && phi->valore < 90;
+  if (attrito_base && phi_valido && attrito_base->valore > phi->valore)
+    t.fault(attrito_base->dove, "attrito_base " + piu_breve(attrito_base->valore) +
+                                    " maggiore di phi " + piu_breve(phi->valore));
+  fondazione f;
+  metti(gamma, f.gamma);
+  metti(gamma_saturo, f.gamma_saturo);
+  metti(c, f.c);
+  metti(phi, f.phi);
+  metti(attrito_base, f.attrito_base);
+  metti(adesione, f.adesione);
+  return f;
+}
+
 // ---- The whole file ---------------------------------------------------------
 
 // The tables of a job file, each read once the whole file is known to hold
@@ -581,16 +725,18 @@ class lettura {
       d_.aggiungi(genere::contenuto, {},
                   "manca [[strato]]: serve almeno uno strato, dal piano campagna in giù");
     controlla_falda();
+    accoppia_muro();
   }
 
   lavoro_dichiarato dati() && { return std::move(dati_); }
   const std::vector<posizione>& tabelle_strati() const { return *tabelle_strati_; }
+  // Where [muro] is, once the file has one.
+  posizione tabella_muro() const { return muro_ ? muro_->second : posizione{}; }
 
  private:
-  // The wall ([muro]) and its foundation ([fondazione]) will join these.
   static bool tabella_nota(std::string_view k) {
     return k == "identificazione" || k == "sovraccarico" || k == "falda" || k == "sisma" ||
-           k == "calcolo";
+           k == "calcolo" || k == "muro" || k == "fondazione";
   }
 
   void leggi_voce(const toml::key& chiave, const toml::node& nodo) {
@@ -621,7 +767,15 @@ class lettura {
       falda_ = true;
       dati_.falda = leggi_falda(apri(t, k, chiavi_falda));
     } else if (k == "sisma") {
-      dati_.sisma = leggi_sisma(apri(t, k, chiavi_sisma));
+      const tabella_letta letta = apri(t, k, chiavi_sisma);
+      dati_.sisma = leggi_sisma(letta);
+      sisma_ = letta.dove();
+    } else if (k == "muro") {
+      const tabella_letta letta = apri(t, k, chiavi_muro);
+      muro_.emplace(leggi_muro(letta), letta.dove());
+    } else if (k == "fondazione") {
+      const tabella_letta letta = apri(t, k, chiavi_fondazione);
+      fondazione_.emplace(leggi_fondazione(letta), letta.dove());
     } else {
       dati_.calcolo = leggi_calcolo(apri(t, k, chiavi_calcolo));
     }
@@ -653,8 +807,37 @@ class lettura {
                     ": sotto_falda insieme a [falda]: la falda si dà in uno solo dei due modi");
   }
 
+  // The wall needs the soil it stands on, and a foundation soil is nothing
+  // without a wall.
+  void accoppia_muro() {
+    if (muro_ && fondazione_) {
+      dati_.muro = muro_del_lavoro{muro_->first, fondazione_->first};
+      controlla_ribaltamento();
+    } else if (muro_) {
+      d_.aggiungi(genere::contenuto, muro_->second,
+                  "muro senza [fondazione]: servono i dati del terreno sotto la fondazione");
+    } else if (fondazione_) {
+      d_.aggiungi(genere::contenuto, fondazione_->second,
+                  "fondazione senza [muro]: il terreno di fondazione vale solo con un muro");
+    }
+  }
+
+  // kh given counts as the SLV, whose overturning check a wall needs its
+  // own coefficient for (the site's is worked out from it).
+  void controlla_ribaltamento() {
+    if (!dati_.sisma) return;
+    const auto* k = std::get_if<sisma_dai_coefficienti>(&*dati_.sisma);
+    if (k == nullptr || k->kh_ribaltamento) return;
+    d_.aggiungi(genere::contenuto, sisma_,
+                "sisma: kh_ribaltamento mancante: con [muro] e kh dato, la verifica a "
+                "ribaltamento vuole il suo coefficiente");
+  }
+
   difetti& d_;
   lavoro_dichiarato dati_;
+  posizione sisma_;  // where [sisma] is, once the file has one
+  std::optional<std::pair<muro, posizione>> muro_;
+  std::optional<std::pair<fondazione, posizione>> fondazione_;
   bool falda_ = false;
   std::optional<std::vector<posizione>> tabelle_strati_;
   std::optional<std::pair<posizione, std::string>> primo_sotto_falda_;
@@ -677,6 +860,18 @@ void controlla_taglio(const lavoro_dichiarato& l, const std::vector<posizione>& 
   d.aggiungi(genere::contenuto, tabelle[i],
              nome + ": tagliato dalla falda, gli strati diventano più di " +
                  std::to_string(massimo_strati));
+}
+
+// A sound file's layers, cut at its water table, against its wall: they
+// must reach the wall's virtual back, H below the ground behind.
+void controlla_dorso(const lavoro_dichiarato& l, posizione muro_nel_testo, difetti& d) {
+  if (!l.muro) return;
+  const auto taglio = taglia_alla_falda(strati_dichiarati(l), l.falda);
+  const auto* tagliati = std::get_if<strati_alla_falda>(&taglio);
+  if (!tagliati) return;  // controlla_taglio's
+  const auto dorso = strati_fino_a(tagliati->strati, altezza_dorso(l.muro->geometria));
+  if (const auto* corti = std::get_if<strati_insufficienti>(&dorso))
+    d.aggiungi(genere::contenuto, muro_nel_testo, motivo_strati_corti(*corti));
 }
 
 }  // namespace
@@ -707,12 +902,19 @@ lavoro_letto leggi_lavoro(std::string_view testo, std::string_view nome) {
   if (d.nessuno()) {
     r.dati = std::move(l).dati();
     controlla_taglio(r.dati, l.tabelle_strati(), d);
+    controlla_dorso(r.dati, l.tabella_muro(), d);
   }
   if (!d.nessuno()) {
     r.dati = {};
     r.errore = d.errore(nome);
   }
   return r;
+}
+
+std::string motivo_strati_corti(const strati_insufficienti& corti) {
+  return "gli strati arrivano a " + piu_breve(corti.profondita_strati) +
+         " m di profondità, meno dell'altezza del dorso virtuale del muro H = " +
+         piu_breve(corti.profondita) + " m (altezza + spessore_fondazione)";
 }
 
 std::vector<strato_dichiarato> strati_dichiarati(const lavoro_dichiarato& dichiarato) {

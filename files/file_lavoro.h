@@ -8,16 +8,22 @@
 #include <vector>
 
 #include "model/fattori.h"
+#include "model/muro.h"
 #include "model/pressione.h"
+#include "model/sito.h"
 #include "model/taglio_falda.h"
 
 // A job file: the data of one wall's calculation as the engineer declares
 // them, in TOML 1.0, with Italian keys in the documents' units (m, kN/m³,
 // kPa, degrees). No results: they are computed from these data. Every
-// real-valued key takes a TOML integer too; every number is stored as a
-// float, as a layer file's.
+// real-valued key takes a TOML integer too. A layer's numbers, the wall's
+// and the surcharge's are stored as floats, as a layer file's; the others
+// (psi2, the site's and the seismic coefficients) as the double toml++ reads
+// the decimal as, so that kh = 0.0992 is 0.0992 in every document.
 
-// [identificazione]: every key optional, empty when absent.
+// [identificazione]: every key optional, empty when absent; each at most
+// massimo_caratteri_identificazione characters as a document shows it.
+inline constexpr std::size_t massimo_caratteri_identificazione = 4096;
 struct dati_identificazione {
   std::string titolo;
   std::string luogo;
@@ -32,7 +38,7 @@ struct dati_sovraccarico {
   natura_carico tipo = natura_carico::variabile;
   // In [0, 1], for a variable load only; absent, the load is taken in full
   // (1), and a document says so.
-  std::optional<float> psi2;
+  std::optional<double> psi2;
 };
 
 // [[strato]], from the top down.
@@ -42,32 +48,19 @@ struct strato_lavoro {
   strato_dichiarato dati;
 };
 
-enum class categoria_suolo { A, B, C, D, E };
-enum class categoria_topografica { T1, T2, T3, T4 };
-enum class stato_limite { SLV, SLD };
-enum class classe_uso { I, II, III, IV };
-
-// [sisma] by the site: the seismic coefficients are worked out from it.
-struct sisma_dal_sito {
-  float ag = 0;  // ag / g on rigid ground at the limit state, in (0, 2]
-  float f0 = 0;  // in [1, 5]
-  categoria_suolo suolo = categoria_suolo::A;
-  categoria_topografica topografia = categoria_topografica::T1;
-  stato_limite stato = stato_limite::SLV;  // SLV when absent
-  std::optional<float> st;                 // >= 1; absent, the category's value at the crest
-  // The nominal life in years (> 0) and the use class, for the record; both
-  // or neither.
-  std::optional<float> vn;
-  std::optional<classe_uso> classe;
-};
+// [sisma] by the site (model/sito.h's sito): the seismic coefficients are
+// worked out from it. ag in (0, 2], f0 in [1, 5], stato SLV when absent, st
+// between 1 and the crest value of its category (absent, the crest value),
+// vn in [10, 1000] with classe_uso, both or neither; the site's kh and
+// kh,rib below 1.
 
 // [sisma] by the coefficients, each in [0, 1).
 struct sisma_dai_coefficienti {
-  float kh = 0;
-  std::optional<float> kv;  // absent, 0.5 kh
+  double kh = 0;
+  std::optional<double> kv;  // absent, 0.5 kh
   // The overturning case; kv_ribaltamento only with kh_ribaltamento.
-  std::optional<float> kh_ribaltamento;
-  std::optional<float> kv_ribaltamento;
+  std::optional<double> kh_ribaltamento;
+  std::optional<double> kv_ribaltamento;
 };
 
 // [calcolo]
@@ -86,10 +79,13 @@ struct lavoro_dichiarato {
   std::optional<dati_sovraccarico> sovraccarico;
   std::optional<float> falda;         // [falda] profondita: m below the ground surface, >= 0
   std::vector<strato_lavoro> strati;  // at least one, at most massimo_strati
-  std::optional<std::variant<sisma_dal_sito, sisma_dai_coefficienti>> sisma;
+  std::optional<std::variant<sito, sisma_dai_coefficienti>> sisma;
   opzioni_calcolo calcolo;
-  // The wall ([muro]) and its foundation ([fondazione]) are not read yet: a
-  // table of either name is refused as unknown.
+  // [muro] and [fondazione], the wall and the soil under its footing: both
+  // or neither. The optional keys stay empty when absent (interramento,
+  // falda_valle, gamma_saturo, attrito_base), or take their defaults
+  // (gamma_cls 25, adesione 0).
+  std::optional<muro_del_lavoro> muro;
 };
 
 // Where a job file is wrong and why.
@@ -120,6 +116,11 @@ struct lavoro_letto {
 // the text are quoted in a message as TOML basic strings, their control
 // characters escaped, so that a message is safe on a terminal.
 lavoro_letto leggi_lavoro(std::string_view testo, std::string_view nome);
+
+// The refusal of a job whose layers stop above the wall's virtual back
+// (strati_al_dorso): both depths, as the floats compared. Without a place:
+// it is the layers and the wall together that disagree.
+std::string motivo_strati_corti(const strati_insufficienti& corti);
 
 // The declared layers of a job, for taglia_alla_falda.
 std::vector<strato_dichiarato> strati_dichiarati(const lavoro_dichiarato& dichiarato);

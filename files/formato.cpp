@@ -5,6 +5,7 @@
 
 #include "numeri/cifre.h"
 #include "numeri/parole.h"
+#include "numeri/piu_breve.h"
 
 namespace {
 
@@ -76,6 +77,17 @@ std::string testo_file_strati(std::span<const terreno> strati) {
   }
   testo += fine_testo;
   return testo;
+}
+
+std::string testo_file_strati_esatto(std::span<const terreno> strati) {
+  std::string testo;
+  for (const terreno& t : strati) {
+    testo += riga_strato;
+    for (float v : {t.potenza, t.gamma, t.coesione, t.attrito, t.ka, t.sv, t.sa1, t.sa2})
+      testo += piu_breve(v) + "\r\n";
+    testo += std::to_string(t.sotto_falda) + "\r\n";
+  }
+  return testo + std::string(fine_testo);
 }
 
 namespace {

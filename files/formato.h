@@ -17,6 +17,12 @@
 // layers the end line alone).
 std::string testo_file_strati(std::span<const terreno> strati);
 
+// The same layout with every float in the shortest text that reads back as
+// the same float: what the layer-file reader gives back of it is strati
+// exactly, whatever their digits. For the workbook's writer, which must get
+// the data spinta checked.
+std::string testo_file_strati_esatto(std::span<const terreno> strati);
+
 // Why a text is not a layer file.
 enum class motivo_formato {
   nessuno,           // it is one

@@ -1,15 +1,17 @@
 #include "foglio/contenuto.h"
 
-#include <algorithm>
-#include <array>
-#include <optional>
-#include <stdexcept>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "foglio/compositore.h"
+#include "foglio/muro.h"
 #include "foglio/progetto.h"
+#include "foglio/rankine.h"
 #include "foglio/sisma.h"
+#include "foglio/testo_pulito.h"
 #include "model/parti.h"
+#include "numeri/piu_breve.h"
 #include "relazione/colonne.h"
 #include "relazione/diciture.h"
 #include "relazione/intestazione.h"
@@ -17,69 +19,32 @@
 
 namespace {
 
-// The look of a column of the report's table: its decimals; with trattino a
-// 0 shows "-", as the report shows what a layer does not have.
-aspetto aspetto_di(const colonna& c, bool trattino = false) {
-  switch (c.decimali) {
-    case 2:
-      return trattino ? aspetto::pressione_o_trattino : aspetto::pressione;
-    case 3:
-      return trattino ? aspetto::profondita_o_trattino : aspetto::profondita;
-    case 4:
-      return aspetto::coefficiente;
-    default:
-      return aspetto::intero;  // a flag as 0 or 1
-  }
+// Where "Strati" keeps the cells every formula reads: the height of the
+// retained soil under its label, in the narrow column of the layers'
+// numbers; the surcharge and pi beside it.
+constexpr int riga_etichette = 0, riga_comuni = 1;
+constexpr int colonna_altezza = 0, colonna_sovraccarico = 3, colonna_pi = 6;
+constexpr int riga_teste = 2;
+constexpr int prima_riga_strato = riga_teste + 1;
+
+std::string in_strati(int riga, int colonna) { return "Strati!" + nome_cella(riga, colonna, true); }
+
+// What the sheet shows beyond the report's tables.
+constexpr std::string_view legenda_foglio_strati =
+    "Mw: momento di Sw sulla base; σa, S e M con q = 0: gli stessi strati senza\n"
+    "sovraccarico, da cui S(0) e le parti della spinta (foglio Spinta)\n"
+    "π: la cella pi_greco, con cui ogni angolo passa in radianti\n"
+    "Spessore, γ, c, φ, sotto falda e q sono i dati: cambiandoli, ogni foglio ricalcola.\n";
+
+celle_comuni comuni_strati() {
+  return {nome_cella(riga_comuni, colonna_sovraccarico, true), std::string(nome_pi),
+          nome_cella(riga_comuni, colonna_altezza, true)};
 }
 
-// A column of a sheet's table of the layers: a column of the report's table,
-// at one face for a per_faccia column.
-struct colonna_foglio {
-  const colonna* c;
-  std::optional<faccia> f;
-};
-
-std::string testa(const colonna_foglio& k) {
-  std::string t(k.c->intestazione);
-  if (k.f) t += *k.f == faccia::tetto ? " al tetto" : " al fondo";
-  return k.c->decimali == si_no ? t + " (0/1)" : con_unita(t, k.c->unita);
-}
-
-// The report's table of the columns of chiavi, one sheet column per face.
-std::vector<colonna_foglio> colonne_di(std::span<const chiave_colonna> chiavi) {
-  std::vector<colonna_foglio> v;
-  for (chiave_colonna k : chiavi) {
-    const colonna& c = colonna_di(k);
-    if (!c.per_faccia) {
-      v.push_back({&c, std::nullopt});
-      continue;
-    }
-    v.push_back({&c, faccia::tetto});
-    v.push_back({&c, faccia::fondo});
-  }
-  return v;
-}
-
-// Column 0 holds the layer's number, the table's columns follow.
-int indice(const std::vector<colonna_foglio>& v, chiave_colonna chiave,
-           std::optional<faccia> f = std::nullopt) {
-  const auto k = std::ranges::find_if(
-      v, [&](const colonna_foglio& x) { return x.c->chiave == chiave && x.f == f; });
-  if (k == v.end()) throw std::logic_error("il foglio non ha la colonna cercata");
-  return 1 + static_cast<int>(k - v.begin());
-}
-
-// The heads of a table of the layers in row riga.
-void teste(compositore& c, int riga, const std::vector<colonna_foglio>& v) {
-  c.testo(riga, 0, "strato", aspetto::intestazione);
-  for (std::size_t k = 0; k < v.size(); ++k)
-    c.testo(riga, 1 + static_cast<int>(k), testa(v[k]), aspetto::intestazione);
-}
-
-// The sheet "Dati".
+// The sheet "Dati": every datum a formula over the input of "Strati".
 
 int intestazione_dati(compositore& c, const identificazione& id, const stratigrafia& s,
-                      const parti_spinta& p) {
+                      const parti_spinta& p, bool dichiarato) {
   c.testo(0, 0, titolo_relazione, aspetto::titolo);
   int riga = 1;
   for (const auto& [etichetta, valore] : voci_intestazione(id)) {
@@ -89,233 +54,189 @@ int intestazione_dati(compositore& c, const identificazione& id, const stratigra
   ++riga;
   c.testo(riga, 0, con_unita(voce_sovraccarico, "kPa"), aspetto::intestazione);
   if (!s.strati.empty()) {
-    c.numero(riga, 1, s.sovraccarico, aspetto::pressione);
-    c.testo(riga++, 2, origine_sovraccarico, aspetto::nota);
+    c.formula(riga, 1, "=" + in_strati(riga_comuni, colonna_sovraccarico), s.sovraccarico,
+              aspetto::pressione);
+    c.testo(riga++, 2, dichiarato ? "dichiarato nel file di lavoro" : origine_sovraccarico,
+            aspetto::nota);
   } else {
     c.testo(riga++, 1, sovraccarico_indeterminato, aspetto::nota);
   }
   c.testo(riga, 0, voce_numero_strati, aspetto::intestazione);
   c.numero(riga++, 1, static_cast<double>(s.strati.size()), aspetto::intero);
   c.testo(riga, 0, con_unita(voce_altezza_terreno, "m"), aspetto::intestazione);
-  c.numero(riga++, 1, p.altezza_muro, aspetto::profondita);
+  c.formula(riga++, 1, "=" + in_strati(riga_comuni, colonna_altezza), p.altezza_muro,
+            aspetto::profondita);
   return riga + 1;
 }
 
-foglio foglio_dati(const identificazione& id, const stratigrafia& s, const parti_spinta& p) {
+std::vector<colonna_foglio> colonne_dati_foglio() {
+  std::vector<colonna_foglio> v;
+  for (chiave_colonna k : colonne_dati()) v.push_back({&colonna_di(k), std::nullopt});
+  return v;
+}
+
+// The cell of "Strati" that shows a datum: the depths at the layer's faces.
+int colonna_in_strati(chiave_colonna k) {
+  if (k == chiave_colonna::tetto) return colonna_tabella(chiave_colonna::profondita, faccia::tetto);
+  if (k == chiave_colonna::fondo) return colonna_tabella(chiave_colonna::profondita, faccia::fondo);
+  return colonna_tabella(k);
+}
+
+foglio foglio_dati(const identificazione& id, const stratigrafia& s, const parti_spinta& p,
+                   bool dichiarato) {
   const std::vector<terreno>& strati = s.strati;
-  foglio f{"Dati", {}, 0, 1, {}};
+  foglio f{"Dati", {}, 0, 1, {}, {}};
   compositore c{f};
-  const int riga_teste = intestazione_dati(c, id, s, p);
-  const std::vector<colonna_foglio> v = colonne_di(colonne_dati());
-  teste(c, riga_teste, v);
-  f.righe_bloccate = riga_teste + 1;
+  const int riga_teste_dati = intestazione_dati(c, id, s, p, dichiarato);
+  const std::vector<colonna_foglio> v = colonne_dati_foglio();
+  c.testo(riga_teste_dati, 0, "strato", aspetto::intestazione);
+  for (std::size_t k = 0; k < v.size(); ++k)
+    c.testo(riga_teste_dati, 1 + static_cast<int>(k), testa(v[k]), aspetto::intestazione);
+  f.righe_bloccate = riga_teste_dati + 1;
+  f.righe_ripetute = {riga_teste_dati, riga_teste_dati};
   for (std::size_t i = 0; i < strati.size(); ++i) {
-    const int r = riga_teste + 1 + static_cast<int>(i);
+    const int r = riga_teste_dati + 1 + static_cast<int>(i);
     const riga_strato dati{strati[i], p.strati[i]};
     c.numero(r, 0, static_cast<double>(i + 1), aspetto::intero);
     for (std::size_t k = 0; k < v.size(); ++k)
       if (const auto x = v[k].c->valore(dati, faccia::tetto))
-        c.numero(r, 1 + static_cast<int>(k), *x, aspetto_di(*v[k].c));
+        c.formula(r, 1 + static_cast<int>(k),
+                  "=" + in_strati(prima_riga_strato + static_cast<int>(i),
+                                  colonna_in_strati(v[k].c->chiave)),
+                  *x, aspetto_di(*v[k].c));
   }
-  c.note(riga_teste + 2 + static_cast<int>(strati.size()), legenda_dati);
+  c.note(riga_teste_dati + 2 + static_cast<int>(strati.size()), legenda_dati);
   return finito(std::move(f));
 }
 
-// The sheet "Strati": the report's tables of the results side by side, after
-// the layer's thickness.
+// The sheet "Strati": the layers' inputs and the report's tables of the
+// results side by side, every result a formula.
 
-std::vector<colonna_foglio> colonne_strati() {
-  std::vector<colonna_foglio> v = colonne_di(std::array{chiave_colonna::spessore});
-  for (const auto& nomi : {colonne_facce(), colonne_strato()}) {
-    const std::vector<colonna_foglio> altre = colonne_di(nomi);
-    v.insert(v.end(), altre.begin(), altre.end());
-  }
-  return v;
+ingressi_strato ingressi_dati(const terreno& t) {
+  return {{t.potenza, ""},
+          {t.gamma, ""},
+          {t.coesione, ""},
+          {t.attrito, ""},
+          {static_cast<double>(t.sotto_falda), ""}};
 }
 
-constexpr int riga_altezza = 1;  // the height of the retained soil, in column A
-constexpr int riga_teste = 2;
-constexpr int prima_riga_strato = riga_teste + 1;
-
-// The cells of row r that the thrust report's rule works over.
-struct celle_strato {
-  std::string h, tetto, sa1, sa2, z0, spinta, y, altezza_muro;
-};
-
-celle_strato celle(const std::vector<colonna_foglio>& v, int r) {
-  const auto x = [&](chiave_colonna k, std::optional<faccia> f = std::nullopt) {
-    return nome_cella(r, indice(v, k, f));
-  };
-  using k = chiave_colonna;
-  return {x(k::spessore),
-          x(k::profondita, faccia::tetto),
-          x(k::sigma_a, faccia::tetto),
-          x(k::sigma_a, faccia::fondo),
-          x(k::z0),
-          x(k::spinta),
-          x(k::altezza),
-          nome_cella(riga_altezza, 0, true)};
-}
-
-// The columns of "Strati" that are formulas over the row's own cells, with
-// the rule of the thrust report; trattino: the layer may have none (no
-// crack, no point of application), which shows "-".
-struct regola {
-  chiave_colonna chiave;
-  std::string (*formula)(const celle_strato&);
-  bool trattino;
-};
-
-constexpr regola regole[] = {
-    {chiave_colonna::z0,
-     [](const celle_strato& x) {
-       return "=IF(" + x.sa1 + "<0,IF(" + x.sa2 + "<=0," + x.h + "," + x.h + "*(-" + x.sa1 + ")/(" +
-              x.sa2 + "-" + x.sa1 + ")),0)";
-     },
-     true},
-    {chiave_colonna::z0_dal_piano,
-     [](const celle_strato& x) { return "=IF(" + x.sa1 + "<0," + x.tetto + "+" + x.z0 + ",0)"; },
-     true},
-    {chiave_colonna::spinta,
-     [](const celle_strato& x) {
-       return "=IF(" + x.sa1 + ">=0,(" + x.sa1 + "+" + x.sa2 + ")*" + x.h + "/2,IF(" + x.sa2 +
-              "<=0,0," + x.sa2 + "*(" + x.h + "-" + x.z0 + ")/2))";
-     },
-     false},
-    {chiave_colonna::altezza,
-     [](const celle_strato& x) {
-       return "=IF(" + x.spinta + "=0,\"-\"," + x.altezza_muro + "-(" + x.tetto + "+IF(" + x.sa1 +
-              "<0," + x.z0 + "+2*(" + x.h + "-" + x.z0 + ")/3," + x.h + "*(" + x.sa1 + "+2*" +
-              x.sa2 + ")/(3*(" + x.sa1 + "+" + x.sa2 + ")))))";
-     },
-     true},
-    {chiave_colonna::momento,
-     [](const celle_strato& x) { return "=IF(" + x.spinta + "=0,0," + x.spinta + "*" + x.y + ")"; },
-     true},
-};
-
-void riga_di_strato(compositore& c, const std::vector<colonna_foglio>& v, int r, int numero,
-                    const riga_strato& dati) {
-  const celle_strato x = celle(v, r);
-  c.numero(r, 0, numero, aspetto::intero);
-  for (std::size_t k = 0; k < v.size(); ++k) {
-    const colonna& col = *v[k].c;
-    const int colonna = 1 + static_cast<int>(k);
-    const std::optional<double> valore = col.valore(dati, v[k].f.value_or(faccia::tetto));
-    const auto* q = std::ranges::find(regole, col.chiave, &regola::chiave);
-    if (q != std::end(regole))
-      c.formula(r, colonna, q->formula(x), valore.value_or(0), aspetto_di(col, q->trattino));
-    else if (valore)
-      c.numero(r, colonna, *valore, aspetto_di(col));
-  }
-}
-
-// Where the totals of "Strati" are, for "Spinta" to point at.
-struct totali_strati {
-  std::string spinta, momento, altezza;
-};
-
-std::string somma(int colonna, int strati) {
-  return "=SUM(" + nome_cella(prima_riga_strato, colonna) + ":" +
-         nome_cella(prima_riga_strato + strati - 1, colonna) + ")";
-}
-
-// The sum of column colonna's layers in row r, column k; without layers a
-// SUM's range would run back over the head.
-void somma_o_zero(compositore& c, int r, int k, int colonna, int strati, double valore, aspetto a) {
-  if (strati == 0)
-    c.numero(r, k, 0, a);
-  else
-    c.formula(r, k, somma(colonna, strati), valore, a);
-}
-
-totali_strati totali(compositore& c, const std::vector<colonna_foglio>& v, int strati,
-                     const forza& totale) {
-  const int r = prima_riga_strato + strati;
-  const int ks = indice(v, chiave_colonna::spinta), km = indice(v, chiave_colonna::momento),
-            ky = indice(v, chiave_colonna::altezza);
-  c.testo(r, 0, "totale", aspetto::intestazione);
-  somma_o_zero(c, r, ks, ks, strati, totale.spinta, aspetto::pressione);
-  somma_o_zero(c, r, km, km, strati, totale.momento, aspetto::pressione);
-  c.testo(r + 1, 0, con_unita(voce_altezza_risultante, "m"), aspetto::titolo);
-  const std::string s = nome_cella(r, ks), mo = nome_cella(r, km);
-  c.formula(r + 1, ky, formula_altezza(s, mo), totale.altezza.value_or(0),
-            aspetto::altezza_risultante);
-  return {"Strati!" + s, "Strati!" + mo, "Strati!" + nome_cella(r + 1, ky)};
-}
-
-foglio foglio_strati(std::span<const terreno> strati, const parti_spinta& p, totali_strati& dove) {
-  foglio f{"Strati", {}, riga_teste + 1, 1, {}};
+foglio foglio_strati(const stratigrafia& s, const parti_spinta& p, double pi,
+                     totali_tabella& dove) {
+  foglio f{"Strati", {}, riga_teste + 1, 1, {}, {}};
+  f.righe_ripetute = {0, riga_teste};
   compositore c{f};
-  const std::vector<colonna_foglio> v = colonne_strati();
-  const int n = static_cast<int>(strati.size());
-  c.testo(0, 0, con_unita(voce_altezza_terreno, "m"), aspetto::titolo);
-  // under its label, in the narrow column of the layers' numbers
-  somma_o_zero(c, riga_altezza, 0, indice(v, chiave_colonna::spessore), n, p.altezza_muro,
-               aspetto::profondita);
-  teste(c, riga_teste, v);
-  for (int i = 0; i < n; ++i) {
-    const auto k = static_cast<std::size_t>(i);
-    riga_di_strato(c, v, prima_riga_strato + i, i + 1, {strati[k], p.strati[k]});
-  }
-  dove = totali(c, v, n, p.totale);
-  c.note(prima_riga_strato + n + 3, legenda_risultati);
+  const int n = static_cast<int>(s.strati.size());
+  c.testo(riga_etichette, colonna_altezza, con_unita(voce_altezza_terreno, "m"), aspetto::titolo);
+  const int kh = colonna_tabella(chiave_colonna::spessore);
+  if (n == 0)
+    c.numero(riga_comuni, colonna_altezza, 0, aspetto::profondita);
+  else
+    c.formula(riga_comuni, colonna_altezza,
+              "=SUM(" + nome_cella(prima_riga_strato, kh) + ":" +
+                  nome_cella(prima_riga_strato + n - 1, kh) + ")",
+              p.altezza_muro, aspetto::profondita);
+  c.testo(riga_etichette, colonna_sovraccarico, con_unita(voce_sovraccarico, "kPa"),
+          aspetto::titolo);
+  c.numero(riga_comuni, colonna_sovraccarico, s.sovraccarico, aspetto::pressione);
+  c.testo(riga_etichette, colonna_pi, "π", aspetto::titolo);
+  c.dato(riga_comuni, colonna_pi, pi, aspetto::generale);  // every digit, as the report's
+  std::vector<ingressi_strato> ingressi;
+  for (const terreno& t : s.strati) ingressi.push_back(ingressi_dati(t));
+  dove = tabella_viva(c, "Strati", riga_teste, comuni_strati(), ingressi, s, p);
+  int r = c.note(prima_riga_strato + n + 3, legenda_risultati);
+  r = c.note(r + 1, legenda_foglio_strati);
+  if (!dove.fessure.empty()) c.note(r + 1, legenda_fessure_come_valore);
   return finito(std::move(f));
 }
 
-// The sheet "Spinta": the report's "Spinta sul muro".
+// The sheet "Spinta": the report's "Spinta sul muro", its parts over the
+// totals of "Strati": S_terreno = S(0) - Sw, S_sovraccarico = S(q) - S(0),
+// S_acqua = Sw, and their moments alike; with the cracks full, S(q) less and
+// S_acqua with the water in the cracks.
 
-// A part of the thrust, as values: the sheet does not hold the computations
-// again under no surcharge that they come from.
-void riga_parte(compositore& c, int r, std::string_view nome, const forza& f) {
-  c.testo(r, 0, nome, aspetto::intestazione);
-  c.numero(r, 1, f.spinta, aspetto::pressione);
-  if (altezza_mostrata(f.altezza, f.spinta))
-    c.numero(r, 2, *f.altezza, aspetto::profondita);
-  else
-    c.testo(r, 2, non_definita);
-  c.numero(r, 3, f.momento, aspetto::pressione);
+std::string altezza_parte(const std::string& spinta, const std::string& momento) {
+  // the report gives no height where the thrust prints as 0.00
+  return "=IF(ROUND(" + spinta + ",2)=0,\"" + std::string(non_definita) + "\"," + momento + "/" +
+         spinta + ")";
 }
 
-foglio foglio_spinta(const parti_spinta& p, const totali_strati& dove) {
-  foglio f{"Spinta", {}, 1, 1, {}};
+void riga_parte(compositore& c, int r, std::string_view nome, const forza& f,
+                const std::string& spinta, const std::string& momento) {
+  c.testo(r, 0, nome, aspetto::intestazione);
+  c.formula(r, 1, spinta, f.spinta, aspetto::pressione);
+  const double altezza = altezza_mostrata(f.altezza, f.spinta) ? *f.altezza : 0;
+  c.formula(r, 2, altezza_parte(nome_cella(r, 1), nome_cella(r, 3)), altezza,
+            aspetto::altezza_risultante);
+  c.formula(r, 3, momento, f.momento, aspetto::pressione);
+}
+
+foglio foglio_spinta(const parti_spinta& p, const totali_tabella& t, const opzioni_di_calcolo& o) {
+  foglio f{"Spinta", {}, 1, 1, {}, {}};
   compositore c{f};
   c.testo(0, 1, con_unita(testa_spinta, unita_spinta), aspetto::intestazione);
   c.testo(0, 2, con_unita(testa_altezza, unita_altezza), aspetto::intestazione);
   c.testo(0, 3, con_unita(testa_momento, unita_momento), aspetto::intestazione);
-  riga_parte(c, 1, nome_terreno, p.terreno);
-  riga_parte(c, 2, nome_sovraccarico, p.sovraccarico);
-  riga_parte(c, 3, nome_acqua, p.acqua);
+  riga_parte(c, 1, nome_terreno, p.terreno, "=" + t.spinta_0 + "-" + t.acqua,
+             "=" + t.momento_0 + "-" + t.momento_acqua);
+  riga_parte(c, 2, nome_sovraccarico, p.sovraccarico, "=" + t.spinta_strati() + "-" + t.spinta_0,
+             "=" + t.momento_strati() + "-" + t.momento_0);
+  riga_parte(c, 3, nome_acqua, p.acqua, "=" + t.parte_acqua(), "=" + t.momento_parte_acqua());
   c.testo(4, 0, nome_totale, aspetto::intestazione);
-  c.formula(4, 1, "=" + dove.spinta, p.totale.spinta, aspetto::pressione);
-  c.formula(4, 2, "=" + dove.altezza, p.totale.altezza.value_or(0), aspetto::altezza_risultante);
-  c.formula(4, 3, "=" + dove.momento, p.totale.momento, aspetto::pressione);
-  int r = c.note(6, legenda_spinta) + 1;
+  c.formula(4, 1, "=" + t.spinta, p.totale.spinta, aspetto::pressione);
+  c.formula(4, 2, "=" + t.altezza, p.totale.altezza.value_or(0), aspetto::altezza_risultante);
+  c.formula(4, 3, "=" + t.momento, p.totale.momento, aspetto::pressione);
+  int r = c.note(6, legenda_della_spinta(o)) + 1;
   c.testo(r, 0, con_unita(voce_senza_sovraccarico, unita_spinta), aspetto::intestazione);
-  c.numero(r++, 1, p.senza_sovraccarico.spinta, aspetto::pressione);
+  c.formula(r++, 1, "=" + t.spinta_0, p.senza_sovraccarico.spinta, aspetto::pressione);
   c.testo(r, 0, con_unita(voce_altezza_risultante, unita_altezza), aspetto::intestazione);
-  c.formula(r++, 1, "=" + dove.altezza, p.totale.altezza.value_or(0), aspetto::altezza_risultante);
+  c.formula(r++, 1, "=" + t.altezza, p.totale.altezza.value_or(0), aspetto::altezza_risultante);
   c.testo(r, 0, con_unita(voce_momento_ribaltante, unita_momento), aspetto::intestazione);
-  c.formula(r, 1, "=" + dove.momento, p.totale.momento, aspetto::pressione);
+  c.formula(r, 1, "=" + t.momento, p.totale.momento, aspetto::pressione);
   c.note(r + 2, valori_caratteristici);
   return finito(std::move(f));
 }
 
 }  // namespace
 
+std::string testata_di_pagina(std::string_view titolo) {
+  std::string t = "&C";
+  for (std::size_t i = 0; i < titolo.size();) {
+    // a whole UTF-8 character: its lead byte and the continuation bytes
+    std::size_t fine = i + 1;
+    while (fine < titolo.size() && (static_cast<unsigned char>(titolo[fine]) & 0xC0) == 0x80)
+      ++fine;
+    const std::string_view carattere = titolo.substr(i, fine - i);
+    const std::string scritto = carattere == "&" ? "&&" : std::string(carattere);
+    if (t.size() + scritto.size() > massimo_testata) break;
+    t += scritto;
+    i = fine;
+  }
+  return t;
+}
+
 cartella componi_cartella(const lavoro& l, const figure_relazione& f) {
   const identificazione& id = l.id;
   const stratigrafia& s = l.strati;
   const parti_spinta& p = f.parti;
-  totali_strati dove;
+  totali_tabella dove;
   cartella c;
   c.titolo = id.titolo.empty() ? std::string(titolo_relazione) + " - " + id.file : id.titolo;
-  c.fogli.push_back(foglio_dati(id, s, p));
-  c.fogli.push_back(foglio_strati(s.strati, p, dove));
-  c.fogli.push_back(foglio_spinta(p, dove));
-  if (f.progetto) c.fogli.push_back(foglio_ntc(s, *f.progetto));
+  c.testata = testata_di_pagina(pulito(c.titolo));
+  c.piede = piede_di_pagina;
+  c.fogli.push_back(foglio_dati(id, s, p, l.dichiarato.has_value()));
+  const double pi = valore_pi(l.calcolo.pi);
+  c.nomi.push_back({std::string(nome_pi), in_strati(riga_comuni, colonna_pi)});
+  c.fogli.push_back(foglio_strati(s, p, pi, dove));
+  c.fogli.push_back(foglio_spinta(p, dove, l.calcolo));
+  const dove_strati strati{prima_riga_strato,
+                           {in_strati(riga_comuni, colonna_sovraccarico), std::string(nome_pi),
+                            in_strati(riga_comuni, colonna_altezza)}};
+  if (f.progetto) c.fogli.push_back(foglio_ntc(s, *f.progetto, strati, l.calcolo));
   if (f.sisma)
     c.fogli.push_back(foglio_sisma(*l.sezioni.sisma, *f.sisma, s.sovraccarico, p.altezza_muro,
-                                   "Strati!" + nome_cella(riga_altezza, 0, true)));
+                                   strati, f.parti_sismiche, l.calcolo));
+  if (const auto* m = f.muro ? std::get_if<figure_muro>(&*f.muro) : nullptr)
+    c.fogli.push_back(
+        foglio_muro(*l.muro, l.natura_sovraccarico, l.calcolo.pi, s.sovraccarico, *m));
   return c;
 }

@@ -25,6 +25,7 @@
 #include "model/lavoro.h"
 #include "model/ricalcolo.h"
 #include "model/verifica.h"
+#include "numeri/piu_breve.h"
 #include "relazione/relazione.h"
 
 namespace {
@@ -83,6 +84,16 @@ std::optional<std::string> scrivi_e_rileggi(const cartella& c, const std::string
   return "il foglio scritto non si rilegge; " + destinazione_piena(percorso);
 }
 
+// Why the wall's checks cannot be drawn from the layers, when they cannot:
+// a workbook without its sheet "Muro" would hide them.
+std::optional<std::string> muro_senza_strati(const figure_relazione& f) {
+  const auto* corti = f.muro ? std::get_if<strati_insufficienti>(&*f.muro) : nullptr;
+  if (corti == nullptr) return std::nullopt;
+  return "gli strati dello standard input arrivano a " + piu_breve(corti->profondita_strati) +
+         " m, meno dell'altezza del dorso virtuale del muro H = " + piu_breve(corti->profondita) +
+         " m";
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -103,9 +114,17 @@ int main(int argc, char* argv[]) {
   auto strati = strati_in_ingresso();
   if (const auto* motivo = std::get_if<std::string>(&strati)) return fallisce(*motivo);
   chiesto.strati = std::move(std::get<stratigrafia>(strati));
+  if (r.sovraccarico) {  // a job's, which its layers were computed under
+    chiesto.strati.sovraccarico = *r.sovraccarico;
+    chiesto.dichiarato.emplace().sovraccarico = *r.sovraccarico;
+  }
+  // the layers' results as the request's pi computes them, as spinta took
+  // them after its record check
+  chiesto.strati = strati_con_il_pi(chiesto.strati, chiesto.calcolo.pi);
   // a seismic case without equilibrium is a result of the sheet, as of the
   // report
   const figure_relazione f = figure_della_relazione(chiesto);
+  if (const auto motivo = muro_senza_strati(f)) return fallisce(*motivo);
   const bool esisteva = esiste(r.uscita);
   const cartella c = componi_cartella(chiesto, f);
   if (const auto motivo = scrivi_e_rileggi(c, r.uscita, chiesto.id.istante)) {

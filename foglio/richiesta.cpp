@@ -4,17 +4,42 @@
 
 #include <charconv>
 #include <limits>
+#include <optional>
 #include <set>
+#include <utility>
+#include <variant>
 #include <vector>
 
+#include "numeri/opzione.h"
 #include "numeri/testo.h"
+#include "relazione/opzioni_muro.h"
 #include "relazione/opzioni_sismiche.h"
 
 namespace {
 
 // The options' codes, past every character code.
 namespace opzione {
-enum : int { uscita = 1000, programma, data, creato, file, titolo, ntc, genitore };
+enum : int {
+  uscita = 1000,
+  programma,
+  data,
+  creato,
+  file,
+  titolo,
+  ntc,
+  genitore,
+  luogo,
+  committente,
+  progettista,
+  permanente,
+  pi_esatto,
+  fessure_piene,
+  sisma_dal_file,
+  psi2_dal_file,
+  sovraccarico,
+  muro,
+  fondazione,
+};
 }  // namespace opzione
 
 const option proprie[] = {{"uscita", required_argument, nullptr, opzione::uscita},
@@ -24,7 +49,18 @@ const option proprie[] = {{"uscita", required_argument, nullptr, opzione::uscita
                           {"file", required_argument, nullptr, opzione::file},
                           {"titolo", required_argument, nullptr, opzione::titolo},
                           {"ntc", no_argument, nullptr, opzione::ntc},
-                          {"genitore", required_argument, nullptr, opzione::genitore}};
+                          {"genitore", required_argument, nullptr, opzione::genitore},
+                          {"luogo", required_argument, nullptr, opzione::luogo},
+                          {"committente", required_argument, nullptr, opzione::committente},
+                          {"progettista", required_argument, nullptr, opzione::progettista},
+                          {"sovraccarico-permanente", no_argument, nullptr, opzione::permanente},
+                          {"pi-esatto", no_argument, nullptr, opzione::pi_esatto},
+                          {"fessure-piene", no_argument, nullptr, opzione::fessure_piene},
+                          {"sisma-dal-file", no_argument, nullptr, opzione::sisma_dal_file},
+                          {"psi2-dal-file", no_argument, nullptr, opzione::psi2_dal_file},
+                          {"sovraccarico", required_argument, nullptr, opzione::sovraccarico},
+                          {"muro", required_argument, nullptr, opzione::muro},
+                          {"fondazione", required_argument, nullptr, opzione::fondazione}};
 // the seismic ones from the table that spinta writes them by
 const std::vector<option> lunghe = con_opzioni_sismiche(proprie);
 
@@ -49,6 +85,10 @@ std::optional<long long> intero(const std::string& testo, long long minimo, long
 struct lettura {
   richiesta r;
   std::vector<opzione_data> sismiche;
+  bool sisma_dal_file = false;
+  bool psi2_dal_file = false;
+  std::optional<muro> geometria;      // --muro
+  std::optional<fondazione> terreno;  // --fondazione
 };
 
 // Takes the value of option c; false when it is not one.
@@ -70,6 +110,21 @@ bool prendi(int c, const std::string& valore, lettura& l) {
     case opzione::titolo:
       r.chiesto.id.titolo = valore;
       return true;
+    case opzione::sovraccarico: {
+      const auto q = numero_nell_intervallo("--sovraccarico", valore, {0.0f, false, {}, false});
+      // a layer's surcharge, stored as a float: read straight to it
+      if (std::holds_alternative<double>(q)) r.sovraccarico = *float_di_opzione(valore) + 0.0f;
+      return r.sovraccarico.has_value();
+    }
+    case opzione::luogo:
+      r.chiesto.id.opera.luogo = valore;
+      return true;
+    case opzione::committente:
+      r.chiesto.id.opera.committente = valore;
+      return true;
+    case opzione::progettista:
+      r.chiesto.id.opera.progettista = valore;
+      return true;
     case opzione::creato: {
       const auto s = intero(valore, 0, ultimo_istante);
       r.chiesto.id.istante = static_cast<std::time_t>(s.value_or(0));
@@ -88,6 +143,60 @@ bool prendi(int c, const std::string& valore, lettura& l) {
   }
 }
 
+// Takes option c when it is one without a value; false when it is not.
+bool prendi_bandiera(int c, lavoro& chiesto) {
+  switch (c) {
+    case opzione::ntc:
+      chiesto.sezioni.ntc = true;
+      return true;
+    case opzione::permanente:
+      chiesto.natura_sovraccarico = natura_carico::permanente;
+      return true;
+    case opzione::pi_esatto:
+      chiesto.calcolo.pi = pi_greco::esatto;
+      return true;
+    case opzione::fessure_piene:
+      chiesto.calcolo.fessure_piene = true;
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Takes the wall or its foundation soil, c one of their options; the reason
+// when the value is not one.
+std::optional<std::string> prendi_muro(int c, const std::string& valore, lettura& l) {
+  if (c == opzione::muro) {
+    auto m = muro_dell_opzione(valore);
+    if (auto* errore = std::get_if<std::string>(&m)) return std::move(*errore);
+    l.geometria = std::get<muro>(m);
+  } else {
+    auto f = fondazione_dell_opzione(valore);
+    if (auto* errore = std::get_if<std::string>(&f)) return std::move(*errore);
+    l.terreno = std::get<fondazione>(f);
+  }
+  return std::nullopt;
+}
+
+// The wall of the request, given with its foundation soil; true when one
+// is given without the other.
+bool metti_muro(lettura& l) {
+  if (l.geometria.has_value() != l.terreno.has_value()) return true;
+  if (l.geometria) l.r.chiesto.muro = muro_del_lavoro{*l.geometria, *l.terreno};
+  return false;
+}
+
+// Marks where the seismic data came from; true when a mark has no data to
+// go to.
+bool dati_del_file(lettura& l) {
+  auto& sisma = l.r.chiesto.sezioni.sisma;
+  if (!sisma) return l.sisma_dal_file || l.psi2_dal_file;
+  if (l.psi2_dal_file && !sisma->psi2_dato) return true;
+  sisma->dal_file = l.sisma_dal_file;
+  sisma->psi2_dal_file = l.psi2_dal_file;
+  return false;
+}
+
 }  // namespace
 
 std::variant<richiesta, std::string> leggi_richiesta(int argc, char* argv[]) {
@@ -99,11 +208,16 @@ std::variant<richiesta, std::string> leggi_richiesta(int argc, char* argv[]) {
     if (c == '?' || c == ':')
       return "opzione sconosciuta o senza valore: " + mostrabile(argv[optind > 1 ? optind - 1 : 1]);
     if (!viste.insert(c).second) return "opzione ripetuta: " + nome_di(c);
-    if (c == opzione::ntc) {
-      l.r.chiesto.sezioni.ntc = true;
+    if (prendi_bandiera(c, l.r.chiesto)) continue;
+    if (c == opzione::sisma_dal_file || c == opzione::psi2_dal_file) {
+      (c == opzione::sisma_dal_file ? l.sisma_dal_file : l.psi2_dal_file) = true;
       continue;
     }
     const std::string valore = optarg != nullptr ? optarg : "";
+    if (c == opzione::muro || c == opzione::fondazione) {
+      if (auto errore = prendi_muro(c, valore, l)) return *errore;
+      continue;
+    }
     if (!prendi(c, valore, l))
       return "valore non valido per " + nome_di(c) + ": " + mostrabile(valore);
   }
@@ -113,5 +227,7 @@ std::variant<richiesta, std::string> leggi_richiesta(int argc, char* argv[]) {
   lettura_sismica letta = leggi_opzioni_sismiche(l.sismiche);
   if (!letta.errore.empty()) return letta.errore;
   l.r.chiesto.sezioni.sisma = std::move(letta.dati);
+  if (dati_del_file(l)) return "--sisma-dal-file o --psi2-dal-file senza i dati che dicono";
+  if (metti_muro(l)) return "--muro senza --fondazione o --fondazione senza --muro: vanno insieme";
   return l.r;
 }

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 
 #include "foglio/spazio.h"
@@ -14,23 +15,53 @@
 
 namespace {
 
-using formati = std::array<lxw_format*, std::size(formati_aspetto)>;
+// One format per look (formati_aspetto), and per look the same wrapped and
+// set at the top of its cell for a paragraph; made once for the workbook.
+struct formati {
+  std::array<lxw_format*, std::size(formati_aspetto)> celle{};
+  std::array<lxw_format*, std::size(formati_aspetto)> paragrafi{};
 
-// One format per look (formati_aspetto), made once for the workbook.
+  lxw_format* di(const cella& c) const {
+    const auto k = static_cast<std::size_t>(c.stile);
+    return c.fine_unione >= 0 ? paragrafi[k] : celle[k];
+  }
+};
+
+lxw_format* formato(lxw_workbook* libro, const formato_aspetto& a) {
+  lxw_format* f = workbook_add_format(libro);
+  if (a.numeri != nullptr) format_set_num_format(f, a.numeri);
+  if (a.grassetto) format_set_bold(f);
+  return f;
+}
+
 formati crea_formati(lxw_workbook* libro) {
-  formati f{};
-  for (std::size_t k = 0; k < f.size(); ++k) {
-    f[k] = workbook_add_format(libro);
-    if (formati_aspetto[k].numeri != nullptr)
-      format_set_num_format(f[k], formati_aspetto[k].numeri);
-    if (formati_aspetto[k].grassetto) format_set_bold(f[k]);
+  formati f;
+  for (std::size_t k = 0; k < std::size(formati_aspetto); ++k) {
+    f.celle[k] = formato(libro, formati_aspetto[k]);
+    f.paragrafi[k] = formato(libro, formati_aspetto[k]);
+    format_set_text_wrap(f.paragrafi[k]);
+    format_set_align(f.paragrafi[k], LXW_ALIGN_VERTICAL_TOP);
   }
   return f;
 }
 
+// Points of height per line of text in the default font.
+constexpr double altezza_linea = 15;
+
 lxw_error scrivi_cella(lxw_worksheet* w, const cella& c, lxw_format* formato) {
   const auto r = static_cast<lxw_row_t>(c.riga);
   const auto k = static_cast<lxw_col_t>(c.colonna);
+  if (c.fine_unione > c.colonna) {
+    const lxw_error e = worksheet_set_row(w, r, altezza_linea * c.linee, nullptr);
+    if (e != LXW_NO_ERROR) return e;
+    return worksheet_merge_range(w, r, k, r, static_cast<lxw_col_t>(c.fine_unione),
+                                 per_il_paragrafo(c.testo).c_str(), formato);
+  }
+  if (c.fine_unione >= 0) {
+    const lxw_error e = worksheet_set_row(w, r, altezza_linea * c.linee, nullptr);
+    if (e != LXW_NO_ERROR) return e;
+    return worksheet_write_string(w, r, k, per_il_paragrafo(c.testo).c_str(), formato);
+  }
   switch (c.genere) {
     case genere_cella::testo:
       if (c.testo.empty()) return LXW_NO_ERROR;
@@ -44,13 +75,31 @@ lxw_error scrivi_cella(lxw_worksheet* w, const cella& c, lxw_format* formato) {
   return LXW_NO_ERROR;
 }
 
-lxw_error scrivi_foglio(lxw_workbook* libro, const foglio& f, const formati& stili) {
+// A4 landscape, one page wide, the table's heads on every page, the title
+// above and the page's number below.
+constexpr std::uint8_t carta_a4 = 9;
+
+lxw_error impagina(lxw_worksheet* w, const foglio& f, const cartella& c) {
+  worksheet_set_landscape(w);
+  worksheet_set_paper(w, carta_a4);
+  worksheet_fit_to_pages(w, 1, 0);
+  lxw_error e = worksheet_set_header(w, c.testata.c_str());
+  if (e == LXW_NO_ERROR) e = worksheet_set_footer(w, c.piede.c_str());
+  if (e == LXW_NO_ERROR && f.righe_ripetute)
+    e = worksheet_repeat_rows(w, static_cast<lxw_row_t>(f.righe_ripetute->first),
+                              static_cast<lxw_row_t>(f.righe_ripetute->second));
+  return e;
+}
+
+lxw_error scrivi_foglio(lxw_workbook* libro, const foglio& f, const cartella& cartella,
+                        const formati& stili) {
   lxw_worksheet* w = workbook_add_worksheet(libro, per_la_cella(f.nome).c_str());
   if (w == nullptr) return LXW_ERROR_PARAMETER_VALIDATION;
   for (const cella& c : f.celle) {
-    const lxw_error e = scrivi_cella(w, c, stili[static_cast<std::size_t>(c.stile)]);
+    const lxw_error e = scrivi_cella(w, c, stili.di(c));
     if (e != LXW_NO_ERROR) return e;
   }
+  if (const lxw_error e = impagina(w, f, cartella); e != LXW_NO_ERROR) return e;
   for (std::size_t k = 0; k < f.larghezze.size(); ++k)
     worksheet_set_column(w, static_cast<lxw_col_t>(k), static_cast<lxw_col_t>(k), f.larghezze[k],
                          nullptr);
@@ -129,7 +178,9 @@ lxw_error scrivi_fogli(lxw_workbook* libro, const cartella& c, std::time_t creat
   lxw_error e = workbook_set_properties(libro, &proprieta);
   const auto stili = crea_formati(libro);
   for (const foglio& f : c.fogli)
-    if (e == LXW_NO_ERROR) e = scrivi_foglio(libro, f, stili);
+    if (e == LXW_NO_ERROR) e = scrivi_foglio(libro, f, c, stili);
+  for (const nome_definito& n : c.nomi)
+    if (e == LXW_NO_ERROR) e = workbook_define_name(libro, n.nome.c_str(), ("=" + n.cella).c_str());
   return e;
 }
 

@@ -1,5 +1,7 @@
 #include "foglio/testo_pulito.h"
 
+#include <algorithm>
+
 #include "numeri/testo.h"
 
 namespace {
@@ -36,4 +38,15 @@ std::string per_la_cella(std::string_view testo) {
       cella += v[i];
   }
   return cella;
+}
+
+std::string per_il_paragrafo(std::string_view testo) {
+  std::string t;
+  for (std::size_t inizio = 0; inizio <= testo.size();) {
+    const std::size_t fine = std::min(testo.find('\n', inizio), testo.size());
+    if (inizio > 0) t += '\n';
+    t += per_la_cella(testo.substr(inizio, fine - inizio));
+    inizio = fine + 1;
+  }
+  return t;
 }

@@ -20,4 +20,8 @@ std::string pulito(std::string_view testo);
 // line feed.
 std::string per_la_cella(std::string_view testo);
 
+// per_la_cella of each line of testo, the line feeds between them kept: a
+// paragraph's text, which its wrapped cell shows line by line.
+std::string per_il_paragrafo(std::string_view testo);
+
 #endif  // SPINTA_FOGLIO_TESTO_PULITO_H_

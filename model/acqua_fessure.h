@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "model/parti.h"
+#include "model/forza.h"
 #include "model/statica.h"
 #include "model/stratigrafia.h"
 #include "model/terreno.h"

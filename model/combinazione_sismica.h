@@ -5,6 +5,7 @@
 #include <variant>
 #include <vector>
 
+#include "model/opzioni_calcolo.h"
 #include "model/sisma.h"
 #include "model/sito.h"
 #include "model/stratigrafia.h"
@@ -41,6 +42,10 @@ struct dati_sismici {
   std::variant<coefficienti_del_progettista, sito> origine;
   double psi2 = 1;         // 0 <= psi2 <= 1, the decimal given
   bool psi2_dato = false;  // false: the default 1
+  // Where the documents say the data came from: a job file's keys, or the
+  // command line's options.
+  bool dal_file = false;       // the coefficients or the site
+  bool psi2_dal_file = false;  // psi2, when given
 };
 
 // kh and kv of a case, kv taken in both directions.
@@ -93,6 +98,12 @@ esito_sismico calcola_combinazione_sismica(const stratigrafia& caratteristici,
                                            const coefficienti_sismici& muro,
                                            const std::optional<coefficienti_sismici>& ribaltamento,
                                            double psi2);
+// The same with the layers computed again with the pi of o, and the cracks
+// as o takes them.
+esito_sismico calcola_combinazione_sismica(const stratigrafia& caratteristici,
+                                           const coefficienti_sismici& muro,
+                                           const std::optional<coefficienti_sismici>& ribaltamento,
+                                           double psi2, const opzioni_di_calcolo& o);
 
 // The seismic figures of a request: the coefficients of its cases and the
 // combination they give.
@@ -104,5 +115,7 @@ struct figure_sismiche {
 // calcola_combinazione_sismica of caratteristici with the coefficients and
 // psi2 of d.
 figure_sismiche calcola_sisma_dei_dati(const stratigrafia& caratteristici, const dati_sismici& d);
+figure_sismiche calcola_sisma_dei_dati(const stratigrafia& caratteristici, const dati_sismici& d,
+                                       const opzioni_di_calcolo& o);
 
 #endif  // SPINTA_MODEL_COMBINAZIONE_SISMICA_H_

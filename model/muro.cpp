@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <utility>
 
-#include "model/ricalcolo.h"
+#include "model/pressione.h"
 
 namespace {
 
@@ -180,6 +180,28 @@ std::variant<std::vector<terreno>, strati_insufficienti> strati_fino_a(
   return strati_insufficienti{profondita, fondo_strati};
 }
 
+stratigrafia strati_calcolati(std::span<const terreno> strati, float sovraccarico, pi_greco pi) {
+  stratigrafia r{sovraccarico, {}};
+  r.strati.reserve(strati.size());
+  for (const terreno& s : strati) {
+    terreno& nuovo = r.strati.emplace_back();
+    nuovo.potenza = s.potenza;
+    nuovo.gamma = s.gamma;
+    nuovo.coesione = s.coesione;
+    nuovo.attrito = s.attrito;
+    nuovo.sotto_falda = s.sotto_falda;
+  }
+  calcola_strati(r.strati, sovraccarico, pi);
+  return r;
+}
+
+std::variant<stratigrafia, strati_insufficienti> strati_al_dorso(const stratigrafia& s,
+                                                                 const muro& m, pi_greco pi) {
+  auto dorso = strati_fino_a(s.strati, altezza_dorso(m));
+  if (auto* corti = std::get_if<strati_insufficienti>(&dorso)) return *corti;
+  return strati_calcolati(std::get<std::vector<terreno>>(dorso), s.sovraccarico, pi);
+}
+
 std::vector<peso> pesi(const forze_muro& f) {
   return {f.fusto_rettangolo, f.fusto_triangolo, f.fondazione, f.terreno_sul_tallone};
 }
@@ -196,7 +218,13 @@ double momento_pesi(const forze_muro& f) {
   return somma;
 }
 
-std::variant<forze_muro, strati_insufficienti> calcola_forze(const muro& m, const stratigrafia& s) {
+std::variant<forze_muro, strati_insufficienti> calcola_forze(const muro& m, const stratigrafia& s,
+                                                             pi_greco pi) {
+  return calcola_forze(m, s, opzioni_di_calcolo{pi, false});
+}
+
+std::variant<forze_muro, strati_insufficienti> calcola_forze(const muro& m, const stratigrafia& s,
+                                                             const opzioni_di_calcolo& o) {
   forze_muro f;
   f.larghezza = larghezza_base(m);
   f.altezza_dorso = altezza_dorso(m);
@@ -212,8 +240,8 @@ std::variant<forze_muro, strati_insufficienti> calcola_forze(const muro& m, cons
   f.terreno_sul_tallone.y += sf;
   f.sovraccarico = {double{s.sovraccarico} * double{m.tallone}, x_tallone, sf + double{m.altezza}};
 
-  f.strati_dorso = ricalcolata(std::get<std::vector<terreno>>(dorso), s.sovraccarico);
-  f.spinta = calcola_parti(f.strati_dorso);
+  f.strati_dorso = strati_calcolati(std::get<std::vector<terreno>>(dorso), s.sovraccarico, o.pi);
+  f.spinta = calcola_parti(f.strati_dorso, o);
   sottospinta(f, m);
   f.falda_monte_sotto_base =
       f.u_monte > 0 ? std::optional<double>{0.0} : falda_sotto(s.strati, f.altezza_dorso);

@@ -6,7 +6,9 @@
 #include <variant>
 #include <vector>
 
+#include "model/opzioni_calcolo.h"
 #include "model/parti.h"
+#include "model/pressione.h"
 #include "model/stratigrafia.h"
 #include "model/terreno.h"
 
@@ -42,6 +44,12 @@ struct fondazione {
   float phi = 0;                      // degrees; 0 for an undrained soil
   std::optional<float> attrito_base;  // delta of the base on the soil, degrees; absent, phi
   float adesione = 0;                 // kPa on the base
+};
+
+// A cantilever wall on its foundation soil, as a request holds it.
+struct muro_del_lavoro {
+  muro geometria;
+  fondazione terreno;
 };
 
 // The keys of a wall and of its foundation soil, as a job file names them.
@@ -108,6 +116,17 @@ struct strati_insufficienti {
 std::variant<std::vector<terreno>, strati_insufficienti> strati_fino_a(
     std::span<const terreno> strati, float profondita);
 
+// The layers as they are, their results computed under sovraccarico by
+// calcola's rule with pi.
+stratigrafia strati_calcolati(std::span<const terreno> strati, float sovraccarico, pi_greco pi);
+
+// The layer set of every thrust of a request with a wall: the layers of s
+// (computed or not: their inputs alone are read) cut at the wall's H,
+// rounded to float, their results computed under the surcharge of s with
+// pi. Refused, naming H and the layers' bottom, when they do not reach H.
+std::variant<stratigrafia, strati_insufficienti> strati_al_dorso(const stratigrafia& s,
+                                                                 const muro& m, pi_greco pi);
+
 // A weight or a vertical load, where it acts.
 struct peso {
   double valore = 0;  // kN/m, downwards
@@ -156,8 +175,14 @@ double somma_pesi(const forze_muro& f);    // the weights' sum, without the surc
 double momento_pesi(const forze_muro& f);  // the sum of W x about the toe
 
 // s: the characteristic layer set (the inputs of its layers only are read)
-// and q, its surcharge on the ground behind. Refused when the layers do not
+// and q, its surcharge on the ground behind; o: the pi that converts the
+// layers' angles and whether the thrust on the virtual back takes the water
+// of its tension cracks (calcola_parti). Refused when the layers do not
 // reach H.
-std::variant<forze_muro, strati_insufficienti> calcola_forze(const muro& m, const stratigrafia& s);
+std::variant<forze_muro, strati_insufficienti> calcola_forze(const muro& m, const stratigrafia& s,
+                                                             const opzioni_di_calcolo& o);
+// With dry cracks.
+std::variant<forze_muro, strati_insufficienti> calcola_forze(
+    const muro& m, const stratigrafia& s, pi_greco pi = pi_greco::tre_e_quattordici);
 
 #endif  // SPINTA_MODEL_MURO_H_

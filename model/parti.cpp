@@ -39,10 +39,31 @@ parte_strato parte_di(const terreno& s, const statica_strato& statica, double si
   return p;
 }
 
-// S(0) and M(0): the same inputs computed again by calcola under no surcharge.
-forza spinta_senza_sovraccarico(std::span<const terreno> strati) {
-  const statica_muro s0 = calcola_statica(ricalcolata(strati, 0.0f));
-  return forza_di(s0.spinta_totale, s0.momento);
+// S(0) and M(0): the same inputs computed again by calcola's rule under no
+// surcharge, each layer's part kept in p.
+forza spinta_senza_sovraccarico(const stratigrafia& s0, std::vector<parte_strato>& p) {
+  const statica_muro m0 = calcola_statica(s0);
+  for (std::size_t i = 0; i < p.size(); ++i) {
+    p[i].sigma_a_tetto_senza_q = s0.strati[i].sa1;
+    p[i].sigma_a_fondo_senza_q = s0.strati[i].sa2;
+    p[i].senza_sovraccarico = forza_di(m0.strati[i].parte.spinta, m0.strati[i].momento);
+  }
+  return forza_di(m0.spinta_totale, m0.momento);
+}
+
+forza piu(const forza& a, const forza& b) {
+  return forza_di(a.spinta + b.spinta, a.momento + b.momento);
+}
+
+// The water in the cracks added to the water's part and to the total, whose
+// height keeps calcola_statica's rule: none unless the thrust is above 0.
+void con_acqua_nelle_fessure(parti_spinta& r, const statica_muro& statica) {
+  r.fessure = acqua_nelle_fessure(statica.strati, statica.altezza_muro);
+  r.acqua = piu(r.acqua, r.fessure.totale);
+  const double spinta = r.totale.spinta + r.fessure.totale.spinta;
+  const double momento = r.totale.momento + r.fessure.totale.momento;
+  r.totale = {spinta, std::nullopt, momento};
+  if (std::isfinite(spinta) && spinta > 0) r.totale.altezza = momento / spinta;
 }
 
 }  // namespace
@@ -70,7 +91,9 @@ std::vector<acqua_strato> acqua_negli_strati(std::span<const terreno> strati) {
   return acqua;
 }
 
-parti_spinta calcola_parti(const stratigrafia& s) {
+parti_spinta calcola_parti(const stratigrafia& s) { return calcola_parti(s, {}); }
+
+parti_spinta calcola_parti(const stratigrafia& s, const opzioni_di_calcolo& o) {
   const std::vector<terreno>& strati = s.strati;
   const float sovraccarico = s.sovraccarico;
   parti_spinta r;
@@ -88,10 +111,12 @@ parti_spinta calcola_parti(const stratigrafia& s) {
   r.acqua.altezza = altezza_di(r.acqua.spinta, r.acqua.momento);
   r.totale = {statica.spinta_totale, statica.altezza_risultante, statica.momento};
 
-  r.senza_sovraccarico = sovraccarico == 0 ? forza_di(r.totale.spinta, r.totale.momento)
-                                           : spinta_senza_sovraccarico(strati);
+  r.senza_sovraccarico =
+      spinta_senza_sovraccarico(sovraccarico == 0 ? s : ricalcolata(strati, 0.0f, o.pi), r.strati);
+  if (sovraccarico == 0) r.senza_sovraccarico = forza_di(r.totale.spinta, r.totale.momento);
   const forza& s0 = r.senza_sovraccarico;
   r.sovraccarico = forza_di(r.totale.spinta - s0.spinta, r.totale.momento - s0.momento);
   r.terreno = forza_di(s0.spinta - r.acqua.spinta, s0.momento - r.acqua.momento);
+  if (o.fessure_piene) con_acqua_nelle_fessure(r, statica);
   return r;
 }

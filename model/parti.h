@@ -5,6 +5,9 @@
 #include <span>
 #include <vector>
 
+#include "model/acqua_fessure.h"
+#include "model/forza.h"
+#include "model/opzioni_calcolo.h"
 #include "model/statica.h"
 #include "model/stratigrafia.h"
 #include "model/terreno.h"
@@ -38,18 +41,6 @@ struct faccia_strato {
   double sigma_a_efficace = 0;  // sigma_a - u
 };
 
-// The height on the base at which a thrust acts: momento / spinta; empty
-// when the thrust is 0 or the quotient not finite.
-std::optional<double> altezza_di(double spinta, double momento);
-
-// A thrust, where it acts and its moment about the base.
-struct forza {
-  double spinta = 0;
-  // momento / spinta; empty when the thrust is 0 or the quotient not finite.
-  std::optional<double> altezza;
-  double momento = 0;
-};
-
 struct parte_strato {
   faccia_strato tetto;
   faccia_strato fondo;
@@ -67,6 +58,11 @@ struct parte_strato {
   // The rest of the layer's thrust and moment: the thrust of the effective
   // pressure sigma_a - u, surcharge included.
   forza efficace;
+  // The same layer computed again under no surcharge, as S(0) takes it: its
+  // sa1 and sa2, and its thrust and moment (calcola_statica's).
+  double sigma_a_tetto_senza_q = 0;
+  double sigma_a_fondo_senza_q = 0;
+  forza senza_sovraccarico;
 };
 
 struct parti_spinta {
@@ -80,13 +76,25 @@ struct parti_spinta {
   // stored results are then those without a surcharge, and computing them
   // again would bring the file's six decimals back as a surcharge's part.
   forza senza_sovraccarico;
-  forza acqua;         // the sum of the layers' water parts, and their moments
+  // The sum of the layers' water parts, and their moments; with the cracks
+  // full, the water in them (fessure's total) too.
+  forza acqua;
   forza sovraccarico;  // S(q) - S(0), M(q) - M(0)
-  forza terreno;       // S(0) - acqua, M(0) - acqua's moment
+  forza terreno;       // S(0) - the layers' water parts, and the same of the moments
   // terreno, sovraccarico and acqua add up to totale, thrust and moment alike.
+  // With the cracks full, the water in the tension zones of the layers as
+  // given, under their surcharge; no zones with the cracks dry. Its total is
+  // in acqua and in totale, and in neither terreno nor sovraccarico: S(0) is
+  // the thrust of the soil alone, which the water in the cracks does not
+  // change, and the surcharge's part is what the surcharge adds to it.
+  acqua_fessure fessure;
 };
 
-// The surcharge of s is the sigma_v at the top of layer 1.
+// The surcharge of s is the sigma_v at the top of layer 1; S(0) is computed
+// with 3.14 for pi, and the cracks are dry.
 parti_spinta calcola_parti(const stratigrafia& s);
+// The same with S(0) computed with the pi of o, and the cracks as o takes
+// them.
+parti_spinta calcola_parti(const stratigrafia& s, const opzioni_di_calcolo& o);
 
 #endif  // SPINTA_MODEL_PARTI_H_

@@ -37,6 +37,10 @@ std::optional<float> sovraccarico_ricavato(std::span<const terreno> strati) {
 }
 
 stratigrafia ricalcolata(std::span<const terreno> strati, float sovraccarico) {
+  return ricalcolata(strati, sovraccarico, pi_greco::tre_e_quattordici);
+}
+
+stratigrafia ricalcolata(std::span<const terreno> strati, float sovraccarico, pi_greco pi) {
   stratigrafia r{sovraccarico, {}};
   r.strati.reserve(strati.size());
   for (const terreno& s : strati) {
@@ -47,8 +51,13 @@ stratigrafia ricalcolata(std::span<const terreno> strati, float sovraccarico) {
     nuovo.attrito = s.attrito;
     nuovo.sotto_falda = s.sotto_falda;
   }
-  calcola_strati(r.strati, sovraccarico);
+  calcola_strati(r.strati, sovraccarico, pi);
   return r;
+}
+
+stratigrafia strati_con_il_pi(const stratigrafia& s, pi_greco pi) {
+  if (pi == pi_greco::tre_e_quattordici) return s;
+  return ricalcolata(s.strati, s.sovraccarico, pi);
 }
 
 stratigrafia stratigrafia_del_file(std::vector<terreno> strati) {

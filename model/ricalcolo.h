@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "model/pressione.h"
 #include "model/stratigrafia.h"
 #include "model/terreno.h"
 
@@ -50,6 +51,13 @@ double tolleranza_risultato(float sv, double arrotondamento);
 // cohesions, friction angles and water-table flags under sovraccarico
 // leaves: every ka, sv, sa1 and sa2 computed by calcola's rule.
 stratigrafia ricalcolata(std::span<const terreno> strati, float sovraccarico);
+// The same with ka taken with the pi asked for.
+stratigrafia ricalcolata(std::span<const terreno> strati, float sovraccarico, pi_greco pi);
+
+// The layers of s with their results as the pi computes them: s itself for
+// 3.14, the value its stored results were computed with; for pi itself
+// computed again from their data under the surcharge of s.
+stratigrafia strati_con_il_pi(const stratigrafia& s, pi_greco pi);
 
 // A loaded layer set as the documents take it: its layers as read, and the
 // surcharge that every document shows and uses, sovraccarico_ricavato (0

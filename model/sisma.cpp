@@ -66,6 +66,14 @@ std::optional<sisma_rifiutato> strato_non_drenato(std::span<const terreno> strat
   return std::nullopt;
 }
 
+// The layers' depths with their seismic parts, as acqua_nelle_fessure
+// reads them.
+std::vector<statica_strato> parti_sismiche(const sisma_muro& m, const statica_muro& statica) {
+  std::vector<statica_strato> r = statica.strati;
+  for (std::size_t i = 0; i < r.size(); ++i) r[i].parte = m.strati[i].parte;
+  return r;
+}
+
 void totali(sisma_muro& m, const stratigrafia& s) {
   const statica_muro statica = calcola_statica(s);
   m.altezza_muro = statica.altezza_muro;
@@ -76,10 +84,30 @@ void totali(sisma_muro& m, const stratigrafia& s) {
   m.altezza = altezza_di(m.spinta, m.momento);
 }
 
+// The water of each state in its own tension zones, added to its thrust
+// and moment; the soil's increment stays as totali found it.
+void con_acqua_nelle_fessure(sisma_muro& m, const stratigrafia& s) {
+  const statica_muro statica = calcola_statica(s);
+  m.fessure_statiche = acqua_nelle_fessure(statica.strati, statica.altezza_muro);
+  m.fessure = acqua_nelle_fessure(parti_sismiche(m, statica), statica.altezza_muro);
+  const forza& w = m.fessure_statiche.totale;
+  const forza& w_e = m.fessure.totale;
+  m.spinta_statica += w.spinta;
+  m.momento_statico += w.momento;
+  m.spinta += w_e.spinta;
+  m.momento += w_e.momento;
+  m.altezza = altezza_di(m.spinta, m.momento);
+}
+
 }  // namespace
 
 std::variant<sisma_muro, sisma_rifiutato> calcola_sisma(const stratigrafia& s, double kh, double kv,
                                                         verso v) {
+  return calcola_sisma(s, kh, kv, v, {});
+}
+
+std::variant<sisma_muro, sisma_rifiutato> calcola_sisma(const stratigrafia& s, double kh, double kv,
+                                                        verso v, const opzioni_di_calcolo& o) {
   const std::vector<terreno>& strati = s.strati;
   if (const auto rifiuto = strato_non_drenato(strati)) return *rifiuto;
   const double segno = static_cast<int>(v);
@@ -103,5 +131,6 @@ std::variant<sisma_muro, sisma_rifiutato> calcola_sisma(const stratigrafia& s, d
     sigma_v_sopra = t.sv;
   }
   totali(m, s);
+  if (o.fessure_piene) con_acqua_nelle_fessure(m, s);
   return m;
 }

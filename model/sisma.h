@@ -6,6 +6,8 @@
 #include <variant>
 #include <vector>
 
+#include "model/acqua_fessure.h"
+#include "model/opzioni_calcolo.h"
 #include "model/spinta.h"
 #include "model/stratigrafia.h"
 #include "model/terreno.h"
@@ -42,14 +44,27 @@ struct sisma_strato {
 
 struct sisma_muro {
   std::vector<sisma_strato> strati;
-  double altezza_muro = 0;     // H, the sum of the thicknesses
-  double spinta = 0;           // S_E, the sum of the layers' seismic thrusts
-  double spinta_statica = 0;   // S: calcola_statica's total of the same layers
+  double altezza_muro = 0;  // H, the sum of the thicknesses
+  // S_E, the sum of the layers' seismic thrusts, and with the cracks full
+  // the water in the seismic pressures' tension zones.
+  double spinta = 0;
+  // S: calcola_statica's total of the same layers, and with the cracks full
+  // the water in their static tension zones.
+  double spinta_statica = 0;
   double momento_statico = 0;  // M: its moment about the base
-  double incremento = 0;       // Delta S = S_E - S
-  double momento = 0;          // M_E = M + Delta S H / 2: the increment at mid-height
+  // Delta S = S_E - S of the soil alone: (S_E - W_E) - (S - W), W_E and W the
+  // water in the cracks of each. The water is no seismic increment: it acts
+  // where its zones are, not at mid-height, and Delta S is the same with the
+  // cracks dry or full. With the cracks dry, S_E - S.
+  double incremento = 0;
+  // M_E = M + Delta S H / 2: the increment at mid-height; with the cracks
+  // full, M - M_W + Delta S H / 2 + M_W_E, each water at its own zones.
+  double momento = 0;
   // M_E / S_E; empty when S_E is 0 or the quotient not finite.
   std::optional<double> altezza;
+  // With the cracks full, W_E and W by zone; no zones with the cracks dry.
+  acqua_fessure fessure;
+  acqua_fessure fessure_statiche;
 };
 
 // Why no seismic thrust is given.
@@ -73,5 +88,9 @@ struct sisma_rifiutato {
 // otherwise at the first layer whose phi* is less than its theta.
 std::variant<sisma_muro, sisma_rifiutato> calcola_sisma(const stratigrafia& s, double kh, double kv,
                                                         verso v);
+// The same with the cracks as o takes them; o's pi is that of the layers'
+// results, which nothing here computes again.
+std::variant<sisma_muro, sisma_rifiutato> calcola_sisma(const stratigrafia& s, double kh, double kv,
+                                                        verso v, const opzioni_di_calcolo& o);
 
 #endif  // SPINTA_MODEL_SISMA_H_

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "model/ricalcolo.h"
-
 namespace {
 
 const fattori_azioni& a1 = approccio_2.azioni;
@@ -67,6 +65,8 @@ sezione sezione_tallone(const forze_muro& f, const muro& m, const pressione_line
           giu * tallone / 2.0 - c.forza * (c.x - faccia) - u.forza * (u.x - faccia)};
 }
 
+}  // namespace
+
 std::vector<float> profondita_fusto(float altezza) {
   std::vector<float> z;
   for (int k = 1;; ++k) {
@@ -77,8 +77,6 @@ std::vector<float> profondita_fusto(float altezza) {
   z.push_back(altezza);
   return z;
 }
-
-}  // namespace
 
 double gamma_r(const combinazione_muro& c, verifica v) {
   for (const verifica_servita& s : c.verifiche)
@@ -214,14 +212,20 @@ std::optional<sezioni_fondazione> sezioni_di_fondazione(const forze_muro& f, con
   return s;
 }
 
+std::variant<std::vector<sezione_fusto>, strati_insufficienti> sezioni_fusto(const muro& m,
+                                                                             const stratigrafia& s,
+                                                                             pi_greco pi) {
+  return sezioni_fusto(m, s, opzioni_di_calcolo{pi, false});
+}
+
 std::variant<std::vector<sezione_fusto>, strati_insufficienti> sezioni_fusto(
-    const muro& m, const stratigrafia& s) {
+    const muro& m, const stratigrafia& s, const opzioni_di_calcolo& o) {
   std::vector<sezione_fusto> sezioni;
   for (const float z : profondita_fusto(m.altezza)) {
     auto sopra = strati_fino_a(s.strati, z);
     if (auto* corti = std::get_if<strati_insufficienti>(&sopra)) return *corti;
     const spinta_di_progetto d = calcola_valori_di_progetto(
-        ricalcolata(std::get<std::vector<terreno>>(sopra), s.sovraccarico));
+        strati_calcolati(std::get<std::vector<terreno>>(sopra), s.sovraccarico, o.pi), o);
     sezioni.push_back({z, std::max(d.effetti.spinta, d.azioni.spinta),
                        std::max(d.effetti.momento, d.azioni.momento)});
   }

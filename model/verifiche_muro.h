@@ -17,11 +17,9 @@
 // and the shear and moment of the stem and of the footing (STR). The
 // factors come from model/fattori.h. Conventions as in model/muro.h.
 
-// The nature of the surcharge on the ground behind.
-enum class natura_sovraccarico {
-  permanente,  // G2
-  variabile,   // Q
-};
+// The nature of the surcharge on the ground behind: permanente (G2) or
+// variabile (Q), as a request declares it.
+using natura_sovraccarico = natura_carico;
 
 // The gamma_R of a check in a combination; 1 for a check without one.
 double gamma_r(const combinazione_muro& c, verifica v);
@@ -174,10 +172,18 @@ struct sezione_fusto {
   double momento = 0;  // M_d about the section: the larger of the two ways
 };
 
+// The depths of the stem's sections below its top: every 0.5 m, and its
+// base z = altezza; a depth within 1e-6 m of the base is the base's.
+std::vector<float> profondita_fusto(float altezza);
+
 // At every 0.5 m below the top of the stem and at its base z = altezza: the
-// A1+M1 design thrust of the layers down to z, computed again under q.
-// s: the characteristic layer set as calcola_forze takes it.
-std::variant<std::vector<sezione_fusto>, strati_insufficienti> sezioni_fusto(const muro& m,
-                                                                             const stratigrafia& s);
+// A1+M1 design thrust of the layers down to z, computed again under q with
+// o's pi, the water of their cracks as o says. s: the characteristic layer
+// set as calcola_forze takes it.
+std::variant<std::vector<sezione_fusto>, strati_insufficienti> sezioni_fusto(
+    const muro& m, const stratigrafia& s, const opzioni_di_calcolo& o);
+// With dry cracks.
+std::variant<std::vector<sezione_fusto>, strati_insufficienti> sezioni_fusto(
+    const muro& m, const stratigrafia& s, pi_greco pi = pi_greco::tre_e_quattordici);
 
 #endif  // SPINTA_MODEL_VERIFICHE_MURO_H_

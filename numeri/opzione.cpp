@@ -54,3 +54,11 @@ std::optional<double> numero_di_opzione(std::string_view parola) {
   if (!(std::fabs(valore) < infinito_come_float)) return std::nullopt;
   return valore;
 }
+
+std::optional<float> float_di_opzione(std::string_view parola) {
+  if (!decimale_con_esponente(parola)) return std::nullopt;
+  const std::string testo(parola);  // strtof needs the terminating NUL
+  const float valore = std::strtof(testo.c_str(), nullptr);
+  if (!std::isfinite(valore)) return std::nullopt;
+  return valore;
+}

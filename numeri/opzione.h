@@ -15,6 +15,11 @@
 // value too large for a float, blanks. A value too small for a double is 0.
 std::optional<double> numero_di_opzione(std::string_view parola);
 
+// The same word read straight to the float nearest it, as strtof gives it,
+// for a value that is stored as a float: one rounding, not two. Empty where
+// numero_di_opzione is, and for a value too large for a float.
+std::optional<float> float_di_opzione(std::string_view parola);
+
 // Whether parola is written as numero_di_opzione asks, whatever its value:
 // true for "1e39", which is too large for a float, false for "0x10".
 bool scritto_come_numero(std::string_view parola);

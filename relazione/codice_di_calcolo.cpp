@@ -46,6 +46,10 @@ std::string tipo_di_analisi(analisi_svolte analisi) {
     testo += voce_elenco("valori di progetto con i coefficienti parziali delle NTC 2018");
   if (analisi.sisma)
     testo += voce_elenco("spinta sismica pseudostatica con la regola di Mononobe e Okabe");
+  if (analisi.muro)
+    testo += voce_elenco(
+        "verifiche agli stati limite ultimi del muro a mensola (A1+M1+R3): scorrimento, "
+        "ribaltamento, carico limite della fondazione, sezioni del fusto e della fondazione");
   return testo;
 }
 

@@ -13,6 +13,7 @@ inline constexpr std::string_view titolo_codice_di_calcolo = "Codice di calcolo 
 struct analisi_svolte {
   bool progetto = false;  // the design values
   bool sisma = false;     // the seismic thrust
+  bool muro = false;      // the wall's checks
 };
 
 // The report's closing section: the type of analysis of the sections the

@@ -7,8 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#include "model/acqua_fessure.h"
 #include "model/lavoro.h"
 #include "model/parti.h"
+#include "model/progetto.h"
 #include "model/statica.h"
 #include "model/stratigrafia.h"
 #include "model/terreno.h"
@@ -21,10 +23,13 @@
 // from the wall, the water pressure beyond it), the tension above a crack
 // drawn apart over the wall, the water table, the values at the boundaries,
 // the height of the retained soil and the resultant, of a layer set with its
-// stored results and the surcharge derived from layer 1.
+// stored results and the surcharge derived from layer 1. The pressures are
+// the characteristic static ones, or those of one case: the design
+// pressures of A1+M1 by the way with the larger thrust, or the seismic ones
+// of the direction with the larger S_E, each with the characteristic static
+// pressures dashed beside them.
 
-// The wall's least thickness as drawn, in pixels, left of its back face;
-// wider where the tension drawn over it needs the room.
+// The wall's thickness as drawn, in pixels, left of its back face.
 constexpr double spessore_muro = 24;
 
 // All text is in one sans-serif font at one size, in pixels.
@@ -56,9 +61,10 @@ struct etichetta {
 };
 
 // A mark drawn in a box: a swatch of one of the fills (the effective earth
-// pressure, the water pressure, the tension left out), or the water table's
-// triangle.
-enum class tipo_simbolo { efficace, acqua, trazione, falda };
+// pressure, the water pressure, the tension left out, the water in the
+// cracks), the dashed line of the characteristic pressures, or the water
+// table's triangle.
+enum class tipo_simbolo { efficace, acqua, trazione, fessure, caratteristica, falda };
 
 struct simbolo {
   tipo_simbolo tipo = tipo_simbolo::falda;
@@ -74,8 +80,11 @@ struct richiamo {
 // The picture laid out: its size, its scales and everything it holds.
 struct impaginazione {
   double larghezza = 0, altezza = 0;
-  double x_muro = 0;                // the wall's back face, where the pressure is zero
-  double larghezza_muro = 0;        // the wall's body, left of its back face
+  double x_muro = 0;          // the wall's back face, where the pressure is zero
+  double larghezza_muro = 0;  // the wall's body, left of its back face
+  // The tension is drawn to scale up to a quarter of the plot's width; a
+  // larger one is cut here, left of the wall's back face, with a break mark.
+  double x_limite_trazione = 0;
   double pixel_per_pressione = 0;   // pressure grows to the right, away from the wall
   double y_cima = 0;                // y of the depth profondita_cima
   double profondita_cima = 0;       // the least depth drawn (0 unless a thickness is negative)
@@ -120,16 +129,64 @@ double x_di(const impaginazione& p, double pressione);
 // di sa1"), or empty when it can.
 std::string motivo_rifiuto_diagramma(std::span<const terreno> strati);
 
-// What the picture is drawn from, worked out through model/ once.
-struct figure_diagramma {
-  statica_muro statica;             // calcola_statica
-  std::vector<acqua_strato> acqua;  // acqua_negli_strati
+// One layer's pressure as the figure draws it, in kPa: linear from its top
+// to its bottom, but where a design pressure on the effects bends.
+struct pressione_disegnata {
+  double tetto = 0;  // at the layer's top, signed: below 0 a tension
+  double fondo = 0;  // at its bottom
+  // Where the counted pressure bends inside the layer: its depth from the
+  // top of the soil and the pressure there.
+  struct punto_di_piega {
+    double profondita, pressione;
+  };
+  std::optional<punto_di_piega> piega;
 };
 
+// The pressures of a case, or of the characteristic static one.
+struct caso_diagramma {
+  std::string titolo = "attive sul muro (metodo di Rankine)";  // after "Diagramma delle pressioni "
+  std::string breve = "attive";  // the same in the picture's file title
+};
+
+// What the picture is drawn from, worked out through model/ once.
+struct figure_diagramma {
+  // The depths, each layer's crack and thrust, the total and the resultant
+  // of the pressures drawn.
+  statica_muro statica;
+  std::vector<pressione_disegnata> pressioni;  // per layer
+  std::vector<acqua_strato> acqua;             // per layer, the water's pressure as drawn
+  // The water in the cracks, each zone's pressure fattore_fessure times
+  // gamma_acqua per metre below its top; none unless the cracks are full.
+  std::vector<zona_fessura> fessure;
+  double fattore_fessure = 1;
+  // The surcharge on the ground as the case takes it.
+  double sovraccarico = 0;
+  // The characteristic static pressures drawn dashed beside a case's: the
+  // counted part of each layer, from (depth, pressure) to (depth, pressure).
+  struct tratto {
+    double z1, p1, z2, p2;
+  };
+  std::vector<tratto> caratteristiche;
+  caso_diagramma caso;
+  // Why the case has nothing to draw (no direction of the seismic thrust in
+  // equilibrium, an undrained layer); empty when it has.
+  std::string rifiuto;
+};
+
+// The characteristic static figures of s.
 figure_diagramma figure_del_diagramma(const stratigrafia& s);
 
+// The design figures of A1+M1 of s by the way v.
+figure_diagramma figure_di_progetto(const stratigrafia& s, via v);
+
+// The figures of the case l asks for: the seismic pressures when it asks
+// for the seismic thrust, else the design ones when it asks for the design
+// values, else the characteristic static ones; the water in the cracks when
+// l.calcolo.fessure_piene.
+figure_diagramma figure_del_diagramma(const lavoro& l);
+
 // Lays out the picture of s, whose figures f are. Requires
-// motivo_rifiuto_diagramma(s.strati) to be empty. chi: the title (empty for
+// motivo_rifiuto_diagramma(s.strati) and f.rifiuto to be empty. chi: the title (empty for
 // none), the file and the run, already safe to show.
 impaginazione impagina_diagramma(const stratigrafia& s, const figure_diagramma& f,
                                  const identificazione& chi);
@@ -139,10 +196,16 @@ struct esito_diagramma {
   std::string errore;  // why it was refused; empty on success
 };
 
-// The self-contained SVG of the layers of l, the title and file of l.id in
-// its heading and the program, file and date in its footer, or the reason
-// for refusing a set without layers or with a non-finite thickness, sa1 or
-// sa2.
+// The self-contained SVG of the layers of l, of the case that l asks for
+// (see figure_del_diagramma), the title and file of l.id in its heading and
+// the program, file and date in its footer, or the reason for refusing a
+// set without layers or with a non-finite thickness, sa1 or sa2, or a case
+// with nothing to draw.
 esito_diagramma diagramma_svg(const lavoro& l);
+
+// The SVG of the figures f of s, as diagramma_svg draws them; the same
+// requirements as impagina_diagramma's.
+std::string svg_del_diagramma(const stratigrafia& s, const figure_diagramma& f,
+                              const identificazione& chi);
 
 #endif  // SPINTA_RELAZIONE_DIAGRAMMA_H_

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
+#include "model/acqua_fessure.h"
 #include "model/parti.h"
 #include "model/statica.h"
 #include "numeri/testo.h"
 #include "relazione/diagramma.h"
+#include "relazione/intestazione.h"
 
 namespace {
 
@@ -176,12 +179,16 @@ struct testi_diagramma {
   std::vector<std::string> profondita;  // per boundary
   std::vector<std::string> sopra;       // per boundary: sa2 of the layer above, or empty
   std::vector<std::string> sotto;       // per boundary: sa1 of the layer below, or empty
-  std::vector<std::string> acqua;       // per boundary: the water pressure, or empty
-  std::vector<std::string> strati;      // per layer
-  std::vector<std::string> fessure;     // per layer, empty without a crack
-  std::string risultante;               // the resultant, or the words that say there is none
-  std::string quota;                    // the height of retained soil
-  std::string sovraccarico;             // empty when none is drawn
+  // per boundary: the water pressure, or empty; where it jumps, as at the top
+  // of a dry layer under a submerged one, the one above the line and the one
+  // below it, else only the latter
+  std::vector<std::string> acqua_sopra;
+  std::vector<std::string> acqua;
+  std::vector<std::string> strati;   // per layer
+  std::vector<std::string> fessure;  // per layer, empty without a crack
+  std::string risultante;            // the resultant, or the words that say there is none
+  std::string quota;                 // the height of retained soil
+  std::string sovraccarico;          // empty when none is drawn
 };
 
 std::string testo_risultante(const statica_muro& m) {
@@ -193,25 +200,35 @@ std::string testo_risultante(const statica_muro& m) {
   return "spinta totale " + totale + " kN/m: nessuna risultante sul muro";
 }
 
-// The water pressure at boundary j: at the bottom of the layer above, or at
-// the top of the one below (0 there, unless a run is entered mid-layer).
-double acqua_al_confine(const std::vector<acqua_strato>& acqua, int j) {
+// The water pressure at boundary j as printed: at the bottom of the layer
+// above and at the top of the one below where the two differ, as at the
+// top of a dry layer under a submerged one; else the one value, or none
+// where it prints as 0.
+void acqua_al_confine(testi_diagramma& t, const std::vector<acqua_strato>& acqua, int j) {
   const int n = static_cast<int>(acqua.size());
-  return std::max(j > 0 ? acqua[j - 1].fondo : 0.0, j < n ? acqua[j].tetto : 0.0);
+  const std::string sopra = pressione(j > 0 ? acqua[j - 1].fondo : 0.0);
+  const std::string sotto = pressione(j < n ? acqua[j].tetto : 0.0);
+  if (sopra == sotto || j == 0 || j == n) {
+    const std::string u = j == n ? sopra : sotto;
+    t.acqua_sopra.emplace_back();
+    t.acqua.push_back(stampa_zero(u) ? "" : "u = " + u);
+    return;
+  }
+  t.acqua_sopra.push_back("u = " + sopra);
+  t.acqua.push_back("u = " + sotto);
 }
 
-testi_diagramma testi_di(std::span<const terreno> strati, const statica_muro& m,
-                         const std::vector<acqua_strato>& acqua,
+testi_diagramma testi_di(std::span<const terreno> strati, const figure_diagramma& f,
                          std::optional<double> sovraccarico) {
+  const statica_muro& m = f.statica;
   testi_diagramma t;
   const int n = static_cast<int>(strati.size());
   for (int j = 0; j <= n; ++j) {
     t.profondita.push_back(profondita(profondita_confine(m, j)));
-    t.sopra.push_back(j > 0 ? "σa = " + pressione(strati[j - 1].sa2) : "");
-    t.sotto.push_back(j < n ? "σa = " + pressione(strati[j].sa1) : "");
+    t.sopra.push_back(j > 0 ? "σa = " + pressione(f.pressioni[j - 1].fondo) : "");
+    t.sotto.push_back(j < n ? "σa = " + pressione(f.pressioni[j].tetto) : "");
     if (t.sopra.back() == t.sotto.back()) t.sotto.back().clear();  // one value will do
-    const std::string u = pressione(acqua_al_confine(acqua, j));
-    t.acqua.push_back(stampa_zero(u) ? "" : "u = " + u);
+    acqua_al_confine(t, f.acqua, j);
   }
   for (int i = 0; i < n; ++i) {
     const terreno& s = strati[i];
@@ -246,7 +263,7 @@ struct intervallo {
 struct colonne {
   double quota;            // the dimension line, its value left of it
   double fine_profondita;  // the depth labels end here
-  double corpo_muro;       // the left face of the wall's body
+  double corpo_muro;       // the left end of the wall's body or of the tension, whichever is wider
   double muro;             // the wall's back face, where the pressure plot begins
   double valori;           // the pressure labels start here
   double acqua;            // the water-pressure labels start here
@@ -256,20 +273,20 @@ struct colonne {
 };
 
 colonne colonne_di(const testi_diagramma& t, const std::vector<std::string>& tacche_profondita,
-                   double larghezza_muro) {
+                   double spazio_trazione) {
   colonne c;
   c.quota = margine + larghezza_stimata(t.quota) + 6;
   c.fine_profondita = c.quota + 8 +
                       std::max(piu_largo(t.profondita, larghezza_stimata(didascalia_profondita)),
                                piu_largo(tacche_profondita));
   c.corpo_muro = c.fine_profondita + 4 + tacca;
-  c.muro = c.corpo_muro + larghezza_muro;
+  c.muro = c.corpo_muro + spazio_trazione;
   c.valori = c.muro + larghezza_grafico + spazio;
   const double sigma = std::max(piu_largo(t.sopra), piu_largo(t.sotto));
   c.acqua = c.valori + sigma + spazio;
-  const double valori = std::max({c.acqua + piu_largo(t.acqua), c.valori + piu_largo(t.fessure),
-                                  c.valori + larghezza_stimata(t.risultante),
-                                  c.valori + larghezza_stimata(t.sovraccarico)});
+  const double valori = std::max(
+      {c.acqua + piu_largo(t.acqua, piu_largo(t.acqua_sopra)), c.valori + piu_largo(t.fessure),
+       c.valori + larghezza_stimata(t.risultante), c.valori + larghezza_stimata(t.sovraccarico)});
   c.falda = valori + spazio;
   c.strati = c.falda + lato_simbolo + spazio;
   c.fine = c.strati + piu_largo(t.strati, larghezza_stimata(didascalia_strati));
@@ -290,25 +307,42 @@ intervallo profondita_disegnate(const statica_muro& m) {
 }
 
 // The most negative pressure (the tension drawn over the wall) and the
-// largest one; they share one scale, which the positive side fills.
-intervallo pressioni_disegnate(std::span<const terreno> strati) {
+// largest one, of the case's pressures, the water in the cracks and the
+// characteristic pressures drawn beside them; they share one scale, which
+// the positive side fills.
+intervallo pressioni_disegnate(const figure_diagramma& f) {
   intervallo p{0, 0};
-  for (const terreno& s : strati)
-    p = {std::min({p.minimo, double{s.sa1}, double{s.sa2}}),
-         std::max({p.massimo, double{s.sa1}, double{s.sa2}})};
+  const auto conta = [&p](double v) { p = {std::min(p.minimo, v), std::max(p.massimo, v)}; };
+  for (const pressione_disegnata& k : f.pressioni) {
+    conta(k.tetto);
+    conta(k.fondo);
+    if (k.piega) conta(k.piega->pressione);
+  }
+  for (const zona_fessura& z : f.fessure)
+    conta(f.fattore_fessure * double{gamma_acqua} * z.profondita);
+  for (const figure_diagramma::tratto& t : f.caratteristiche) {
+    conta(t.p1);
+    conta(t.p2);
+  }
   return p;
 }
 
-// The pressure the plot's width stands for: the largest one, or as much as
-// the tension when nothing pushes, or 1 when every pressure is 0.
+// A tension is drawn to scale up to a quarter of the plot's width, cut
+// there when larger.
+constexpr double larghezza_trazione = larghezza_grafico / 4;
+
+// The pressure the plot's width stands for: the largest one, or four times
+// the tension when nothing pushes, which then fills its quarter, or 1 when
+// every pressure is 0.
 double fondo_scala(intervallo p) {
-  return p.massimo > 0 ? p.massimo : p.minimo < 0 ? -p.minimo : 1;
+  return p.massimo > 0 ? p.massimo : p.minimo < 0 ? -4 * p.minimo : 1;
 }
 
 void fissa_scale(impaginazione& d, const colonne& c, intervallo z, intervallo p, double altezza) {
   d.x_muro = c.muro;
-  d.larghezza_muro = c.muro - c.corpo_muro;
+  d.larghezza_muro = spessore_muro;
   d.pixel_per_pressione = larghezza_grafico / fondo_scala(p);
+  d.x_limite_trazione = c.muro - std::min(-p.minimo * d.pixel_per_pressione, larghezza_trazione);
   d.y_asse = y_asse_pressioni;
   d.y_cima = y_cima_grafico;
   d.profondita_cima = z.minimo;
@@ -321,11 +355,11 @@ void fissa_scale(impaginazione& d, const colonne& c, intervallo z, intervallo p,
   d.x_tacche_profondita = c.corpo_muro;
 }
 
-// The wall's body: wide enough to hold the most negative pressure at the
-// scale, so that the tension drawn over it stays true to scale.
-double larghezza_muro_di(intervallo p) {
+// The room left of the wall's back face: the wall's body, or the tension
+// drawn over it, to scale up to its quarter of the plot.
+double spazio_trazione_di(intervallo p) {
   const double trazione = -p.minimo * larghezza_grafico / fondo_scala(p);
-  return std::max(spessore_muro, trazione);
+  return std::max(spessore_muro, std::min(trazione, larghezza_trazione));
 }
 
 // A round step, 1, 2 or 5 times a power of ten, from start on: the first
@@ -390,9 +424,10 @@ std::vector<std::string> testi_tacche(const std::vector<double>& tacche) {
   return t;
 }
 
-std::string titolo_di(const identificazione& chi) {
-  const std::string titolo = "Diagramma delle pressioni attive sul muro (metodo di Rankine)";
-  return chi.titolo.empty() ? titolo : titolo + ": " + chi.titolo;
+std::string titolo_di(const identificazione& chi, const caso_diagramma& caso) {
+  const std::string titolo = "Diagramma delle pressioni " + caso.titolo;
+  const std::string lavoro = lavoro_in_una_riga(chi);
+  return lavoro.empty() ? titolo : titolo + ": " + lavoro;
 }
 
 // The heading's second line, with the file's name cut so that the line
@@ -406,8 +441,8 @@ std::string riga_file(std::span<const terreno> strati, const identificazione& ch
 }
 
 constexpr const char* riga_unita =
-    "Profondità in m, pressioni in kPa, spinta in kN/m: vale ogni sistema coerente in cui "
-    "l'acqua pesa 10";
+    "Unità: profondità in m, pressioni in kPa, spinte in kN/m per metro di muro; peso di "
+    "volume dell'acqua 10 kN/m³";
 
 // Everything whose place does not depend on the layers, but the heading's
 // lines that carry the user's words (see posa_testata).
@@ -427,24 +462,27 @@ void posa_fisse(impaginazione& d, posatore& p, const colonne& c, intervallo pres
 // never widens the drawing, which would then show smaller. They sit above
 // everything else, so placing them last takes no room from another label.
 void posa_testata(posatore& p, std::span<const terreno> strati, const identificazione& chi,
-                  const statica_muro& m, double destra) {
+                  const figure_diagramma& f, double destra) {
+  const statica_muro& m = f.statica;
   const double larghezza = destra - (margine - 1);  // a box starts 1 left of its text
   const std::vector<etichetta> testata = {
-      testo_a(entro(titolo_di(chi), larghezza, true), margine, y_titolo, ancoraggio::inizio, true),
+      testo_a(entro(titolo_di(chi, f.caso), larghezza, true), margine, y_titolo, ancoraggio::inizio,
+              true),
       testo_a(riga_file(strati, chi, m, larghezza), margine, y_dati)};
   p.etichette.insert(p.etichette.begin(), testata.begin(), testata.end());
   for (const etichetta& e : testata) p.occupati.push_back(e.ingombro);
 }
 
 // The depth of boundary j on the left; on the right sa2 of the layer above
-// just over the line, sa1 of the layer below just under it and beside that
-// the water pressure.
+// just over the line, sa1 of the layer below just under it and beside them
+// the water pressure, over and under the line where it jumps.
 std::vector<etichetta> gruppo_confine(const impaginazione& d, const testi_diagramma& t,
                                       const colonne& c, const statica_muro& m, int j) {
   const double y = y_di(d, profondita_confine(m, j));
   std::vector<etichetta> g{testo_a(t.profondita[j], c.fine_profondita, y + 4, ancoraggio::fine)};
   if (!t.sopra[j].empty()) g.push_back(testo_a(t.sopra[j], c.valori, y - discesa));
   if (!t.sotto[j].empty()) g.push_back(testo_a(t.sotto[j], c.valori, y + ascesa));
+  if (!t.acqua_sopra[j].empty()) g.push_back(testo_a(t.acqua_sopra[j], c.acqua, y - discesa));
   if (!t.acqua[j].empty()) g.push_back(testo_a(t.acqua[j], c.acqua, y + ascesa));
   return g;
 }
@@ -562,21 +600,26 @@ struct legenda_voce {
 };
 
 // What the figure shows, in a row below the picture.
-std::vector<legenda_voce> voci_legenda(std::span<const terreno> strati, const statica_muro& m,
-                                       const std::vector<acqua_strato>& acqua,
+std::vector<legenda_voce> voci_legenda(std::span<const terreno> strati, const figure_diagramma& f,
                                        const impaginazione& d) {
+  const statica_muro& m = f.statica;
+  const std::vector<acqua_strato>& acqua = f.acqua;
   bool efficace = false, in_acqua = false, trazione = false;
   for (std::size_t i = 0; i < strati.size(); ++i) {
     const contributo& parte = m.strati[i].parte;
+    const pressione_disegnata& p = f.pressioni[i];
     const bool contato = !parte.fessura || parte.z0 < double{strati[i].potenza};
     trazione = trazione || (parte.fessura && parte.z0 != 0);
     in_acqua = in_acqua || (contato && (acqua[i].tetto != 0 || acqua[i].fondo != 0));
-    efficace = efficace || (contato && (strati[i].sa1 != 0 || strati[i].sa2 != 0));
+    efficace = efficace || (contato && (p.tetto != 0 || p.fondo != 0 || p.piega));
   }
   std::vector<legenda_voce> voci;
   if (efficace) voci.push_back({tipo_simbolo::efficace, "pressione efficace del terreno"});
   if (in_acqua) voci.push_back({tipo_simbolo::acqua, "pressione dell'acqua"});
+  if (!f.fessure.empty()) voci.push_back({tipo_simbolo::fessure, "acqua nelle fessure"});
   if (trazione) voci.push_back({tipo_simbolo::trazione, "trazione non considerata"});
+  if (!f.caratteristiche.empty())
+    voci.push_back({tipo_simbolo::caratteristica, "pressioni caratteristiche statiche"});
   if (!d.falde.empty()) voci.push_back({tipo_simbolo::falda, "falda"});
   return voci;
 }
@@ -615,9 +658,43 @@ std::vector<int> confini_da_tracciare(const impaginazione& d, const statica_muro
 
 // The surcharge the figure draws: the one every document shows, when it
 // prints as more than 0.
-std::optional<double> sovraccarico_disegnato(float q) {
-  if (!(q > 0) || stampa_zero(pressione(double{q}))) return std::nullopt;
-  return double{q};
+std::optional<double> sovraccarico_disegnato(double q) {
+  if (!(q > 0) || stampa_zero(pressione(q))) return std::nullopt;
+  return q;
+}
+
+// Where a layer's tension lies beyond the limit of its column, the depths
+// of the cut edge; none where it fits.
+std::optional<std::pair<double, double>> tratto_tagliato(const impaginazione& d,
+                                                         const statica_strato& st,
+                                                         const pressione_disegnata& k,
+                                                         bool tutto_in_trazione) {
+  const double limite = (d.x_limite_trazione - d.x_muro) / d.pixel_per_pressione;
+  const double z1 = st.tetto, z2 = tutto_in_trazione ? st.fondo : st.tetto + st.parte.z0;
+  const double p1 = k.tetto, p2 = tutto_in_trazione ? k.fondo : 0.0;
+  // judged in pixels, as the picture cuts it
+  const bool oltre1 = x_di(d, p1) < d.x_limite_trazione, oltre2 = x_di(d, p2) < d.x_limite_trazione;
+  if (!oltre1 && !oltre2) return std::nullopt;
+  if (oltre1 && oltre2) return std::pair{z1, z2};
+  const double z_limite = z1 + (z2 - z1) * (limite - p1) / (p2 - p1);
+  return oltre1 ? std::pair{z1, z_limite} : std::pair{z_limite, z2};
+}
+
+// The value of each tension cut at the limit of its column, beside its
+// break mark.
+void posa_interruzioni(impaginazione& d, posatore& p, std::span<const terreno> strati,
+                       const figure_diagramma& f) {
+  for (std::size_t i = 0; i < strati.size(); ++i) {
+    const statica_strato& st = f.statica.strati[i];
+    if (!st.parte.fessura || st.parte.z0 == 0) continue;
+    const bool tutto = !(st.parte.z0 < double{strati[i].potenza});
+    const pressione_disegnata& k = f.pressioni[i];
+    const auto tagliato = tratto_tagliato(d, st, k, tutto);
+    if (!tagliato) continue;
+    const double y = (y_di(d, tagliato->first) + y_di(d, tagliato->second)) / 2;
+    posa_valore(d, p, pressione(std::min(k.tetto, tutto ? k.fondo : 0.0)) + " kPa",
+                d.x_limite_trazione + 10, y + 16, scarto_fessura);
+  }
 }
 
 }  // namespace
@@ -651,15 +728,14 @@ impaginazione impagina_diagramma(const stratigrafia& s, const figure_diagramma& 
                                  const identificazione& chi) {
   const std::vector<terreno>& strati = s.strati;
   const statica_muro& m = f.statica;
-  const std::vector<acqua_strato>& acqua = f.acqua;
   impaginazione d;
-  d.sovraccarico = sovraccarico_disegnato(s.sovraccarico);
-  const testi_diagramma t = testi_di(strati, m, acqua, d.sovraccarico);
-  const intervallo pressioni = pressioni_disegnate(strati);
+  d.sovraccarico = sovraccarico_disegnato(f.sovraccarico);
+  const testi_diagramma t = testi_di(strati, f, d.sovraccarico);
+  const intervallo pressioni = pressioni_disegnate(f);
   const intervallo profondita = profondita_disegnate(m);
   const double altezza = altezza_grafico(strati.size());
   const std::vector<double> tacche_z = tacche_di_profondita(profondita, altezza);
-  const colonne c = colonne_di(t, testi_tacche(tacche_z), larghezza_muro_di(pressioni));
+  const colonne c = colonne_di(t, testi_tacche(tacche_z), spazio_trazione_di(pressioni));
   fissa_scale(d, c, profondita, pressioni, altezza);
   posatore p;
   posa_fisse(d, p, c, pressioni);
@@ -670,12 +746,13 @@ impaginazione impagina_diagramma(const stratigrafia& s, const figure_diagramma& 
   posa_fessure(d, p, t, c, m);
   posa_sovraccarico(d, p, t, c);
   posa_strati(d, p, t, c, m);
+  posa_interruzioni(d, p, strati, f);
   posa_tacche_profondita(d, p, c, tacche_z);
   d.confini_tracciati = confini_da_tracciare(d, m, d.confini_etichettati);
-  posa_legenda(d, p, voci_legenda(strati, m, acqua, d));
+  posa_legenda(d, p, voci_legenda(strati, f, d));
   double destra = c.fine;
   for (const riquadro& r : p.occupati) destra = std::max(destra, destra_di(r));
-  posa_testata(p, strati, chi, m, destra);
+  posa_testata(p, strati, chi, f, destra);
   posa_piede(d, p, chi, destra);
   d.larghezza = std::ceil(destra + margine);
   d.altezza = d.y_legenda + distacco_piede + discesa + margine;

@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+#include "model/opzioni_calcolo.h"
+
 // The words of the report that other documents show too (the workbook): its
 // title, the labels of its "Dati" and "Spinta sul muro" and its legends, so
 // that every document says the same thing in the same words.
@@ -54,9 +56,22 @@ inline constexpr std::string_view legenda_spinta =
     "S_sovraccarico = S(q) − S(0): la parte del sovraccarico\n"
     "S_acqua: la parte della pressione dell'acqua u\n"
     "altezza: sulla base del muro, momento diviso spinta; non definita se la spinta è 0.00\n";
+// The same with the cracks full of water.
+inline constexpr std::string_view legenda_spinta_fessure_piene =
+    "S = S(q): spinta totale sul muro, somma delle tre parti\n"
+    "S_terreno = S(0) − Σ Sw: la parte del peso e della coesione del terreno\n"
+    "S_sovraccarico = S(q) − S(0) − Σ Sf: la parte del sovraccarico\n"
+    "S_acqua = Σ Sw + Σ Sf: la parte della pressione dell'acqua u e dell'acqua nelle fessure\n"
+    "altezza: sulla base del muro, momento diviso spinta; non definita se la spinta è 0.00\n";
+inline constexpr std::string_view legenda_della_spinta(const opzioni_di_calcolo& o) {
+  return o.fessure_piene ? legenda_spinta_fessure_piene : legenda_spinta;
+}
 inline constexpr std::string_view voce_senza_sovraccarico = "Spinta senza sovraccarico S(0)";
 inline constexpr std::string_view voce_altezza_risultante = "Altezza della risultante sulla base";
-inline constexpr std::string_view voce_momento_ribaltante = "Momento ribaltante rispetto alla base";
+// The moment of the thrust about the base of the retained soil, which is not
+// the toe of a wall: its overturning moment is the wall's section's.
+inline constexpr std::string_view voce_momento_ribaltante =
+    "Momento della spinta rispetto alla base del terreno sostenuto";
 // The last line of the characteristic parts.
 inline constexpr std::string_view valori_caratteristici =
     "I valori delle sezioni precedenti e di questa sono valori caratteristici, senza "

@@ -31,9 +31,24 @@ std::optional<std::string> data_utc(std::time_t secondi) {
 std::vector<std::pair<std::string_view, std::string>> voci_intestazione(const identificazione& id) {
   std::vector<std::pair<std::string_view, std::string>> voci{{"Programma", id.programma},
                                                              {"Data", id.data}};
-  if (!id.titolo.empty()) voci.emplace_back("Titolo", id.titolo);
+  for (const auto& [etichetta, valore] :
+       {std::pair<std::string_view, const std::string&>{"Titolo", id.titolo},
+        {"Luogo", id.opera.luogo},
+        {"Committente", id.opera.committente},
+        {"Progettista", id.opera.progettista}})
+    if (!valore.empty()) voci.emplace_back(etichetta, valore);
   voci.emplace_back("File", id.file);
   return voci;
+}
+
+std::string lavoro_in_una_riga(const identificazione& id) {
+  std::string riga;
+  for (const std::string& parte :
+       {id.titolo, id.opera.luogo,
+        id.opera.committente.empty() ? "" : "committente " + id.opera.committente,
+        id.opera.progettista.empty() ? "" : "progettista " + id.opera.progettista})
+    if (!parte.empty()) riga += (riga.empty() ? "" : " · ") + parte;
+  return riga;
 }
 
 std::string data_della_relazione(const char* source_date_epoch, std::time_t adesso) {

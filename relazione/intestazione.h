@@ -10,8 +10,14 @@
 #include "model/identificazione.h"
 
 // The lines of a document's heading, label and value: "Programma", "Data",
-// "Titolo" only when there is one, "File".
+// "Titolo", "Luogo", "Committente" and "Progettista" each only when there is
+// one, "File".
 std::vector<std::pair<std::string_view, std::string>> voci_intestazione(const identificazione& id);
+
+// The work as one line, for a heading that has room for one: the title,
+// the place, "committente C", "progettista P", those given, joined by " · ";
+// empty when none is.
+std::string lavoro_in_una_riga(const identificazione& id);
 
 // The date of a run as AAAA-MM-GG in UTC: of the time in seconds since the
 // epoch that source_date_epoch holds when it is a non-negative integer in

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <optional>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "model/parti.h"
@@ -11,11 +13,14 @@
 #include "numeri/testo.h"
 #include "relazione/codice_di_calcolo.h"
 #include "relazione/colonne.h"
+#include "relazione/dati_lavoro.h"
 #include "relazione/diciture.h"
 #include "relazione/intestazione.h"
+#include "relazione/sezione_muro.h"
 #include "relazione/sezioni.h"
 #include "relazione/spinta_sismica.h"
 #include "relazione/valori_progetto.h"
+#include "relazione/verifiche_sismiche_muro.h"
 
 namespace {
 
@@ -104,12 +109,30 @@ std::string dati(const stratigrafia& st, const insieme& s) {
          std::string(legenda_dati);
 }
 
-constexpr const char* metodo =
+// A job's data: its surcharge as declared, its water table and the unit
+// weights of its layers, and where its choices came from.
+std::string dati_del_lavoro_in_testo(const lavoro& l, const insieme& s) {
+  auto righe = voci_dichiarate(l);
+  righe.emplace_back(std::string(voce_numero_strati) + ":", std::to_string(l.strati.strati.size()));
+  righe.emplace_back(std::string(voce_altezza_terreno) + ":",
+                     in_decimali(s.parti.altezza_muro, 3) + " m");
+  return titolo_sezione("Dati") + voci(righe) + "\n" +
+         tabella_di_colonne(s.righe, colonne_dati(), false) + "\n" + std::string(legenda_dati) +
+         "\n" + pesi_dichiarati(*l.dichiarato) + "\n" + origine_dei_dati(l);
+}
+
+// The method's text, as it reads with pi 3.14 and the cracks dry, in the
+// pieces that the options change.
+constexpr std::string_view apertura_metodo =
     "Spinta attiva di Rankine, calcolata strato per strato dall'alto verso il basso;\n"
     "z è la profondità dal piano campagna e h lo spessore di uno strato.\n"
     "\n"
-    "Formule:\n"
-    "  ka = tan²(45° − φ/2), con gli angoli in radianti presi con π = 3.14\n"
+    "Formule:\n";
+constexpr std::string_view ka_con_pi_314 =
+    "  ka = tan²(45° − φ/2), con gli angoli in radianti presi con π = 3.14\n";
+constexpr std::string_view ka_con_pi_esatto =
+    "  ka = tan²(45° − φ/2), con gli angoli in radianti presi con il valore esatto di π\n";
+constexpr std::string_view formule_strato =
     "  σv = q + Σ γ·h degli strati sopra la profondità z\n"
     "  sopra la falda: u = 0 e σa = ka·σv − 2c·√ka\n"
     "  sotto la falda: u = γw·(z − zw), con zw la profondità del tetto del primo strato\n"
@@ -125,12 +148,23 @@ constexpr const char* metodo =
     "           Sw agisce all'altezza yw del baricentro del diagramma di u, e Mw = Sw·yw\n"
     "  punto di applicazione: il baricentro del diagramma, h·(σa,tetto + 2·σa,fondo)/\n"
     "           (3·(σa,tetto + σa,fondo)) sotto il tetto, o z0 + 2·(h − z0)/3 con la fessura;\n"
-    "           y è la sua altezza sulla base del muro e M = S·y il momento rispetto alla base\n"
+    "           y è la sua altezza sulla base del muro e M = S·y il momento rispetto alla base\n";
+constexpr std::string_view formule_muro_asciutte =
     "  risultante: S = Σ S degli strati, M = Σ M, altezza sulla base M/S\n"
     "  parti della spinta sul muro: S(q) = S; S(0), la spinta degli stessi strati ricalcolati\n"
     "           con q = 0; S_acqua = Σ Sw; S_sovraccarico = S(q) − S(0);\n"
     "           S_terreno = S(0) − S_acqua; i momenti si dividono allo stesso modo,\n"
-    "           con M_acqua = Σ Mw\n"
+    "           con M_acqua = Σ Mw\n";
+constexpr std::string_view formule_muro_fessure_piene =
+    "  acqua nelle fessure: ogni zona di trazione, da z_t, il suo tetto, a z_t + d, è piena\n"
+    "           d'acqua, che preme sul muro con γw·(z − z_t): Sf = ½·γw·d², a d/3 sopra il\n"
+    "           fondo della zona, all'altezza yf sulla base, e Mf = Sf·yf\n"
+    "  risultante: S = Σ S degli strati + Σ Sf, M = Σ M + Σ Mf, altezza sulla base M/S\n"
+    "  parti della spinta sul muro: S(0), la spinta degli stessi strati ricalcolati con\n"
+    "           q = 0, senza acqua nelle fessure; S_acqua = Σ Sw + Σ Sf;\n"
+    "           S_sovraccarico = Σ S degli strati − S(0); S_terreno = S(0) − Σ Sw;\n"
+    "           i momenti si dividono allo stesso modo, con M_acqua = Σ Mw + Σ Mf\n";
+constexpr std::string_view ipotesi_comuni =
     "\n"
     "Ipotesi:\n"
     "- Il muro è verticale e liscio: tra muro e terreno non ci sono attrito né adesione.\n"
@@ -141,21 +175,70 @@ constexpr const char* metodo =
     "- La falda è al tetto del primo strato di ogni serie di strati consecutivi sotto falda\n"
     "  e u cresce idrostaticamente attraverso tutta la serie, che uno strato non sotto falda\n"
     "  interrompe.\n"
-    "- Sotto falda la coesione non si usa.\n"
+    "- Sotto falda la coesione non si usa.\n";
+constexpr std::string_view fessure_asciutte =
     "- La trazione non si conta: dove σa è negativa il terreno si fessura e non spinge sul\n"
-    "  muro, e le fessure non si riempiono d'acqua.\n"
+    "  muro, e le fessure non si riempiono d'acqua.\n";
+constexpr std::string_view fessure_piene =
+    "- La trazione non si conta: dove σa è negativa il terreno si fessura e non spinge sul\n"
+    "  muro. Le fessure sono piene d'acqua: ogni zona di trazione, che si apra al piano\n"
+    "  campagna o sotto uno strato che spinge (la pioggia vi arriva attraverso gli strati\n"
+    "  permeabili sopra), si riempie dal suo tetto, e la sua acqua spinge sul muro con la\n"
+    "  pressione idrostatica γw·(z − z_t) su tutta la zona, ½·γw·d² per una zona profonda d\n"
+    "  (Craig, Soil Mechanics, sulle fessure di trazione). Spinta aggiunta per zona:\n";
+constexpr std::string_view pi_314 =
     "- π è preso uguale a 3.14, per cui ka risulta dallo 0.11 allo 0.16 % più piccolo del\n"
     "  valore esatto per φ da 0° a 45°, sempre a sfavore di sicurezza.\n";
+constexpr std::string_view pi_esatto =
+    "- π è preso con il suo valore esatto, in doppia precisione, in ogni conversione di un\n"
+    "  angolo in radianti: i risultati degli strati sono calcolati dai loro dati con esso.\n";
+
+std::string altezza_in_parole(const forza& f) {
+  return altezza_o_non_definita(f.altezza, f.spinta);
+}
+
+// The added thrust of each tension zone full of water, a line each.
+std::string zone_di_fessura(const acqua_fessure& a) {
+  if (a.zone.empty()) return "  nessuna zona di trazione: l'acqua non aggiunge spinta.\n";
+  std::vector<riga> tabella{{"zona", "z_t", "d", "Sf", "yf", "Mf"},
+                            {"", "[m]", "[m]", tra_parentesi(unita_spinta),
+                             tra_parentesi(unita_altezza), tra_parentesi(unita_momento)}};
+  for (std::size_t i = 0; i < a.zone.size(); ++i) {
+    const zona_fessura& z = a.zone[i];
+    tabella.push_back({std::to_string(i + 1), in_decimali(z.tetto, 3), in_decimali(z.profondita, 3),
+                       in_decimali(z.acqua.spinta, 2), altezza_in_parole(z.acqua),
+                       in_decimali(z.acqua.momento, 2)});
+  }
+  std::string testo;
+  const std::string righe = tabella_allineata(tabella, {true, true, true, true, true, true});
+  for (std::size_t inizio = 0; inizio < righe.size();) {
+    const std::size_t fine = righe.find('\n', inizio);
+    testo += "  " + righe.substr(inizio, fine - inizio + 1);
+    inizio = fine + 1;
+  }
+  return testo;
+}
+
+// "Metodo e ipotesi" as the options of the request compute its figures.
+std::string metodo(const opzioni_di_calcolo& o, const parti_spinta& p) {
+  const bool esatto = o.pi == pi_greco::esatto;
+  std::string testo =
+      std::string(apertura_metodo) + std::string(esatto ? ka_con_pi_esatto : ka_con_pi_314) +
+      std::string(formule_strato) +
+      std::string(o.fessure_piene ? formule_muro_fessure_piene : formule_muro_asciutte) +
+      std::string(ipotesi_comuni);
+  if (o.fessure_piene)
+    testo += std::string(fessure_piene) + zone_di_fessura(p.fessure);
+  else
+    testo += fessure_asciutte;
+  return testo + std::string(esatto ? pi_esatto : pi_314);
+}
 
 std::string risultati(const insieme& s) {
   return titolo_sezione("Risultati per strato") +
          tabella_di_colonne(s.righe, colonne_facce(), true) + "\n" +
          tabella_di_colonne(s.righe, colonne_strato(), false) + "\n" +
          std::string(legenda_risultati);
-}
-
-std::string altezza_in_parole(const forza& f) {
-  return altezza_o_non_definita(f.altezza, f.spinta);
 }
 
 riga riga_forza(std::string_view nome, const forza& f) {
@@ -168,7 +251,7 @@ std::string valore_e_unita(std::string_view testo, std::string_view unita) {
   return std::string(testo) + " " + std::string(unita);
 }
 
-std::string spinta_sul_muro(const parti_spinta& p) {
+std::string spinta_sul_muro(const parti_spinta& p, const opzioni_di_calcolo& o) {
   const std::vector<riga> tabella{
       {"", std::string(testa_spinta), std::string(testa_altezza), std::string(testa_momento)},
       {"", tra_parentesi(unita_spinta), tra_parentesi(unita_altezza), tra_parentesi(unita_momento)},
@@ -177,7 +260,7 @@ std::string spinta_sul_muro(const parti_spinta& p) {
       riga_forza(nome_acqua, p.acqua),
       riga_forza(nome_totale, p.totale)};
   return titolo_sezione("Spinta sul muro") + tabella_allineata(tabella) + "\n" +
-         std::string(legenda_spinta) + "\n" +
+         std::string(legenda_della_spinta(o)) + "\n" +
          voci({{std::string(voce_senza_sovraccarico) + ":",
                 valore_e_unita(in_decimali(p.senza_sovraccarico.spinta, 2), unita_spinta)},
                {std::string(voce_altezza_risultante) + ":",
@@ -278,17 +361,25 @@ riga riga_csv_strato(int numero, const riga_strato& r) {
 // The characteristic sections, after the heading.
 std::string testo_caratteristico(const lavoro& l, const parti_spinta& parti) {
   const insieme s = insieme_di(l.strati, parti);
-  return intestazione(l.id) + dati(l.strati, s) + titolo_sezione("Metodo e ipotesi") + metodo +
-         risultati(s) + spinta_sul_muro(s.parti);
+  return intestazione(l.id) + (l.dichiarato ? dati_del_lavoro_in_testo(l, s) : dati(l.strati, s)) +
+         titolo_sezione("Metodo e ipotesi") + metodo(l.calcolo, parti) + risultati(s) +
+         spinta_sul_muro(s.parti, l.calcolo);
 }
 
 // The sections asked for after the characteristic ones.
 std::string sezioni_in_testo(const lavoro& l, const figure_relazione& f) {
   std::string testo;
-  if (f.progetto) testo += sezione_valori_di_progetto(l.strati, *f.progetto);
-  if (f.sisma) testo += sezione_spinta_sismica(l.strati, *l.sezioni.sisma, *f.sisma);
+  if (f.progetto) testo += sezione_valori_di_progetto(l.strati, *f.progetto, l.calcolo);
+  if (f.sisma) testo += sezione_spinta_sismica(l.strati, *l.sezioni.sisma, *f.sisma, l.calcolo);
+  if (f.muro) {
+    testo += sezione_verifiche_muro(*l.muro, l.natura_sovraccarico, l.calcolo.pi, *f.muro);
+    if (f.sisma_muro)
+      testo += sezione_combinazione_sismica(*f.sisma_muro, *l.sezioni.sisma, l.muro->geometria);
+  }
   return testo + sezione_codice_di_calcolo(
-                     l.id.programma, {f.progetto.has_value(), f.sisma.has_value()}, f.validazione);
+                     l.id.programma,
+                     {f.progetto.has_value(), f.sisma.has_value(), f.muro.has_value()},
+                     f.validazione);
 }
 
 std::vector<riga_csv_sezione> sezioni_in_csv(const lavoro& l, const figure_relazione& f) {
@@ -297,6 +388,10 @@ std::vector<riga_csv_sezione> sezioni_in_csv(const lavoro& l, const figure_relaz
   if (f.sisma)
     for (auto& r : righe_csv_spinta_sismica(*l.sezioni.sisma, *f.sisma))
       righe.push_back(std::move(r));
+  if (f.muro)
+    for (auto& r : righe_csv_verifiche_muro(*f.muro)) righe.push_back(std::move(r));
+  if (f.sisma_muro)
+    for (auto& r : righe_csv_verifiche_sismiche(*f.sisma_muro)) righe.push_back(std::move(r));
   return righe;
 }
 
@@ -316,20 +411,73 @@ std::string tabella_csv(const stratigrafia& strati, const parti_spinta& parti,
   return testo;
 }
 
+double valore_di(pi_greco pi) { return pi == pi_greco::esatto ? std::numbers::pi : 3.14; }
+
+// The wall's static checks on the layers of l, which the request cuts at
+// the wall's H.
+esito_muro figure_del_muro(const lavoro& l) {
+  const muro_del_lavoro& w = *l.muro;
+  const natura_sovraccarico n = l.natura_sovraccarico;
+  const double pi = valore_di(l.calcolo.pi);
+  auto forze = calcola_forze(w.geometria, l.strati, l.calcolo);
+  if (auto* corti = std::get_if<strati_insufficienti>(&forze)) return *corti;
+  figure_muro m;
+  m.forze = std::move(std::get<forze_muro>(forze));
+  m.progetto = calcola_valori_di_progetto(m.forze.strati_dorso, l.calcolo);
+  m.scorrimento = scorrimento_per_via(m.forze, w.terreno, n, m.progetto, pi);
+  m.ribaltamento = ribaltamento_per_via(m.forze, n, m.progetto);
+  m.risultante = risultante_caratteristica(m.forze);
+  m.pressioni = pressioni_caratteristiche(m.forze);
+  m.fondazione = sezioni_di_fondazione(m.forze, w.geometria, n, m.progetto);
+  // The stem's sections lie above H, which the layers reach.
+  if (auto fusto = sezioni_fusto(w.geometria, l.strati, l.calcolo);
+      auto* sezioni = std::get_if<std::vector<sezione_fusto>>(&fusto))
+    m.fusto = std::move(*sezioni);
+  m.carico_limite = carico_limite_muro(m.forze, w.geometria, w.terreno, n, m.progetto, pi);
+  return m;
+}
+
+// The wall's seismic checks; none when the layers do not reach H, which
+// the request's reader refuses.
+std::optional<esito_verifiche_sismiche> sisma_del_muro(const lavoro& l) {
+  const auto forze = calcola_forze(l.muro->geometria, l.strati, l.calcolo);
+  const auto* f = std::get_if<forze_muro>(&forze);
+  if (f == nullptr) return std::nullopt;
+  return calcola_verifiche_sismiche_muro(*f, l.muro->geometria, l.muro->terreno,
+                                         l.natura_sovraccarico, *l.sezioni.sisma,
+                                         valore_di(l.calcolo.pi), l.calcolo);
+}
+
 }  // namespace
 
 figure_relazione figure_della_relazione(const lavoro& l) {
-  figure_relazione f{calcola_parti(l.strati), std::nullopt, std::nullopt, {}};
-  if (l.sezioni.ntc) f.progetto = calcola_valori_di_progetto(l.strati);
-  if (l.sezioni.sisma) f.sisma = calcola_sisma_dei_dati(l.strati, *l.sezioni.sisma);
+  figure_relazione f{calcola_parti(l.strati, l.calcolo),
+                     std::nullopt,
+                     std::nullopt,
+                     std::nullopt,
+                     std::nullopt,
+                     std::nullopt,
+                     {}};
+  if (l.sezioni.ntc) f.progetto = calcola_valori_di_progetto(l.strati, l.calcolo);
+  if (l.sezioni.sisma) f.sisma = calcola_sisma_dei_dati(l.strati, *l.sezioni.sisma, l.calcolo);
+  if (f.sisma)
+    if (const auto* c = std::get_if<sisma_di_combinazione>(&f.sisma->esito))
+      f.parti_sismiche = calcola_parti(c->strati, l.calcolo);
+  if (l.muro) f.muro = figure_del_muro(l);
+  if (l.muro && l.sezioni.sisma) f.sisma_muro = sisma_del_muro(l);
   for (const esempio_pubblicato& e : esempi_pubblicati())
     f.validazione.push_back(calcola_esempio(e));
   return f;
 }
 
 std::vector<std::string> avvisi_della_relazione(const figure_relazione& f) {
-  if (!f.sisma) return {};
-  return avvisi_spinta_sismica(f.sisma->esito);
+  std::vector<std::string> avvisi;
+  if (f.sisma) avvisi = avvisi_spinta_sismica(f.sisma->esito);
+  if (f.muro)
+    for (std::string& a : avvisi_verifiche_muro(*f.muro)) avvisi.push_back(std::move(a));
+  if (f.sisma_muro)
+    for (auto& a : avvisi_verifiche_sismiche(*f.sisma_muro)) avvisi.push_back(std::move(a));
+  return avvisi;
 }
 
 documento relazione_in_testo(const lavoro& l) {

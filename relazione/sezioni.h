@@ -38,7 +38,12 @@ std::string altezza_o_non_definita(const std::optional<double>& altezza, double 
 // characteristic ones: the factors and the parts of a design thrust, the
 // way of §6.2.4.1 it was obtained by and whether it is the larger, then the
 // coefficients and the increment of a seismic case, and the site's figures
-// when its coefficients come from the site.
+// when its coefficients come from the site; then the wall's checks: the
+// check's name, the set of factors on the vertical loads where a check has
+// two, the direction of kv in the seismic case, E_d, R_d, their ratio, the
+// verdict and whether the line governs its check; and the sections of the
+// stem (its depth z) and of the footing (its face) with their design shear
+// and moment.
 enum class colonna_aggiunta {
   gamma_phi,
   gamma_c,
@@ -62,6 +67,18 @@ enum class colonna_aggiunta {
   SS,
   ST,
   beta_m,
+  verifica,
+  insieme,
+  verso,
+  E_d,
+  R_d,
+  rapporto,
+  esito,
+  governa,
+  z,
+  sezione,
+  V_d,
+  M_d,
 };
 
 struct voce_aggiunta {
@@ -93,6 +110,18 @@ inline constexpr voce_aggiunta colonne_csv_aggiunte[] = {
     {colonna_aggiunta::SS, "SS"},
     {colonna_aggiunta::ST, "ST"},
     {colonna_aggiunta::beta_m, "beta_m"},
+    {colonna_aggiunta::verifica, "verifica"},
+    {colonna_aggiunta::insieme, "insieme"},
+    {colonna_aggiunta::verso, "verso"},
+    {colonna_aggiunta::E_d, "E_d"},
+    {colonna_aggiunta::R_d, "R_d"},
+    {colonna_aggiunta::rapporto, "rapporto"},
+    {colonna_aggiunta::esito, "esito"},
+    {colonna_aggiunta::governa, "governa"},
+    {colonna_aggiunta::z, "z[m]"},
+    {colonna_aggiunta::sezione, "sezione"},
+    {colonna_aggiunta::V_d, "V_d[kN/m]"},
+    {colonna_aggiunta::M_d, "M_d[kNm/m]"},
 };
 
 // One CSV line of these sections: its kind (the first column, tipo), its

@@ -30,25 +30,37 @@ bool allo_sld(const dati_sismici& d) {
   return s != nullptr && s->stato == stato_limite::sld;
 }
 
-void righe_del_progettista(std::vector<riga_azione>& r, const coefficienti_del_progettista& c) {
-  const auto verticale = [](const coefficienti_dati& k, const char* opzione, const char* h) {
-    return k.kv_dato ? std::string("dato (") + opzione + "), nei due versi s = ±1"
+// "dato (--kh)", or for a value of a job file "dato (kh nel file)": the
+// option's key, its dashes those of TOML's underscores.
+std::string dato(bool dal_file, std::string_view opzione) {
+  if (!dal_file) return "dato (" + std::string(opzione) + ")";
+  std::string chiave(opzione.substr(2));
+  std::replace(chiave.begin(), chiave.end(), '-', '_');
+  return "dato (" + chiave + " nel file)";
+}
+
+void righe_del_progettista(std::vector<riga_azione>& r, const coefficienti_del_progettista& c,
+                           bool f) {
+  const auto verticale = [f](const coefficienti_dati& k, const char* opzione, const char* h) {
+    return k.kv_dato ? dato(f, opzione) + ", nei due versi s = ±1"
                      : std::string("0.5 · ") + h + ", nei due versi s = ±1";
   };
-  r.push_back({voce_azione::kh, "kh", piu_breve(c.muro.kh), "dato (--kh)"});
+  r.push_back({voce_azione::kh, "kh", piu_breve(c.muro.kh), dato(f, "--kh")});
   r.push_back({voce_azione::kv, "kv", piu_breve(c.muro.kv), verticale(c.muro, "--kv", "kh")});
   if (!c.ribaltamento) return;
   r.push_back({voce_azione::kh_ribaltamento, "kh,rib", piu_breve(c.ribaltamento->kh),
-               "dato (--kh-ribaltamento): il caso del ribaltamento"});
+               dato(f, "--kh-ribaltamento") + ": il caso del ribaltamento"});
   r.push_back({voce_azione::kv_ribaltamento, "kv,rib", piu_breve(c.ribaltamento->kv),
                verticale(*c.ribaltamento, "--kv-ribaltamento", "kh,rib")});
 }
 
-void righe_del_periodo(std::vector<riga_azione>& r, const sito& s, const periodo_di_ritorno& p) {
+void righe_del_periodo(std::vector<riga_azione>& r, const sito& s, const periodo_di_ritorno& p,
+                       bool f) {
   const double cu = coefficienti_uso[static_cast<std::size_t>(*s.classe)];
-  r.push_back({voce_azione::vn, "VN [anni]", piu_breve(*s.vn), "dato (--vn): vita nominale"});
+  r.push_back(
+      {voce_azione::vn, "VN [anni]", piu_breve(*s.vn), dato(f, "--vn") + ": vita nominale"});
   r.push_back({voce_azione::classe_uso, "classe d'uso", nome_di(*s.classe, nomi_classe_uso),
-               "dato (--classe-uso): CU = " + in_decimali(cu, 1) + " (Tab. 2.4.II)"});
+               dato(f, "--classe-uso") + ": CU = " + in_decimali(cu, 1) + " (Tab. 2.4.II)"});
   const std::string prodotto = "VN · CU = " + piu_breve(*s.vn) + " · " + in_decimali(cu, 1);
   r.push_back({voce_azione::vr, "VR [anni]", anni(p.vr),
                p.vn_per_cu < periodo_minimo
@@ -81,14 +93,14 @@ std::string come_ss(const sito& s, const azione_del_sito& a) {
   return formula + ", fra " + d2(e.minimo) + " e " + d2(e.massimo) + " (Tab. 3.2.IV)";
 }
 
-std::string come_st(const sito& s) {
+std::string come_st(const sito& s, bool f) {
   const std::string t = nome_di(s.topografia, nomi_topografia);
   const double cresta = st_in_cresta[static_cast<std::size_t>(s.topografia)];
   if (!s.st)
     return s.topografia == categoria_topografica::t1
                ? "categoria " + t + " (Tab. 3.2.V)"
                : "in cresta, categoria " + t + " (Tab. 3.2.V)";
-  return "dato (--st): sotto la cresta, da " + d2(cresta) + " in cresta (" + t +
+  return dato(f, "--st") + ": sotto la cresta, da " + d2(cresta) + " in cresta (" + t +
          ", Tab. 3.2.V) a 1 al piede del pendio (§3.2.3.2.1)";
 }
 
@@ -100,21 +112,23 @@ void righe_dei_coefficienti(std::vector<riga_azione>& r, const azione_del_sito& 
   r.push_back({kv, "kv" + pedice, d4(c.kv), "0.5 · kh" + pedice + ", nei due versi s = ±1"});
 }
 
-void righe_del_sito(std::vector<riga_azione>& r, const sito& s, const azione_del_sito& a) {
+void righe_del_sito(std::vector<riga_azione>& r, const sito& s, const azione_del_sito& a, bool f) {
   const std::string stato = nome_di(s.stato, nomi_stato);
   r.push_back({voce_azione::stato, "stato limite", stato,
                s.stato == stato_limite::slv ? "salvaguardia della vita" : "danno"});
-  if (a.periodo) righe_del_periodo(r, s, *a.periodo);
-  r.push_back({voce_azione::ag, "ag / g", piu_breve(s.ag),
-               "dato (--ag): accelerazione orizzontale massima su sito di riferimento rigido"});
-  r.push_back({voce_azione::f0, "F0", piu_breve(s.f0),
-               "dato (--f0): amplificazione spettrale massima su sito di riferimento rigido"});
+  if (a.periodo) righe_del_periodo(r, s, *a.periodo, f);
+  r.push_back(
+      {voce_azione::ag, "ag / g", piu_breve(s.ag),
+       dato(f, "--ag") + ": accelerazione orizzontale massima su sito di riferimento rigido"});
+  r.push_back(
+      {voce_azione::f0, "F0", piu_breve(s.f0),
+       dato(f, "--f0") + ": amplificazione spettrale massima su sito di riferimento rigido"});
   r.push_back({voce_azione::suolo, "sottosuolo", nome_di(s.suolo, nomi_sottosuolo),
-               "dato (--suolo): categoria di sottosuolo (Tab. 3.2.II)"});
+               dato(f, "--suolo") + ": categoria di sottosuolo (Tab. 3.2.II)"});
   r.push_back({voce_azione::ss, "SS", d4(a.ss), come_ss(s, a)});
   r.push_back({voce_azione::topografia, "topografia", nome_di(s.topografia, nomi_topografia),
-               "dato (--topografia): categoria topografica (Tab. 3.2.III)"});
-  r.push_back({voce_azione::st, "ST", d2(a.st), come_st(s)});
+               dato(f, "--topografia") + ": categoria topografica (Tab. 3.2.III)"});
+  r.push_back({voce_azione::st, "ST", d2(a.st), come_st(s, f)});
   r.push_back({voce_azione::amax, "amax / g", d4(a.amax),
                "SS · ST · ag / g = " + d4(a.ss) + " · " + d2(a.st) + " · " + piu_breve(s.ag)});
   r.push_back({voce_azione::beta_m, "βm", d2(a.muro.beta_m),
@@ -129,7 +143,8 @@ void righe_del_sito(std::vector<riga_azione>& r, const sito& s, const azione_del
 }
 
 riga_azione riga_psi2(const dati_sismici& d) {
-  if (d.psi2_dato) return {voce_azione::psi2, "ψ2", piu_breve(d.psi2), "dato (--psi2)"};
+  if (d.psi2_dato)
+    return {voce_azione::psi2, "ψ2", piu_breve(d.psi2), dato(d.psi2_dal_file, "--psi2")};
   return {voce_azione::psi2, "ψ2", "1",
           "predefinito: sovraccarico preso per intero (permanente, o variabile con ψ2 = 1)"};
 }
@@ -138,24 +153,6 @@ std::string tabella_azione(const std::vector<riga_azione>& righe) {
   std::vector<riga> t{{teste_azione.begin(), teste_azione.end()}};
   for (const riga_azione& r : righe) t.push_back({r.grandezza, r.valore, r.come});
   return tabella_allineata(t, {false, true, false});
-}
-
-// The kh and kv of a case as the table of the action prints them.
-std::pair<std::string, std::string> coefficienti_stampati(
-    const dati_sismici& d, const std::optional<azione_del_sito>& azione, caso_sismico_di di) {
-  const bool rib = di == caso_sismico_di::ribaltamento;
-  const voce_azione voci[] = {
-      rib ? voce_azione::kh_ribaltamento : voce_azione::kh,
-      rib ? voce_azione::kv_ribaltamento : voce_azione::kv,
-      rib ? voce_azione::kh_sito_ribaltamento : voce_azione::kh_sito,
-      rib ? voce_azione::kv_sito_ribaltamento : voce_azione::kv_sito,
-  };
-  std::string kh, kv;
-  for (const riga_azione& r : righe_azione(d, azione)) {
-    if (r.voce == voci[0] || r.voce == voci[2]) kh = r.valore;
-    if (r.voce == voci[1] || r.voce == voci[3]) kv = r.valore;
-  }
-  return {kh, kv};
 }
 
 const sisma_muro* muro_di(const caso_sismico& c) { return std::get_if<sisma_muro>(&c.esito); }
@@ -193,9 +190,11 @@ std::string tabella_pressioni(const caso_sismico& piu, const caso_sismico& meno)
 // Called with at least one direction figured. S and M are the static thrust
 // of the same layers in both directions: a direction without equilibrium
 // still shows them, from the other.
-std::string tabella_spinte(const caso_sismico& piu, const caso_sismico& meno) {
+std::string tabella_spinte(const caso_sismico& piu, const caso_sismico& meno, bool fessure_piene) {
   std::vector<riga> righe{{"", std::string(versi[0]), std::string(versi[1])}};
   for (std::string_view r : righe_spinte_sismiche) righe.push_back({std::string(r)});
+  if (fessure_piene)
+    for (std::string_view r : righe_fessure_sismiche) righe.push_back({std::string(r)});
   const sisma_muro& calcolato = muro_di(piu) != nullptr ? *muro_di(piu) : *muro_di(meno);
   for (const caso_sismico* c : {&piu, &meno}) {
     const sisma_muro* m = muro_di(*c);
@@ -204,6 +203,7 @@ std::string tabella_spinte(const caso_sismico& piu, const caso_sismico& meno) {
       righe[2].push_back(d2(calcolato.momento_statico));
       for (std::size_t k = 3; k < righe.size(); ++k)
         righe[k].emplace_back(k == 3 ? nessun_equilibrio : senza_valore);
+      if (fessure_piene) righe[7].back() = d2(calcolato.fessure_statiche.totale.spinta);
       continue;
     }
     righe[1].push_back(d2(m->spinta_statica));
@@ -212,6 +212,9 @@ std::string tabella_spinte(const caso_sismico& piu, const caso_sismico& meno) {
     righe[4].push_back(d2(m->incremento));
     righe[5].push_back(altezza_o_non_definita(m->altezza, m->spinta));
     righe[6].push_back(d2(m->momento));
+    if (!fessure_piene) continue;
+    righe[7].push_back(d2(m->fessure_statiche.totale.spinta));
+    righe[8].push_back(d2(m->fessure.totale.spinta));
   }
   return tabella_allineata(righe);
 }
@@ -230,11 +233,11 @@ std::string angoli_del_rifiuto(const sisma_rifiutato& r) {
 }
 
 std::string caso(const dati_sismici& d, const std::optional<azione_del_sito>& azione,
-                 const caso_sismico& piu, const caso_sismico& meno) {
+                 const caso_sismico& piu, const caso_sismico& meno, bool fessure_piene) {
   std::string testo = "\n" + titolo_caso(d, azione, piu.di) + "\n";
   if (muro_di(piu) != nullptr || muro_di(meno) != nullptr)
     testo += tabella_angoli(piu, meno) + "\n" + tabella_pressioni(piu, meno) + "\n" +
-             tabella_spinte(piu, meno);
+             tabella_spinte(piu, meno, fessure_piene);
   return testo + esito_dei_versi(piu, meno);
 }
 
@@ -264,13 +267,30 @@ std::pair<std::string, std::string> coefficienti_csv(const dati_sismici& d, cons
 
 }  // namespace
 
+std::pair<std::string, std::string> coefficienti_stampati(
+    const dati_sismici& d, const std::optional<azione_del_sito>& azione, caso_sismico_di di) {
+  const bool rib = di == caso_sismico_di::ribaltamento;
+  const voce_azione voci[] = {
+      rib ? voce_azione::kh_ribaltamento : voce_azione::kh,
+      rib ? voce_azione::kv_ribaltamento : voce_azione::kv,
+      rib ? voce_azione::kh_sito_ribaltamento : voce_azione::kh_sito,
+      rib ? voce_azione::kv_sito_ribaltamento : voce_azione::kv_sito,
+  };
+  std::string kh, kv;
+  for (const riga_azione& r : righe_azione(d, azione)) {
+    if (r.voce == voci[0] || r.voce == voci[2]) kh = r.valore;
+    if (r.voce == voci[1] || r.voce == voci[3]) kv = r.valore;
+  }
+  return {kh, kv};
+}
+
 std::vector<riga_azione> righe_azione(const dati_sismici& d,
                                       const std::optional<azione_del_sito>& azione) {
   std::vector<riga_azione> r;
   if (const auto* p = del_progettista(d))
-    righe_del_progettista(r, *p);
+    righe_del_progettista(r, *p, d.dal_file);
   else
-    righe_del_sito(r, std::get<sito>(d.origine), *azione);
+    righe_del_sito(r, std::get<sito>(d.origine), *azione, d.dal_file);
   r.push_back(riga_psi2(d));
   return r;
 }
@@ -361,6 +381,39 @@ const std::string_view regola_sismica =
     "  spinta statica agisce più in basso, come per pressioni che crescono con la\n"
     "  profondità.\n";
 
+std::string regola_sismica_di(const opzioni_di_calcolo& o) {
+  std::string testo(regola_sismica);
+  const auto sostituisci = [&testo](std::string_view da, std::string_view a) {
+    testo.replace(testo.find(da), da.size(), a);
+  };
+  if (o.pi == pi_greco::esatto) {
+    sostituisci("(π = 3.14) è il coefficiente", "(π esatto) è il coefficiente");
+    sostituisci("Nelle tabelle θ e φ* sono in gradi con il valore esatto di π, non con 3.14.\n",
+                "Nelle tabelle θ e φ* sono in gradi.\n");
+  }
+  if (o.fessure_piene)
+    sostituisci(
+        "L'incremento è ΔS = S_E − S, con S e il suo momento M quelli della spinta\n"
+        "statica degli stessi strati; il momento rispetto alla base è\n"
+        "M_E = M + ΔS · H / 2, con H l'altezza del terreno sostenuto, e l'altezza della\n"
+        "risultante sulla base M_E / S_E. Dove in uno strato φ* < θ non c'è equilibrio\n"
+        "limite: quel verso di quel caso non ha spinta sismica, e gli altri sono\n"
+        "calcolati. La spinta sismica di uno strato non drenato (φ = 0) non è trattata.\n",
+        "Le fessure sono piene d'acqua: S, la spinta statica degli stessi strati, con il\n"
+        "suo momento M, comprende l'acqua W nelle zone di trazione delle pressioni\n"
+        "statiche, e S_E l'acqua W_E nelle zone di trazione di σ_AE, per la stessa regola\n"
+        "(γw · (z − z_t) dal tetto z_t di ogni zona, ½ · γw · d² a d/3 sopra il suo fondo).\n"
+        "L'acqua non è un incremento sismico: l'incremento è quello del solo terreno,\n"
+        "ΔS = (S_E − W_E) − (S − W), lo stesso che con le fessure asciutte, e il momento\n"
+        "rispetto alla base è M_E = M − M_W + ΔS · H / 2 + M_W_E, con ogni acqua nel\n"
+        "punto delle sue zone e H l'altezza del terreno sostenuto; l'altezza della\n"
+        "risultante sulla base è M_E / S_E. Dove in uno strato φ* < θ non c'è\n"
+        "equilibrio limite: quel verso di quel caso non ha spinta sismica, e gli altri\n"
+        "sono calcolati. La spinta sismica di uno strato non drenato (φ = 0) non è\n"
+        "trattata.\n");
+  return testo;
+}
+
 std::string_view nome_verifica_sismica(verifica v) {
   switch (v) {
     case verifica::carico_limite:
@@ -421,7 +474,7 @@ std::string non_calcolata(const sisma_rifiutato& r) {
 }
 
 std::string sezione_spinta_sismica(const stratigrafia& caratteristici, const dati_sismici& dati,
-                                   const figure_sismiche& figure) {
+                                   const figure_sismiche& figure, const opzioni_di_calcolo& o) {
   const esito_sismico& esito = figure.esito;
   const char* apertura = del_progettista(dati) != nullptr
                              ? "Coefficienti sismici dati dal progettista:\n"
@@ -438,9 +491,10 @@ std::string sezione_spinta_sismica(const stratigrafia& caratteristici, const dat
     testo += "\n" + ridotto;
   testo += "\n" + fattori_sismici(dati);
   if (!solo_spinta(dati)) testo += "\n" + tabella_resistenze();
-  testo += "\n" + std::string(regola_sismica);
+  testo += "\n" + regola_sismica_di(o);
   for (std::size_t k = 0; k + 1 < sisma.casi.size(); k += 2)
-    testo += caso(dati, figure.coefficienti.azione, sisma.casi[k], sisma.casi[k + 1]);
+    testo +=
+        caso(dati, figure.coefficienti.azione, sisma.casi[k], sisma.casi[k + 1], o.fessure_piene);
   return testo;
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "model/combinazione_sismica.h"
@@ -93,8 +94,13 @@ std::string fattori_sismici(const dati_sismici& d);
 inline constexpr std::array<std::string_view, 2> teste_resistenze = {"verifica", "γR [-]"};
 std::string_view nome_verifica_sismica(verifica v);
 
-// The formulas and the hypotheses.
+// The formulas and the hypotheses, as they read with pi 3.14 and the cracks
+// dry.
 extern const std::string_view regola_sismica;
+// regola_sismica as it reads with the options of the request: which pi the
+// layers' ka took, and with the cracks full the water in them and the
+// increment of the soil alone.
+std::string regola_sismica_di(const opzioni_di_calcolo& o);
 
 // The heads of a case's table per layer: the layer, φ*, then θ and K_AE for
 // s = +1 and for s = −1.
@@ -113,6 +119,11 @@ inline constexpr std::array<std::string_view, 2> versi = {"s = +1", "s = −1"};
 inline constexpr std::array<std::string_view, 6> righe_spinte_sismiche = {
     "S [kN/m]",    "M [kN·m/m]", "S_E [kN/m]", "ΔS [kN/m]", "altezza di S_E sulla base [m]",
     "M_E [kN·m/m]"};
+// With the cracks full, after those rows: W, the water in the cracks of the
+// static pressures (in S), and W_E, that in the cracks of the seismic ones
+// (in S_E).
+inline constexpr std::array<std::string_view, 2> righe_fessure_sismiche = {
+    "W, acqua nelle fessure di S [kN/m]", "W_E, acqua nelle fessure di S_E [kN/m]"};
 // In a direction's column where the soil is not in equilibrium: its S_E,
 // and every other figure of it.
 inline constexpr std::string_view nessun_equilibrio = "nessun equilibrio";
@@ -121,6 +132,10 @@ inline constexpr std::string_view senza_valore = "-";
 // The name of a case's coefficients as the CSV and the messages give it:
 // "M1", "ribaltamento".
 std::string_view nome_caso(caso_sismico_di di);
+
+// The kh and kv of a case as the table of the action prints them.
+std::pair<std::string, std::string> coefficienti_stampati(
+    const dati_sismici& d, const std::optional<azione_del_sito>& azione, caso_sismico_di di);
 
 // The title of a case, with the checks it serves and its coefficients as
 // righe_azione prints them; ends with a line end.
@@ -146,8 +161,10 @@ std::string non_calcolata(const sisma_rifiutato& r);
 // undrained layer, after the surcharge, why the thrust is not computed.
 // caratteristici: the characteristic layers and the q they were computed
 // under; figure: calcola_sisma_dei_dati of them under dati.
+// o: the options figure was computed with; with the cracks full, the table
+// of thrusts has the rows righe_fessure_sismiche too.
 std::string sezione_spinta_sismica(const stratigrafia& caratteristici, const dati_sismici& dati,
-                                   const figure_sismiche& figure);
+                                   const figure_sismiche& figure, const opzioni_di_calcolo& o = {});
 
 // The CSV lines of the section, one "sisma" line per case, named "M1+",
 // "M1-", "ribaltamento+", "ribaltamento-": the case's kh and kv and psi2,

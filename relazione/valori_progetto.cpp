@@ -129,12 +129,27 @@ std::string sovraccarico_permanente() {
          piu_breve(a.q.sfavorevole) + "): i valori valgono anche\nper esso.\n";
 }
 
-std::string sezione_valori_di_progetto(const stratigrafia& strati, const spinta_di_progetto& d) {
+std::string regola_parametri_di(pi_greco pi) {
+  std::string testo(regola_parametri);
+  if (pi == pi_greco::esatto) {
+    const std::string_view con_314 = "180/π e π = 3.14;";
+    testo.replace(testo.find(con_314), con_314.size(), "180/π, π esatto;");
+  }
+  return testo;
+}
+
+std::string regola_vie_di(const opzioni_di_calcolo& o) {
+  return std::string(regola_vie) +
+         (o.fessure_piene ? std::string(vie_con_fessure_piene) : std::string());
+}
+
+std::string sezione_valori_di_progetto(const stratigrafia& strati, const spinta_di_progetto& d,
+                                       const opzioni_di_calcolo& o) {
   return titolo_sezione(titolo_valori_di_progetto) + std::string(apertura_progetto) + "\n" +
          tabella_coefficienti() + "\n" + tabella_verifiche() + "\n" + std::string(una_spinta) +
-         "\n" + std::string(regola_parametri) + "\n" + tabella_parametri(strati, d) + "\n" +
-         std::string(regola_vie) + "\n" + sovraccarico_sulle_azioni(d) + "\n" + tabella_spinte(d) +
-         "\n" + spinta_maggiore(d) + "\n" + sovraccarico_permanente();
+         "\n" + regola_parametri_di(o.pi) + "\n" + tabella_parametri(strati, d) + "\n" +
+         regola_vie_di(o) + "\n" + sovraccarico_sulle_azioni(d) + "\n" + tabella_spinte(d) + "\n" +
+         spinta_maggiore(d) + "\n" + sovraccarico_permanente();
 }
 
 std::vector<riga_csv_sezione> righe_csv_valori_di_progetto(const spinta_di_progetto& d) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/fattori.h"
+#include "model/opzioni_calcolo.h"
 #include "model/progetto.h"
 #include "model/stratigrafia.h"
 #include "relazione/sezioni.h"
@@ -52,6 +53,16 @@ inline constexpr std::string_view regola_parametri =
     "γcu. Con i coefficienti di M1, tutti 1.0, gli strati di progetto sono quelli\n"
     "caratteristici, calcolati sotto lo stesso sovraccarico; c'd/γG1 è la coesione\n"
     "degli strati della via sulle azioni.\n";
+// regola_parametri as it reads with the pi of the request.
+std::string regola_parametri_di(pi_greco pi);
+// After regola_vie, with the cracks full of water.
+inline constexpr std::string_view vie_con_fessure_piene =
+    "Con le fessure piene d'acqua, l'acqua nelle zone di trazione degli strati di\n"
+    "ciascuna via, la pressione γw · (z − z_t) dal tetto z_t di ogni zona, è nella sua\n"
+    "S_acqua e ha perciò γG1 in entrambe le vie: sulle azioni, l'acqua nelle zone di\n"
+    "trazione dei suoi strati per γG1.\n";
+// regola_vie, then vie_con_fessure_piene with the cracks full.
+std::string regola_vie_di(const opzioni_di_calcolo& o);
 // The heads of that table: the layer, φ'k and φ'd, c'k and c'd, ka and ka_d,
 // then c'd / γG1.
 inline constexpr std::array<std::string_view, 8> teste_parametri = {
@@ -114,8 +125,11 @@ std::string sovraccarico_permanente();
 // design parameters, the two ways, the table of the design thrust by each
 // way, the larger one, and sovraccarico_permanente.
 // progetto: calcola_valori_di_progetto of strati.
+// o: the options progetto was computed with, for the words on pi and on the
+// cracks.
 std::string sezione_valori_di_progetto(const stratigrafia& strati,
-                                       const spinta_di_progetto& progetto);
+                                       const spinta_di_progetto& progetto,
+                                       const opzioni_di_calcolo& o = {});
 
 // The CSV lines of the section: a "combinazione" line per way, the effects
 // first, named by the thrust's combination: the way, the five factors of the

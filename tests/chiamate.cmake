@@ -9,11 +9,13 @@ set(calcoli calcola_statica calcola_parti acqua_negli_strati calcola_progetto
     calcola_valori_di_progetto strati_di_progetto calcola_sisma calcola_combinazione_sismica
     calcola_sisma_dei_dati calcola_coefficienti_sismici calcola_azione_del_sito
     calcola_forze scorrimento_per_via ribaltamento_per_via sezioni_di_fondazione sezioni_fusto
-    carico_limite_muro pressioni_caratteristiche)
-# The sources that may call them: the entries of the report and of the diagram,
+    carico_limite_muro pressioni_caratteristiche calcola_verifiche_sismiche_muro)
+# The sources that may call them: the entries of the report, of the diagram and
+# of the wall's cross-section,
 # and the validation table, whose figures come from its published examples'
 # own layers and never from a request.
-set(ammessi relazione/relazione.cpp relazione/diagramma_svg.cpp relazione/validazione.cpp)
+set(ammessi relazione/relazione.cpp relazione/diagramma_svg.cpp relazione/sezione_muro_svg.cpp
+    relazione/validazione.cpp)
 
 if(NOT DEFINED RADICE)
   message(FATAL_ERROR "chiamate: RADICE, the source tree to check, is not given")

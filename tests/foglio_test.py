@@ -12,13 +12,12 @@ typed into the program and saved by it, so their results follow from their
 inputs.
 
 The report's figures come from `spinta relazione --csv`, each a stored
-float's shortest text or seven significant digits; a cell holds the very
-number its CSV text reads as. A stored float is in its cell as that text
-reads, 1.2 and not 1.2000000476837158, so LibreOffice recalculates from the
-decimals the file gives: the thrust report's rule, worked apart here in
-spinta_attesa over those decimals, gives the figures it must find, before
-and after pressure cells have been edited with openpyxl, which drops every
-cached result, so that only LibreOffice's recalculation can fill them.
+float's shortest text or seven significant digits; a cell's cached value is
+the very number its CSV text reads as. The sheet works every result out again
+from its inputs, and the thrust report's rule, worked apart here in
+spinta_attesa, gives the figures after pressure cells have been edited with
+openpyxl, which drops every cached result, so that only LibreOffice's
+recalculation can fill them.
 """
 
 import csv
@@ -59,6 +58,7 @@ def sessione_salva(strati, sovraccarico, nome):
 
 
 MURO_REALE = [(1.5, 17, 5, 26, 0), (2.5, 18.5, 0, 30, 0), (2, 20, 0, 30, 1)]
+Q_MURO_REALE = 10
 TRAZIONE = [(1, 18, 50, 30, 0)]  # sa1 and sa2 both negative: no thrust
 CINQUECENTO = [(0.01 * (1 + i % 7), 17 + i % 4, (i % 3) * 2, 24 + i % 9, (i // 50) % 2)
                for i in range(499)]
@@ -67,7 +67,7 @@ CINQUECENTO = [(0.01 * (1 + i % 7), 17 + i % 4, (i % 3) * 2, 24 + i % 9, (i // 5
 def prepara_insiemi(spinta, doc, file_prova, cartella):
     shutil.copy(os.path.join(doc, "esempio.dat"), cartella)
     shutil.copy(os.path.join(file_prova, "muro.dat"), cartella)
-    for strati, q, nome in [(MURO_REALE, 10, "muro_reale.dat"), (TRAZIONE, 0, "trazione.dat"),
+    for strati, q, nome in [(MURO_REALE, Q_MURO_REALE, "muro_reale.dat"), (TRAZIONE, 0, "trazione.dat"),
                             (CINQUECENTO, 5, "strati499.dat")]:
         esito = esegui(spinta, [], cartella, sessione_salva(strati, q, nome))
         controlla(esito.returncode == 0 and os.path.exists(os.path.join(cartella, nome)),
@@ -79,14 +79,15 @@ def float32(testo):
     return struct.unpack("f", struct.pack("f", float(testo)))[0]
 
 
-def nel_foglio(x):
-    """The float x as its cell holds it: the shortest text that reads back
-    as x, read as a double."""
-    for cifre in range(1, 10):
-        testo = "%.*e" % (cifre - 1, x)
-        if float32(testo) == x:
-            return float(testo)
-    raise ValueError(x)
+def figura(x):
+    """The double a cell holds for the figure x: a float's shortest text, any
+    other value to seven significant digits, read back."""
+    if float32(x) == x:
+        for cifre in range(1, 10):
+            testo = "%.*e" % (cifre - 1, x)
+            if float32(testo) == x:
+                return float(testo)
+    return float("%.7g" % x)
 
 
 def leggi_dat(percorso):
@@ -163,6 +164,12 @@ def righe_con(foglio, testo):
     return [c.row for c in foglio["A"] if c.value == testo]
 
 
+def paragrafi_con(foglio, testo):
+    """Every row whose column A holds a paragraph that opens with the line testo."""
+    return [c.row for c in foglio["A"]
+            if isinstance(c.value, str) and c.value.split("\n")[0] == testo]
+
+
 def uguale(a, b, messaggio):
     """One figure, one value: a cell holds the very number the CSV writes."""
     controlla(a == b, f"{messaggio}: {a!r} against {b!r}")
@@ -204,6 +211,36 @@ def controlla_tipi(libro, nome):
                               f"{nome} {foglio.title}!{c.coordinate} holds the number {c.value!r} as text")
 
 
+def controlla_stampa(libro, nome, titolo):
+    """Every sheet prints on A4 landscape, one page wide, under the title and
+    over the page's number; the tables' heads print again on every page, and
+    a paragraph is one merged cell with its lines wrapped."""
+    for foglio in libro:
+        ps = foglio.page_setup
+        # no fitToWidth attribute is its schema's default, 1
+        controlla((ps.orientation, ps.paperSize, ps.fitToWidth or 1, ps.fitToHeight)
+                  == ("landscape", 9, 1, 0) and foglio.sheet_properties.pageSetUpPr.fitToPage,
+                  f"{nome} {foglio.title}: page setup {ps.orientation} {ps.paperSize} "
+                  f"{ps.fitToWidth} {ps.fitToHeight}")
+        controlla(foglio.oddHeader.center.text == titolo
+                  and foglio.oddFooter.center.text == "Pagina &P di &N",
+                  f"{nome} {foglio.title}: header {foglio.oddHeader.center.text!r} "
+                  f"footer {foglio.oddFooter.center.text!r}")
+    testa_dati = riga_di(libro["Dati"], "strato")
+    controlla(libro["Dati"].print_title_rows == f"${testa_dati}:${testa_dati}"
+              and libro["Strati"].print_title_rows == "$1:$3",
+              f"{nome}: rows printed on every page {libro['Dati'].print_title_rows} "
+              f"{libro['Strati'].print_title_rows}")
+    strati = libro["Strati"]
+    legenda = [c for c in strati["A"] if isinstance(c.value, str) and c.value.startswith("profondità:")]
+    controlla(len(legenda) == 1 and legenda[0].value.count("\n") >= 5
+              and legenda[0].alignment.wrap_text, f"{nome}: the legend of Strati is not one "
+              "wrapped paragraph")
+    unione = [u for u in strati.merged_cells.ranges if u.min_row == legenda[0].row]
+    controlla(len(unione) == 1 and unione[0].min_col == 1 and unione[0].max_col > 1,
+              f"{nome}: the legend of Strati is not merged over its row: {unione}")
+
+
 def controlla_lettura(spinta, cartella, nome):
     import openpyxl
     percorso = scrivi_cartella(spinta, cartella, nome)
@@ -212,6 +249,7 @@ def controlla_lettura(spinta, cartella, nome):
     controlla(formule.sheetnames == FOGLI, f"{nome}: sheets {formule.sheetnames}")
     controlla_tipi(formule, nome)
     controlla_tipi(valori, nome)
+    controlla_stampa(formule, nome, "Muro di prova")
     p = formule.properties
     controlla(p.title == "Muro di prova" and p.creator == "spinta"
               and p.created.isoformat().startswith("2026-01-01T00:00:00"),
@@ -319,7 +357,7 @@ def controlla_ntc(formule, valori, nome, figure):
     attesa = ("Spinta maggiore: le due vie danno la stessa S_d." if len(maggiori) == 2 else
               "Spinta maggiore: la via " + {"effetti": "sugli effetti (6.2.2b).",
                                             "azioni": "sulle azioni (6.2.2a)."}[maggiori[0]])
-    controlla(righe_con(f, attesa), f"{nome}: no line {attesa!r}")
+    controlla(paragrafi_con(f, attesa), f"{nome}: no line {attesa!r}")
 
 
 # The rows of the table of the seismic action whose values are the CSV's,
@@ -481,6 +519,210 @@ def controlla_riproducibile(spinta, cartella):
         controlla(cella == data, f"SOURCE_DATE_EPOCH={epoca}: the Data cell {cella!r}")
 
 
+# Titles for the page header, which reads "&" as the start of a code
+# ("&P" the page's number): each "&" is written "&&"; and a header holds 255
+# bytes with its "&C", so a longer title is cut at a whole character, never
+# between the two "&" of one.
+TITOLI_TESTATA = ["Muro & co &P", "è&" * 200]
+
+
+def controlla_testate(spinta, cartella):
+    import openpyxl
+    import zipfile
+    for k, titolo in enumerate(TITOLI_TESTATA):
+        libro = os.path.join(cartella, f"testata{k}.xlsx")
+        esito = esegui(spinta, ["relazione", "--xlsx", "muro.dat", "-o", libro, "--titolo", titolo],
+                       cartella)
+        controlla(esito.returncode == 0, f"title {k}: {esito.stderr!r}")
+        # openpyxl gives the header's text with its codes as written
+        testata = openpyxl.load_workbook(libro)["Strati"].oddHeader.center.text
+        scritto = titolo.replace("&", "&&")
+        controlla(scritto.startswith(testata) and len(("&C" + testata).encode()) <= 255
+                  and (testata == scritto or len(("&C" + testata).encode()) > 250)
+                  and len(testata) - len(testata.rstrip("&")) in (0, 2),
+                  f"title {k}: header {testata!r}")
+        with zipfile.ZipFile(libro) as z:
+            xml = z.read("xl/worksheets/sheet2.xml").decode()
+        controlla("<oddHeader>&amp;C" + testata.replace("&", "&amp;") + "</oddHeader>" in xml,
+                  f"title {k}: the header as stored")
+
+
+def controlla_opzioni(spinta, cartella, file_prova):
+    """A sand over a clay cracked at its top, with pi itself and the crack
+    full of water: the workbook's figures are the report's with the same
+    options, and the total of "Strati" adds the crack's water, as a number,
+    to the sum of the layers."""
+    import openpyxl
+    nome, opzioni = "sabbia_su_argilla", ["--pi-esatto", "--fessure-piene"]
+    shutil.copy(os.path.join(file_prova, nome + ".dat"), cartella)
+    percorso = scrivi_cartella(spinta, cartella, nome, opzioni=opzioni)
+    esito = esegui(spinta, ["relazione", "--csv", nome + ".dat", *opzioni], cartella)
+    controlla(esito.returncode == 0, esito.stderr)
+    righe = list(csv.DictReader(esito.stdout.decode().splitlines()))
+    totale = [r for r in righe if r["tipo"] == "totale"][0]
+    parti = {r["nome"]: r for r in righe if r["tipo"] == "parte"}
+    strati = [r for r in righe if r["tipo"] == "strato"]
+    formule = openpyxl.load_workbook(percorso)
+    valori = openpyxl.load_workbook(percorso, data_only=True)
+    f_strati, v_strati = formule["Strati"], valori["Strati"]
+    teste = colonne(f_strati)
+    k_s = teste[nome_colonna(teste, "S [")]
+    k_ka = teste[nome_colonna(teste, "ka")]
+    for i, s in enumerate(strati):
+        controlla(float32(v_strati.cell(4 + i, k_ka).value) == float32(s["ka[-]"]),
+                  f"{nome}: ka of layer {i + 1} with pi itself")
+    r = 4 + len(strati)
+    somma, acqua = f_strati.cell(r, k_s).value.split(")+")
+    controlla(somma.startswith("=SUM("), f"{nome}: the total {somma!r}")
+    termini = [v_strati.cell(4 + i, k_s).value for i in range(len(strati))] + [float(acqua)]
+    entro_le_cifre(sum(termini), float(totale["spinta[kN/m]"]), termini, f"{nome} total's formula")
+    uguale(v_strati.cell(r, k_s).value, float(totale["spinta[kN/m]"]), f"{nome} total")
+    spinta_v = valori["Spinta"]
+    for parte, etichetta in (("terreno", "S_terreno"), ("sovraccarico", "S_sovraccarico"),
+                             ("acqua", "S_acqua")):
+        uguale(spinta_v.cell(riga_di(spinta_v, etichetta), 2).value,
+               float(parti[parte]["spinta[kN/m]"]), f"{nome} {etichetta}")
+
+
+# The cantilever wall of the wall's checks: stem 5.0 high, 0.30 at its top
+# and 0.60 at the footing, toe 0.80, heel 2.40, footing 0.60, on a sand of
+# γ 19, c 0, φ 30; retained 1.2 m γ 18 φ 28, 2.3 m γ 19 c 10 φ 24, 3.0 m
+# γ 20.5 φ 35. Dry under q 10 with 3.14 for pi; then wet, every optional key
+# given: the water table 3.5 m down behind and 0.3 m below the ground in
+# front, the base 0.9 m deep, δ 28, adhesion 5, γsat 20, under q 20, with pi
+# itself and the cracks full of water.
+MURO_TOML = """[sovraccarico]
+valore = {q}
+tipo = "variabile"
+{falda}
+[[strato]]
+spessore = 1.2
+gamma = 18
+c = 0
+phi = 28
+
+[[strato]]
+spessore = 2.3
+gamma = 19
+c = 10
+phi = 24
+
+[[strato]]
+nome = "ghiaia"
+spessore = 3.0
+gamma = 20.5
+gamma_saturo = 20.5
+c = 0
+phi = 35
+
+[muro]
+altezza = 5.0
+spessore_testa = 0.30
+spessore_base = 0.60
+punta = 0.80
+tallone = 2.40
+spessore_fondazione = 0.60
+{valle}
+[fondazione]
+gamma = 19
+c = 0
+phi = 30
+{base}
+[calcolo]
+{calcolo}
+"""
+MURI = {
+    "muro_asciutto": dict(q=10, falda="", valle="", base="", calcolo='pi = "3.14"'),
+    "muro_bagnato": dict(q=20, falda="[falda]\nprofondita = 3.5\n",
+                         valle="interramento = 0.9\nfalda_valle = 0.3\n",
+                         base="gamma_saturo = 20\nattrito_base = 28\nadesione = 5\n",
+                         calcolo='pi = "esatto"\nfessure = "piene d\'acqua"'),
+}
+
+
+def righe_csv_muro(spinta, cartella, nome):
+    esito = esegui(spinta, ["relazione", "--csv", nome + ".toml"], cartella)
+    controlla(esito.returncode == 0, esito.stderr)
+    return [r for r in csv.DictReader(esito.stdout.decode().splitlines())
+            if r["tipo"] in ("verifica", "fusto", "fondazione")]
+
+
+def controlla_muro(spinta, cartella, nome):
+    """The sheet "Muro" of a job with a wall: the wall's data as the floats
+    the file gives, and every check's figures those of the report's CSV."""
+    import openpyxl
+    chiavi = MURI[nome]
+    with open(os.path.join(cartella, nome + ".toml"), "w", encoding="utf-8") as f:
+        f.write(MURO_TOML.format(**chiavi))
+    esito = esegui(spinta, ["relazione", "--xlsx", nome + ".toml", "-o", nome + ".xlsx"],
+                   cartella)
+    controlla(esito.returncode == 0 and esito.stdout == b"", f"{nome}: {esito.stderr!r}")
+    percorso = os.path.join(cartella, nome + ".xlsx")
+    formule = openpyxl.load_workbook(percorso)
+    libro = openpyxl.load_workbook(percorso, data_only=True)
+    controlla(libro.sheetnames == FOGLI + ["Muro"], f"{nome}: sheets {libro.sheetnames}")
+    controlla_tipi(libro, nome)
+    foglio, f_foglio = libro["Muro"], formule["Muro"]
+    valore = lambda etichetta, k=2: foglio.cell(riga_di(foglio, etichetta), k).value
+    bagnato = nome == "muro_bagnato"
+    dati = {"Altezza del fusto [m]": float32("5.0"),
+            "Spessore del fusto in testa [m]": float32("0.30"),
+            "Spessore del fusto alla base [m]": float32("0.60"),
+            "Punta [m]": float32("0.80"), "Tallone [m]": float32("2.40"),
+            "Spessore della fondazione [m]": float32("0.60"),
+            "Sovraccarico q [kPa]": float(chiavi["q"]),
+            "Attrito della base δ [°]": float32("28" if bagnato else "30"),
+            "Adesione della base a [kPa]": float32("5" if bagnato else "0")}
+    # a cell holds the float's shortest text, which gives back the float
+    for etichetta, atteso in dati.items():
+        controlla(float32(valore(etichetta)) == atteso,
+                  f"{nome}: {etichetta} {valore(etichetta)!r}")
+    uguale(valore("π"), math.pi if bagnato else 3.14, f"{nome}: π")
+    # 10 (interramento - falda_valle), from the floats
+    uguale(valore("u alla punta [kPa]"),
+           figura(10 * (float32("0.9") - float32("0.3"))) if bagnato else 0,
+           f"{nome}: u at the toe")
+    controlla((valore("u al tallone [kPa]") > 0) == bagnato, f"{nome}: u at the heel")
+
+    righe = righe_csv_muro(spinta, cartella, nome)
+    verdetto = {"soddisfatta": "soddisfatta", "non soddisfatta": "NON soddisfatta"}
+    colonna = {"effetti": 2, "azioni": 3}
+    controllate = 0
+    for r in [r for r in righe if r["tipo"] == "verifica"
+              and r["verifica"] in ("scorrimento", "ribaltamento")]:
+        k, v = colonna[r["via"]], r["verifica"]
+        for etichetta, campo in ((f"E_d {v}", "E_d"), (f"R_d {v}", "R_d"),
+                                 (f"R_d/E_d {v}", "rapporto")):
+            testa = [c.value for c in foglio["A"]
+                     if isinstance(c.value, str) and c.value.startswith(etichetta)][0]
+            uguale(valore(testa, k), float(r[campo]), f"{nome} {testa} via {r['via']}")
+            controllate += 1
+        controlla(valore(f"esito {v}", k) == verdetto[r["esito"]], f"{nome}: esito {v}")
+        rapporto = f_foglio.cell(riga_di(foglio, f"R_d/E_d {v}"), k).value
+        controlla(str(rapporto).startswith("="), f"{nome}: R_d/E_d {v} is {rapporto!r}")
+    controlla(controllate == 12, f"{nome}: {controllate} figures of sliding and overturning")
+    casi = {(foglio.cell(i, 2).value, foglio.cell(i, 3).value): i
+            for i in range(riga_di(foglio, "caso") + 1, riga_di(foglio, "caso") + 5)}
+    nomi_via = {"effetti": "sugli effetti", "azioni": "sulle azioni"}
+    nomi_pesi = {"sfavorevole": "(a) sfavorevoli", "favorevole": "(b) favorevoli"}
+    portanza = [r for r in righe if r["tipo"] == "verifica" and r["verifica"] == "carico_limite"]
+    controlla(len(portanza) == 4, f"{nome}: {len(portanza)} bearing cases")
+    for r in portanza:
+        i = casi[(nomi_via[r["via"]], nomi_pesi[r["insieme"]])]
+        for k, campo in ((4, "E_d"), (8, "R_d"), (9, "rapporto")):
+            uguale(foglio.cell(i, k).value, float(r[campo]), f"{nome} bearing {r['via']} {campo}")
+    fusto = [r for r in righe if r["tipo"] == "fusto"]
+    inizio = riga_di(foglio, "z [m]") + 1
+    controlla(len(fusto) == 10, f"{nome}: {len(fusto)} stem sections")
+    for i, r in enumerate(fusto):
+        for k, campo in ((1, "z[m]"), (2, "V_d[kN/m]"), (3, "M_d[kNm/m]")):
+            uguale(foglio.cell(inizio + i, k).value, float(r[campo]), f"{nome} stem {campo}")
+    for r in [r for r in righe if r["tipo"] == "fondazione"]:
+        i = riga_di(foglio, r["sezione"])
+        uguale(foglio.cell(i, 2).value, float(r["V_d[kN/m]"]), f"{nome} {r['sezione']} V_d")
+        uguale(foglio.cell(i, 3).value, float(r["M_d[kNm/m]"]), f"{nome} {r['sezione']} M_d")
+
+
 def lettura(spinta, doc, file_prova):
     with tempfile.TemporaryDirectory() as cartella:
         for nome in prepara_insiemi(spinta, doc, file_prova, cartella):
@@ -491,8 +733,15 @@ def lettura(spinta, doc, file_prova):
             print(f"{nome} {' '.join(opzioni)}: NTC 2018 and Sisma read back, every figure in place")
         controlla_testi(spinta, cartella)
         print("titles and names: cleaned once, read back as typed")
+        controlla_testate(spinta, cartella)
+        print("page headers: the title with its & doubled, cut to 255 bytes")
         controlla_riproducibile(spinta, cartella)
         print("SOURCE_DATE_EPOCH: the creation date, the same bytes twice")
+        controlla_opzioni(spinta, cartella, file_prova)
+        print("--pi-esatto --fessure-piene: the report's figures, the crack's water in the total")
+        for nome in MURI:
+            controlla_muro(spinta, cartella, nome)
+            print(f"{nome}: the sheet Muro, the file's wall and the report's checks")
 
 
 # The thrust report's rule, apart from the program: per layer thickness h and
@@ -529,12 +778,32 @@ def mostrato(valore, decimali, vuoto="-"):
     return testo.replace(".", ",")
 
 
-def righe_attese(atteso):
+def righe_attese(atteso, mostra=None):
+    mostra = mostra or mostrato
     righe, totale, altezza, momento = atteso
-    strati = [(mostrato(z0, 3), mostrato(z0p, 3), mostrato(s, 2, "0"), mostrato(y, 3),
-               mostrato(m, 2)) for z0, z0p, s, y, m in righe]
-    return strati, (mostrato(totale, 2, "0"), mostrato(altezza, 3, "non definita"),
-                    mostrato(momento, 2, "0"))
+    strati = [(mostra(z0, 3), mostra(z0p, 3), mostra(s, 2, "0"), mostra(y, 3),
+               mostra(m, 2)) for z0, z0p, s, y, m in righe]
+    return strati, (mostra(totale, 2, "0"), mostra(altezza, 3, "non definita"),
+                    mostra(momento, 2, "0"))
+
+
+# The sheet works every result out again from the inputs, in double, where
+# the report takes the results the layer file stores as floats: the two agree
+# to a few parts in a million, and a figure that lies that close to half a unit
+# of its last printed digit may print either way.
+SCOSTAMENTO = 1e-5
+
+
+def mostrati(valore, decimali, vuoto="-"):
+    """The texts a figure may show once the sheet has recalculated it."""
+    if valore is None:
+        return {vuoto}
+    return {mostrato(valore * (1 + d * SCOSTAMENTO) + d * 1e-9, decimali, vuoto)
+            for d in (-1, 0, 1)}
+
+
+def concorda(trovati, ammessi):
+    return len(trovati) == len(ammessi) and all(t in a for t, a in zip(trovati, ammessi))
 
 
 def modifica(percorso, nuovo, strato, colonna_inizio, valore):
@@ -591,13 +860,16 @@ def leggi_csv_strati(uscita, nome):
 
 def controlla_ricalcolo(uscita, nome, atteso):
     strati, totali = leggi_csv_strati(uscita, nome)
-    strati_attesi, totali_attesi = righe_attese(atteso)
-    controlla(totali == totali_attesi, f"{nome}: totals {totali} against {totali_attesi}")
-    controlla(strati == strati_attesi,
-              f"{nome}: layers {[(i + 1, a, b) for i, (a, b) in enumerate(zip(strati, strati_attesi)) if a != b][:3]}")
+    strati_attesi, totali_attesi = righe_attese(atteso, mostrati)
+    controlla(concorda(totali, totali_attesi), f"{nome}: totals {totali} against {totali_attesi}")
+    controlla(len(strati) == len(strati_attesi), f"{nome}: {len(strati)} layers")
+    diversi = [(i + 1, a, b) for i, (a, b) in enumerate(zip(strati, strati_attesi))
+               if not concorda(a, b)]
+    controlla(not diversi, f"{nome}: layers {diversi[:3]}")
     with open(os.path.join(uscita, nome + "-Spinta.csv"), encoding="utf-8") as f:
         totale = [r for r in csv.reader(f) if r and r[0] == "S"][0]
-    controlla(tuple(totale[1:4]) == totali_attesi, f"{nome}: Spinta {totale} against {totali_attesi}")
+    controlla(concorda(totale[1:4], totali_attesi),
+              f"{nome}: Spinta {totale} against {totali_attesi}")
 
 
 def righe_esportate(uscita, libro, foglio):
@@ -612,16 +884,17 @@ def righe_esportate(uscita, libro, foglio):
 
 
 def ntc_attese(figure):
-    """S_d, its height and M_d per way, as the sheet shows them."""
-    return [[mostrato(figure[w]["spinta"], 2, "0") for w in VIE],
-            [mostrato(figure[w]["altezza"], 3, "non definita") for w in VIE],
-            [mostrato(figure[w]["momento"], 2, "0") for w in VIE]]
+    """S_d, its height and M_d per way, the texts the sheet may show for them."""
+    return [[mostrati(figure[w]["spinta"], 2, "0") for w in VIE],
+            [mostrati(figure[w]["altezza"], 3, "non definita") for w in VIE],
+            [mostrati(figure[w]["momento"], 2, "0") for w in VIE]]
 
 
 def controlla_ntc_ricalcolato(uscita, libro, attese):
     righe = righe_esportate(uscita, libro, "NTC 2018")
     trovate = [righe[t][0][:2] for t in ("S_d [kN/m]", "altezza di S_d sulla base [m]", "M_d [kN·m/m]")]
-    controlla(trovate == attese, f"{libro}: NTC 2018 {trovate} against {attese}")
+    controlla(all(concorda(t, a) for t, a in zip(trovate, attese)),
+              f"{libro}: NTC 2018 {trovate} against {attese}")
 
 
 def controlla_sisma_ricalcolato(uscita, libro, figure):
@@ -632,14 +905,15 @@ def controlla_sisma_ricalcolato(uscita, libro, figure):
             atteso = mostrato(figure[("sisma", caso)][colonna], decimali)
             controlla(righe[testo][0][0] == atteso,
                       f"{libro}: Sisma {testo} {righe[testo][0][0]} against {atteso}")
-    for chiave, testo, decimali in [("incremento", "ΔS [kN/m]", 2),
+    for chiave, testo, decimali in [("spinta", "S_E [kN/m]", 2), ("incremento", "ΔS [kN/m]", 2),
                                     ("altezza", "altezza di S_E sulla base [m]", 3),
                                     ("momento", "M_E [kN·m/m]", 2)]:
-        attese = [[mostrato(figure[("sisma", c)][chiave], decimali,
+        attese = [[mostrati(figure[("sisma", c)][chiave], decimali,
                             "non definita" if chiave == "altezza" else "0") for c in casi]
                   for casi in CASI]
         trovate = [r[:2] for r in righe[testo]]
-        controlla(trovate == attese, f"{libro}: Sisma {testo} {trovate} against {attese}")
+        controlla(len(trovate) == len(attese) and all(concorda(t, a) for t, a in zip(trovate, attese)),
+                  f"{libro}: Sisma {testo} {trovate} against {attese}")
 
 
 def modifica_fattore(percorso, nuovo, fattore, valore):
@@ -650,14 +924,101 @@ def modifica_fattore(percorso, nuovo, fattore, valore):
     libro = openpyxl.load_workbook(percorso)
     foglio = libro["NTC 2018"]
     foglio.cell(riga_di(foglio, fattore), 2).value = valore
+    valori = openpyxl.load_workbook(percorso, data_only=True)["NTC 2018"]
     fattori = {t: foglio.cell(riga_di(foglio, t), 2).value
                for t in ("γG1 sfavorevole", "γQ sfavorevole")}
-    parti = [{t: foglio.cell(riga_di(foglio, t), 2 + k).value for t in
+    parti = [{t: valori.cell(riga_di(valori, t), 2 + k).value for t in
               ("S_terreno [kN/m]", "S_sovraccarico [kN/m]", "S_acqua [kN/m]",
                "M_terreno [kN·m/m]", "M_sovraccarico [kN·m/m]", "M_acqua [kN·m/m]")}
              for k in range(len(VIE))]
     libro.save(nuovo)
     return fattori, parti
+
+
+# The inputs edited in the real wall's workbook (written with its design and
+# seismic sheets): a φ, a γ, the surcharge and a water-table flag. Each edit is made
+# again in the layer set typed into the program and saved, and the report on
+# that file gives the figures the recalculated sheet must show.
+MODIFICHE = [("phi", 2, 3, 25), ("gamma", 1, 1, 19), ("q", None, None, 25), ("falda", 2, 4, 1)]
+TESTE_INGRESSI = ["spessore [m]", "γ [kN/m³]", "c [kPa]", "φ [°]", "sotto falda (0/1)"]
+# The columns of "Strati" against the report's CSV: head, CSV column,
+# decimals, and what the sheet shows for a figure the report leaves empty.
+CONFRONTI_STRATI = [("profondità al tetto [m]", "tetto[m]", 3, "0"),
+                    ("profondità al fondo [m]", "fondo[m]", 3, "0"), ("ka [-]", "ka[-]", 4, "0")] + [
+    (f"{testa} al {faccia} [kPa]", f"{csv_}_{lato}[kPa]", 2, "0")
+    for testa, csv_ in [("σv", "sigma_v"), ("u", "u"), ("σ'v", "sigma_v_eff"), ("σa", "sigma_a"),
+                        ("σ'a", "sigma_a_eff")]
+    for faccia, lato in [("tetto", "top"), ("fondo", "bottom")]] + [
+    ("z0 [m]", "z0[m]", 3, "-"), ("z0 dal piano [m]", "z0_dal_piano[m]", 3, "-"),
+    ("S [kN/m]", "spinta[kN/m]", 2, "0"), ("S' [kN/m]", "spinta_efficace[kN/m]", 2, "0"),
+    ("Sw [kN/m]", "spinta_acqua[kN/m]", 2, "0"), ("y [m]", "altezza[m]", 3, "-"),
+    ("M [kN·m/m]", "momento[kNm/m]", 2, "-")]
+PARTI = [("S_terreno", "terreno"), ("S_sovraccarico", "sovraccarico"), ("S_acqua", "acqua")]
+OPZIONI_MODIFICHE = ["--ntc", "--kh", "0.1", "--kv", "0.05", "--psi2", "0.5",
+                     "--kh-ribaltamento", "0.15"]
+
+
+def modifica_ingresso(percorso, nuovo, strato, indice, valore):
+    """Sets one input of "Strati" with openpyxl: a layer's, or the surcharge's
+    cell under its label."""
+    import openpyxl
+    libro = openpyxl.load_workbook(percorso)
+    foglio = libro["Strati"]
+    if strato is None:
+        etichetta = [c for c in foglio[1] if c.value == "Sovraccarico q [kPa]"][0]
+        foglio.cell(2, etichetta.column).value = valore
+    else:
+        foglio.cell(3 + strato, colonne(foglio)[TESTE_INGRESSI[indice]]).value = valore
+    libro.save(nuovo)
+
+
+def righe_del_csv(spinta, cartella, nome, opzioni):
+    esito = esegui(spinta, ["relazione", "--csv", nome + ".dat", *opzioni], cartella)
+    controlla(esito.returncode == 0, esito.stderr)
+    return list(csv.DictReader(esito.stdout.decode().splitlines()))
+
+
+def controlla_ingressi_ricalcolati(uscita, libro, righe):
+    """Every figure of "Strati" and the parts of "Spinta" as the report's CSV
+    has them, to the decimals the sheet shows."""
+    numero = lambda t: float(t) if t != "" else None
+    with open(os.path.join(uscita, libro + "-Strati.csv"), encoding="utf-8") as f:
+        esportate = list(csv.reader(f))
+    teste = esportate[2]
+    strati = [r for r in righe if r["tipo"] == "strato"]
+    for i, r in enumerate(strati):
+        trovata = esportate[3 + i]
+        for testa, colonna, decimali, vuoto in CONFRONTI_STRATI:
+            ammessi = mostrati(numero(r[colonna]), decimali, vuoto)
+            controlla(trovata[teste.index(testa)] in ammessi,
+                      f"{libro}: layer {i + 1} {testa} {trovata[teste.index(testa)]} "
+                      f"against {ammessi}")
+    esportate = righe_esportate(uscita, libro, "Spinta")
+    for etichetta, nome in PARTI:
+        r = [x for x in righe if x["tipo"] == "parte" and x["nome"] == nome][0]
+        attese = [mostrati(numero(r["spinta[kN/m]"]), 2, "0"),
+                  mostrati(numero(r["altezza[m]"]), 3, "non definita"),
+                  mostrati(numero(r["momento[kNm/m]"]), 2, "0")]
+        controlla(concorda(esportate[etichetta][0][:3], attese),
+                  f"{libro}: {etichetta} {esportate[etichetta][0][:3]} against {attese}")
+
+
+def controlla_piene_ricalcolate(uscita, libro, righe, figure):
+    """Every figure of the layers, the parts and the total of the thrust, the
+    design thrusts and the seismic ones as the report's CSV has them."""
+    controlla_ingressi_ricalcolati(uscita, libro, righe)
+    totale = [r for r in righe if r["tipo"] == "totale"][0]
+    atteso = (mostrati(float(totale["spinta[kN/m]"]), 2, "0"),
+              mostrati(float(totale["altezza[m]"]), 3, "non definita"),
+              mostrati(float(totale["momento[kNm/m]"]), 2, "0"))
+    _, totali = leggi_csv_strati(uscita, libro)
+    controlla(concorda(totali, atteso), f"{libro}: totals {totali} against {atteso}")
+    controlla_ntc_ricalcolato(uscita, libro, ntc_attese(
+        {w: figure[("combinazione", w)] for w in VIE}))
+    controlla_sisma_ricalcolato(uscita, libro, figure)
+    w = righe_esportate(uscita, libro, "Sisma")["W, acqua nelle fessure di S [kN/m]"]
+    controlla(all(float(x.replace(",", ".")) > 0 for r in w for x in r[:2]),
+              f"{libro}: the static crack's water {w}")
 
 
 def ricalcolo(spinta, doc, file_prova):
@@ -669,17 +1030,14 @@ def ricalcolo(spinta, doc, file_prova):
         attesi, libri = {}, []
         for nome in nomi:
             libri.append(scrivi_cartella(spinta, cartella, nome))
-            # the rule over the sheet's own inputs, which the report's
-            # figures agree with at their printed digits but for a figure on
-            # a rounding boundary, as two of the 499 layers' moments are
-            dat = leggi_dat(os.path.join(cartella, nome + ".dat"))
-            attesi[nome] = spinta_attesa([(nel_foglio(s[0]), nel_foglio(s[6]), nel_foglio(s[7]))
-                                          for s in dat])
+            # the report's own figures, which the sheet must give again
+            figure, totale = figure_csv(spinta, cartella, nome)
+            attesi[nome] = ([tuple(f[c] for c, _ in COLONNE_STRATI) for f in figure],
+                            totale["spinta"], totale["y"], totale["momento"])
         # Edits worked apart: the real wall's layer 3 with its bottom pressure
         # raised to 80 (a trapezoid), its layer 2 with its top pressure made
         # -5 (a crack).
-        reale = [(nel_foglio(s[0]), nel_foglio(s[6]), nel_foglio(s[7]))
-                 for s in leggi_dat(os.path.join(cartella, "muro_reale.dat"))]
+        reale = [(s[0], s[6], s[7]) for s in leggi_dat(os.path.join(cartella, "muro_reale.dat"))]
         for nuovo, strato, colonna, valore in [("trapezio", 3, "σa al fondo", 80.0),
                                               ("fessura", 2, "σa al tetto", -5.0)]:
             modifica(libri[nomi.index("muro_reale")], os.path.join(cartella, nuovo + ".xlsx"),
@@ -703,24 +1061,58 @@ def ricalcolo(spinta, doc, file_prova):
                                           "γG1 sfavorevole", 1.0)
         libri.append(os.path.join(cartella, "fattore.xlsx"))
         libri += [cartella_dei_testi(spinta, cartella, k) for k in range(len(TESTI))]
+        ingressi = scrivi_cartella(spinta, cartella, "muro_reale", opzioni=OPZIONI_MODIFICHE,
+                                   libro="ingressi")
+        modificati = {}
+        for chiave, strato, indice, valore in MODIFICHE:
+            strati, q = [list(s) for s in MURO_REALE], Q_MURO_REALE
+            if strato is None:
+                q = valore
+            else:
+                strati[strato - 1][indice] = valore
+            esito = esegui(spinta, [], cartella, sessione_salva(strati, q, chiave + ".dat"))
+            controlla(esito.returncode == 0, f"{chiave}.dat: {esito.stderr!r}")
+            modifica_ingresso(ingressi, os.path.join(cartella, chiave + ".xlsx"), strato, indice,
+                              valore)
+            libri.append(os.path.join(cartella, chiave + ".xlsx"))
+            modificati[chiave] = (righe_del_csv(spinta, cartella, chiave, OPZIONI_MODIFICHE),
+                                  figure_sezioni(spinta, cartella, chiave, OPZIONI_MODIFICHE))
+        # On the actions γG1 = 1 leaves c'd = c'k (M1) and q' = γQ q: the
+        # characteristic thrust of the same layers under γQ q, which the
+        # report gives on that layer file.
+        q_azioni = fattori["γQ sfavorevole"] * Q_MURO_REALE
+        esito = esegui(spinta, [], cartella, sessione_salva(MURO_REALE, q_azioni, "azioni.dat"))
+        controlla(esito.returncode == 0, f"azioni.dat: {esito.stderr!r}")
+        _, sulle_azioni = figure_csv(spinta, cartella, "azioni")
         fattore_atteso = [[], [], []]
         for via, p in zip(VIE, parti):
-            gq = fattori["γQ sfavorevole"] if via == "effetti" else 1.0
-            s_d = p["S_terreno [kN/m]"] + p["S_acqua [kN/m]"] + gq * p["S_sovraccarico [kN/m]"]
-            m_d = p["M_terreno [kN·m/m]"] + p["M_acqua [kN·m/m]"] \
-                + gq * p["M_sovraccarico [kN·m/m]"]
-            for riga, testo in zip(fattore_atteso,
-                                   (mostrato(s_d, 2), mostrato(m_d / s_d, 3), mostrato(m_d, 2))):
-                riga.append(testo)
-        # The rule apart from the program, over the sheet's decimals, agrees
-        # with the report on the unedited wall at its printed digits, so the
-        # edited figures stand on the same ground.
-        figure, totale = figure_csv(spinta, cartella, "muro_reale")
-        rapporto = ([tuple(f[c] for c, _ in COLONNE_STRATI) for f in figure], totale["spinta"],
-                    totale["y"], totale["momento"])
-        controlla(righe_attese(spinta_attesa(reale)) == righe_attese(rapporto),
+            if via == "effetti":
+                gq = fattori["γQ sfavorevole"]
+                s_d = p["S_terreno [kN/m]"] + p["S_acqua [kN/m]"] + gq * p["S_sovraccarico [kN/m]"]
+                m_d = p["M_terreno [kN·m/m]"] + p["M_acqua [kN·m/m]"] \
+                    + gq * p["M_sovraccarico [kN·m/m]"]
+            else:
+                s_d, m_d = sulle_azioni["spinta"], sulle_azioni["momento"]
+            for riga, testi in zip(fattore_atteso, (mostrati(s_d, 2), mostrati(m_d / s_d, 3),
+                                                    mostrati(m_d, 2))):
+                riga.append(testi)
+        # The rule apart from the program agrees with the report on the
+        # unedited wall, so the edited figures stand on the same ground.
+        controlla(righe_attese(spinta_attesa(reale)) == righe_attese(attesi["muro_reale"]),
                   "the rule worked apart disagrees with the report on the real wall")
+        # π itself and the cracks full of water, on a clay cracked at its top:
+        # the water in the crack a number in the totals of "Strati", of each
+        # design way and of the seismic cases, every other figure recalculated.
+        shutil.copy(os.path.join(file_prova, "coesivo_fessura.dat"), cartella)
+        piene = ["--pi-esatto", "--fessure-piene", *OPZIONI_MODIFICHE]
+        libri.append(scrivi_cartella(spinta, cartella, "coesivo_fessura", opzioni=piene,
+                                     libro="piene"))
+        righe_piene = righe_del_csv(spinta, cartella, "coesivo_fessura", piene)
+        figure_piene = figure_sezioni(spinta, cartella, "coesivo_fessura", piene)
         uscita = converti(libri, cartella)
+        controlla_piene_ricalcolate(uscita, "piene", righe_piene, figure_piene)
+        print("piene: π itself and the crack's water, Strati, Spinta, NTC 2018 and Sisma "
+              "recalculated by LibreOffice to the report's")
         for nome, atteso in attesi.items():
             controlla_ricalcolo(uscita, nome, atteso)
             print(f"{nome}: recalculated by LibreOffice in Italian to the expected figures")
@@ -730,11 +1122,18 @@ def ricalcolo(spinta, doc, file_prova):
             controlla_sisma_ricalcolato(uscita, libro, figure)
             print(f"{libro}: S_d, M_d, the seismic coefficients, ΔS and M_E recalculated by "
                   "LibreOffice to the report's")
-        controlla(all(a != b for a, b in zip(fattore_atteso[0], ntc_attese(
+        controlla(all(not a & b for a, b in zip(fattore_atteso[0], ntc_attese(
             {w: sezioni["muro_reale_sezioni"][("combinazione", w)] for w in VIE})[0])),
                   "the edited factor should change S_d of both ways")
         controlla_ntc_ricalcolato(uscita, "fattore", fattore_atteso)
         print("fattore: S_d and M_d recalculated over the edited factor")
+        for chiave, (righe, figure) in modificati.items():
+            controlla_ingressi_ricalcolati(uscita, chiave, righe)
+            controlla_ntc_ricalcolato(uscita, chiave, ntc_attese(
+                {w: figure[("combinazione", w)] for w in VIE}))
+            controlla_sisma_ricalcolato(uscita, chiave, figure)
+            print(f"{chiave}: the edited input recalculated by LibreOffice to the report on the "
+                  "edited layer file, Strati, Spinta, NTC 2018 and Sisma")
         for k, (_, _, titolo, nome) in enumerate(TESTI):
             righe = righe_esportate(uscita, f"testi{k}", "Dati")
             trovati = [righe["Titolo"][0][0], righe["File"][0][0]]

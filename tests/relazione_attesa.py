@@ -76,23 +76,35 @@ CASI = {
     # the same with the submerged stratum cut into 2 + 3
     'asciutto_su_falda_divisa': (10.0, [(3.0, 18.0, 0.0, 30.0, 0), (2.0, 20.0, 0.0, 30.0, 1),
                                         (3.0, 20.0, 0.0, 30.0, 1)]),
+    # a sand that pushes over a clay cracked at its top: a tension zone that
+    # opens under a pushing layer
+    'sabbia_su_argilla': (10.0, [(2.0, 18.0, 0.0, 30.0, 0), (3.0, 19.0, 30.0, 0.0, 0)]),
 }
+# The reports and CSV tables of some of those files with the options of the
+# computation: name, suffix, pi itself, cracks full of water. With pi
+# itself the layers' results are computed again from their data.
+CON_OPZIONI = [('coesivo_fessura', 'piene', False, True),
+               ('coesivo_fessura', 'esatto', True, False),
+               ('sabbia_su_argilla', 'esatto_piene', True, True)]
 # the files whose report and CSV are kept beside them
 RELAZIONI = ['esempio_tre_strati', 'falda_regola_nuova'] + list(CASI)
 
 
-def ka_di(phi):
-    r = f32(phi * PI / 180.0)
-    q = f32(math.tan(QUARTO - r / 2.0))
+def ka_di(phi, pi=PI):
+    """With 3.14 the quarter of pi is 0.785 in binary32, as the program
+    has always taken it; with pi itself, pi / 4 in binary64."""
+    quarto = QUARTO if pi == PI else pi / 4.0
+    r = f32(phi * pi / 180.0)
+    q = f32(math.tan(quarto - r / 2.0))
     return f32(q * q)
 
 
-def calcola(q, ingressi):
+def calcola(q, ingressi, pi=PI):
     """Keyboard entry's results: dicts of the stored fields."""
     strati, sv_sopra, acqua = [], f32(q), None
     for h, g, c, phi, w in ingressi:
         h, g, c, phi = f32(h), f32(g), f32(c), f32(phi)
-        sv, k = f32(h * g + sv_sopra), ka_di(phi)
+        sv, k = f32(h * g + sv_sopra), ka_di(phi, pi)
         if w == 0:
             coesivo = 2.0 * c * math.sqrt(k)
             sa1, sa2, acqua = f32(sv_sopra * k - coesivo), f32(sv * k - coesivo), None
@@ -197,7 +209,39 @@ def sovraccarico(strati):
     return f32(strati[0]['sv'] - strati[0]['g'] * strati[0]['h'])
 
 
-def parti(strati):
+def zone_di_trazione(muro, st):
+    """The tension zones full of water, from the top down: each runs from the
+    top of a cracked layer whose layer above does not end in tension, through
+    every layer wholly in tension, to the bottom of the last crack; its water
+    pushes 10 d^2 / 2 at d / 3 above its bottom. (top, d, force)."""
+    zone, tetto = [], None
+
+    def chiudi(fondo):
+        if tetto is not None and fondo - tetto > 0:
+            d = fondo - tetto
+            spinta = 10.0 * d * d / 2.0
+            zone.append((tetto, d, forza(spinta, spinta * (muro - fondo + d / 3.0))))
+        return None
+    for r in st:
+        if not r['fessura']:
+            tetto = chiudi(r['tetto'])
+            continue
+        if tetto is None:
+            tetto = r['tetto']
+        if r['tetto'] + r['z0'] < r['fondo']:
+            tetto = chiudi(r['tetto'] + r['z0'])
+    if st:
+        chiudi(st[-1]['fondo'])
+    return zone
+
+
+def ingressi_di(strati):
+    return [(s['h'], s['g'], s['c'], s['phi'], s['w']) for s in strati]
+
+
+def parti(strati, pi=PI, piene=False):
+    """The parts; with piene the water of the tension zones joins S_acqua and
+    the total, and neither S(0) nor the surcharge's part."""
     q = sovraccarico(strati)
     muro, st, totale = statica(strati)
     acqua = acqua_negli_strati(strati)
@@ -214,13 +258,21 @@ def parti(strati):
     if q == 0:
         s0 = forza(totale['spinta'], totale['momento'])
     else:
-        ingressi = [(s['h'], s['g'], s['c'], s['phi'], s['w']) for s in strati]
-        s0 = statica(calcola(0.0, ingressi))[2]
-    return dict(q=q, muro=muro, righe=righe, totale=totale, s0=s0,
-                acqua=forza(s_acqua, m_acqua),
-                sovraccarico=forza(totale['spinta'] - s0['spinta'],
-                                   totale['momento'] - s0['momento']),
-                terreno=forza(s0['spinta'] - s_acqua, s0['momento'] - m_acqua))
+        s0 = statica(calcola(0.0, ingressi_di(strati), pi))[2]
+    r = dict(q=q, muro=muro, righe=righe, totale=totale, s0=s0, zone=[],
+             acqua=forza(s_acqua, m_acqua),
+             sovraccarico=forza(totale['spinta'] - s0['spinta'],
+                                totale['momento'] - s0['momento']),
+             terreno=forza(s0['spinta'] - s_acqua, s0['momento'] - m_acqua))
+    if piene:
+        r['zone'] = zone_di_trazione(muro, st)
+        w = sum(z[2]['spinta'] for z in r['zone'])
+        mw = sum(z[2]['momento'] for z in r['zone'])
+        r['acqua'] = forza(s_acqua + w, m_acqua + mw)
+        s, m = totale['spinta'] + w, totale['momento'] + mw
+        r['totale'] = dict(spinta=s, momento=m,
+                           altezza=m / s if math.isfinite(s) and s > 0 else None)
+    return r
 
 
 # The report's layout.
@@ -292,14 +344,77 @@ def con_unita(testo, unita):
     return testo if testo == 'non definita' else testo + ' ' + unita
 
 
-def testo_relazione(strati, nome, versione):
-    p = parti(strati)
+# The method's words that the options change: with pi itself, and with the
+# cracks full of water.
+KA_314 = '  ka = tan²(45° − φ/2), con gli angoli in radianti presi con π = 3.14\n'
+KA_ESATTO = '  ka = tan²(45° − φ/2), con gli angoli in radianti presi con il valore esatto di π\n'
+PI_314 = ('- π è preso uguale a 3.14, per cui ka risulta dallo 0.11 allo 0.16 % più piccolo del\n'
+          '  valore esatto per φ da 0° a 45°, sempre a sfavore di sicurezza.\n')
+PI_ESATTO = ('- π è preso con il suo valore esatto, in doppia precisione, in ogni conversione di un\n'
+             '  angolo in radianti: i risultati degli strati sono calcolati dai loro dati con esso.\n')
+MURO_ASCIUTTE = (
+    '  risultante: S = Σ S degli strati, M = Σ M, altezza sulla base M/S\n'
+    '  parti della spinta sul muro: S(q) = S; S(0), la spinta degli stessi strati ricalcolati\n'
+    '           con q = 0; S_acqua = Σ Sw; S_sovraccarico = S(q) − S(0);\n'
+    '           S_terreno = S(0) − S_acqua; i momenti si dividono allo stesso modo,\n'
+    '           con M_acqua = Σ Mw\n')
+MURO_PIENE = (
+    '  acqua nelle fessure: ogni zona di trazione, da z_t, il suo tetto, a z_t + d, è piena\n'
+    '           d\'acqua, che preme sul muro con γw·(z − z_t): Sf = ½·γw·d², a d/3 sopra il\n'
+    '           fondo della zona, all\'altezza yf sulla base, e Mf = Sf·yf\n'
+    '  risultante: S = Σ S degli strati + Σ Sf, M = Σ M + Σ Mf, altezza sulla base M/S\n'
+    '  parti della spinta sul muro: S(0), la spinta degli stessi strati ricalcolati con\n'
+    '           q = 0, senza acqua nelle fessure; S_acqua = Σ Sw + Σ Sf;\n'
+    '           S_sovraccarico = Σ S degli strati − S(0); S_terreno = S(0) − Σ Sw;\n'
+    '           i momenti si dividono allo stesso modo, con M_acqua = Σ Mw + Σ Mf\n')
+FESSURE_ASCIUTTE = (
+    '- La trazione non si conta: dove σa è negativa il terreno si fessura e non spinge sul\n'
+    '  muro, e le fessure non si riempiono d\'acqua.\n')
+FESSURE_PIENE = (
+    '- La trazione non si conta: dove σa è negativa il terreno si fessura e non spinge sul\n'
+    '  muro. Le fessure sono piene d\'acqua: ogni zona di trazione, che si apra al piano\n'
+    '  campagna o sotto uno strato che spinge (la pioggia vi arriva attraverso gli strati\n'
+    '  permeabili sopra), si riempie dal suo tetto, e la sua acqua spinge sul muro con la\n'
+    '  pressione idrostatica γw·(z − z_t) su tutta la zona, ½·γw·d² per una zona profonda d\n'
+    '  (Craig, Soil Mechanics, sulle fessure di trazione). Spinta aggiunta per zona:\n')
+LEGENDA_PIENE = (
+    'S = S(q): spinta totale sul muro, somma delle tre parti\n'
+    'S_terreno = S(0) − Σ Sw: la parte del peso e della coesione del terreno\n'
+    'S_sovraccarico = S(q) − S(0) − Σ Sf: la parte del sovraccarico\n'
+    'S_acqua = Σ Sw + Σ Sf: la parte della pressione dell\'acqua u e dell\'acqua nelle fessure\n'
+    'altezza: sulla base del muro, momento diviso spinta; non definita se la spinta è 0.00\n')
+
+
+def tabella_zone(p):
+    if not p['zone']:
+        return '  nessuna zona di trazione: l\'acqua non aggiunge spinta.\n'
+    righe = [['zona', 'z_t', 'd', 'Sf', 'yf', 'Mf'],
+             ['', '[m]', '[m]', '[kN/m]', '[m]', '[kN·m/m]']]
+    for i, (tetto, d, f) in enumerate(p['zone']):
+        righe.append([str(i + 1), dec(tetto, 3), dec(d, 3), dec(f['spinta'], 2),
+                      altezza_in_parole(f), dec(f['momento'], 2)])
+    return ''.join('  ' + r + '\n' for r in allineata(righe, [True] * 6).splitlines())
+
+
+def con_opzioni(metodo, p, esatto, piene):
+    if esatto:
+        metodo = metodo.replace(KA_314, KA_ESATTO).replace(PI_314, PI_ESATTO)
+    if piene:
+        metodo = metodo.replace(MURO_ASCIUTTE, MURO_PIENE).replace(
+            FESSURE_ASCIUTTE, FESSURE_PIENE + tabella_zone(p))
+    return metodo
+
+
+def testo_relazione(strati, nome, versione, esatto=False, piene=False):
+    p = parti(strati, math.pi if esatto else PI, piene)
     cartella = os.path.dirname(os.path.abspath(__file__))
     with open(os.path.join(cartella, 'relazione_metodo.txt'), encoding='utf-8') as f:
-        metodo = f.read()
+        metodo = con_opzioni(f.read(), p, esatto, piene)
     with open(os.path.join(cartella, 'relazione_legende.txt'), encoding='utf-8') as f:
         legenda_dati, legenda_risultati, legenda_muro = \
             [t.strip('\n') + '\n' for t in f.read().split('\n\n')]
+    if piene:
+        legenda_muro = LEGENDA_PIENE
     forze = [['', 'spinta', 'altezza', 'momento'], ['', '[kN/m]', '[m]', '[kN·m/m]']]
     for etichetta, chiave in (('S_terreno', 'terreno'), ('S_sovraccarico', 'sovraccarico'),
                               ('S_acqua', 'acqua'), ('S', 'totale')):
@@ -322,7 +437,7 @@ def testo_relazione(strati, nome, versione):
             voci([('Spinta senza sovraccarico S(0):', '%.2f kN/m' % p['s0']['spinta']),
                   ('Altezza della risultante sulla base:',
                    con_unita(altezza_in_parole(p['totale']), 'm')),
-                  ('Momento ribaltante rispetto alla base:',
+                  ('Momento della spinta rispetto alla base del terreno sostenuto:',
                    '%.2f kN·m/m' % p['totale']['momento'])]) +
             '\nI valori delle sezioni precedenti e di questa sono valori caratteristici, '
             'senza coefficienti parziali.\n' + testo_codice(versione))
@@ -486,13 +601,16 @@ COLONNE_CSV = ['tetto[m]', 'fondo[m]', 'spessore[m]', 'gamma[kN/m3]', 'c[kPa]', 
                'spinta_efficace[kN/m]', 'spinta_acqua[kN/m]', 'altezza[m]', 'momento[kNm/m]']
 
 
-# The columns that the design values (combinazione lines) and the seismic
-# thrust (sisma lines, with the site's figures when it gives kh) fill,
-# appended to the header; empty on every line above them.
+# The columns that the design values (combinazione lines), the seismic
+# thrust (sisma lines, with the site's figures when it gives kh) and the
+# wall's checks (verifica, fusto and fondazione lines) fill, appended to the
+# header; empty on every line above them.
 COLONNE_AGGIUNTE = ['gamma_phi', 'gamma_c', 'gamma_cu', 'gamma_G1', 'gamma_Q',
                     'S_terreno_d[kN/m]', 'S_sovraccarico_d[kN/m]', 'S_acqua_d[kN/m]', 'via',
                     'maggiore', 'kh', 'kv', 'psi2', 'delta_S[kN/m]', 'ag', 'F0', 'suolo',
-                    'topografia', 'stato', 'SS', 'ST', 'beta_m']
+                    'topografia', 'stato', 'SS', 'ST', 'beta_m', 'verifica', 'insieme', 'verso',
+                    'E_d', 'R_d', 'rapporto', 'esito', 'governa', 'z[m]', 'sezione',
+                    'V_d[kN/m]', 'M_d[kNm/m]']
 
 
 def riga_forza(tipo, nome, f):
@@ -503,8 +621,8 @@ def riga_forza(tipo, nome, f):
     return [tipo, nome] + [campi[c] for c in COLONNE_CSV]
 
 
-def testo_csv(strati):
-    p = parti(strati)
+def testo_csv(strati, esatto=False, piene=False):
+    p = parti(strati, math.pi if esatto else PI, piene)
     righe = [['tipo', 'nome'] + COLONNE_CSV]
     for i, d in enumerate(p['righe']):
         s, r, (f1, f2) = d['s'], d['r'], d['facce']
@@ -540,6 +658,13 @@ def attesi(cartella, versione):
         strati = leggi_dat(dat)
         testi[nome + '.relazione.txt'] = testo_relazione(strati, nome + '.dat', versione)
         testi[nome + '.csv'] = testo_csv(strati)
+    for nome, suffisso, esatto, piene in CON_OPZIONI:
+        strati = leggi_dat(testi[nome + '.dat'])
+        if esatto:
+            strati = calcola(sovraccarico(strati), ingressi_di(strati), math.pi)
+        testi['%s.%s.relazione.txt' % (nome, suffisso)] = \
+            testo_relazione(strati, nome + '.dat', versione, esatto, piene)
+        testi['%s.%s.csv' % (nome, suffisso)] = testo_csv(strati, esatto, piene)
     for suffisso, progetto, sisma in (('ntc', True, False), ('sisma', False, True),
                                       ('ntc_sisma', True, True)):
         testi['codice_di_calcolo.%s.txt' % suffisso] = testo_codice(versione, progetto, sisma)

@@ -73,6 +73,7 @@ TEST_F(InProcesso, WritesWhatTheBuiltProgramWrites) {
       {"diagramma", muro, "--ag", "0.18"},
       {"relazione", "--kv", "0.1", muro},
       {"diagramma", muro, "--ntc"},
+      {"diagramma", muro, "--sezione"},
       {"frobnica"},
       {"--frob"},
   };

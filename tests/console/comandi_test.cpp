@@ -55,7 +55,7 @@ class Comandi : public ::testing::Test {
 TEST_F(Comandi, ReportAndCsvOfEachLayerFile) {
   for (const std::string nome :
        {"esempio_tre_strati", "falda_regola_nuova", "muro", "sabbia_sovraccarico",
-        "coesivo_fessura", "asciutto_su_falda", "asciutto_su_falda_divisa"}) {
+        "coesivo_fessura", "asciutto_su_falda", "asciutto_su_falda_divisa", "sabbia_su_argilla"}) {
     const std::string dat = nome + ".dat";
     fs::copy_file(file_prova / dat, file(dat.c_str()), fs::copy_options::overwrite_existing);
     const auto relazione = esegui({"relazione", dat});
@@ -69,6 +69,51 @@ TEST_F(Comandi, ReportAndCsvOfEachLayerFile) {
       EXPECT_EQ(csv.uscita, leggi_tutto(file_prova / (nome + ".csv"))) << nome;
     }
   }
+}
+
+// The options of the computation on a layer file, against the reports and
+// CSV tables that relazione_attesa.py works out with them: the cohesive
+// layer with its surface crack full of water (the 3.14 of the file kept, and
+// said so), the same with pi itself (its results computed again from its
+// data after the record check), and a sand over a clay whose crack opens
+// under the sand with both. The diagram takes pi itself too: the sand's ka
+// 1/3 gives 46 / 3 = 15.33 at its bottom, 15.31 with 3.14.
+TEST_F(Comandi, ExactPiAndCracksFullOfWaterOnALayerFile) {
+  const struct {
+    const char* nome;
+    const char* suffisso;
+    std::vector<std::string> opzioni;
+  } casi[] = {{"coesivo_fessura", "piene", {"--fessure-piene"}},
+              {"coesivo_fessura", "esatto", {"--pi-esatto"}},
+              {"sabbia_su_argilla", "esatto_piene", {"--pi-esatto", "--fessure-piene"}}};
+  for (const auto& k : casi) {
+    const std::string dat = std::string(k.nome) + ".dat";
+    const std::string atteso = std::string(k.nome) + "." + k.suffisso;
+    fs::copy_file(file_prova / dat, file(dat.c_str()), fs::copy_options::overwrite_existing);
+    for (const bool csv : {false, true}) {
+      std::vector<std::string> argomenti{"relazione", dat};
+      if (csv) argomenti.emplace_back("--csv");
+      argomenti.insert(argomenti.end(), k.opzioni.begin(), k.opzioni.end());
+      const auto esito = esegui(argomenti);
+      EXPECT_EQ(esito.stato, 0) << esito.errori;
+      EXPECT_EQ(esito.uscita,
+                leggi_tutto(file_prova / (atteso + (csv ? ".csv" : ".relazione.txt"))))
+          << atteso << (csv ? " csv" : "");
+    }
+  }
+  const auto esatto = esegui({"diagramma", "sabbia_su_argilla.dat", "--pi-esatto"});
+  EXPECT_EQ(esatto.stato, 0) << esatto.errori;
+  EXPECT_NE(esatto.uscita.find(">σa = 15.33<"), std::string::npos);
+  const auto vecchio = esegui({"diagramma", "sabbia_su_argilla.dat"});
+  EXPECT_NE(vecchio.uscita.find(">σa = 15.31<"), std::string::npos);
+  // the record check comes first, on the stored results of 3.14: a file
+  // whose sand has the results of pi itself (ka 1/3, sa2 46 / 3) is refused
+  std::string guasto = leggi_tutto(file_prova / "sabbia_su_argilla.dat");
+  guasto.replace(guasto.find("15.314543"), 9, "15.333333");
+  scrivi_tutto(file("guasto.dat"), guasto);
+  const auto rifiutato = esegui({"relazione", "guasto.dat", "--pi-esatto"});
+  EXPECT_EQ(rifiutato.stato, 1);
+  EXPECT_EQ(rifiutato.uscita, "");
 }
 
 // The parts of the thrust in closed form: a sand 6 high (gamma 18, ka
@@ -230,7 +275,8 @@ TEST_F(Comandi, HelpAndVersion) {
     // notes is a command line, a command line's continuation (indented by 12,
     // nothing explained on it) or an explanation in column 48, the two on one
     // line where the command line leaves room
-    for (const char* comando : {"relazione", "diagramma", "ricalcola", "--help | -h", "--version"})
+    for (const char* comando :
+         {"relazione", "diagramma", "ricalcola", "lavoro", "strati", "--help | -h", "--version"})
       EXPECT_NE(esito.uscita.find("\n     spinta " + std::string(comando)), std::string::npos);
     std::istringstream righe(esito.uscita);
     for (std::string r; std::getline(righe, r) && r.rfind("FILE.dat", 0) != 0;) {
@@ -292,6 +338,10 @@ TEST_F(Comandi, ErrorsAndTheirStatus) {
       {{"diagramma", "vuoto.dat"},
        1,
        "spinta: impossibile disegnare il diagramma di vuoto.dat: nessuno strato\n"},
+      {{"diagramma", "muro.dat", "--sezione"},
+       1,
+       "spinta: impossibile disegnare la sezione del muro di muro.dat: il file non descrive un "
+       "muro\n"},
       {{"diagramma", "muro.dat", "-o", "manca/muro.svg"},
        1,
        "spinta: impossibile salvare il file manca/muro.svg: No such file or directory\n"},

@@ -129,26 +129,33 @@ TEST_F(SezioniComandi, TheSamplesOfTheDocumentationAreWhatTheProgramWrites) {
   const fs::path doc = SPINTA_DOC;
   fs::copy_file(doc / "esempio.dat", cartella_.percorso() / "esempio.dat");
   const std::string relazione = uscita(con({"relazione", "esempio.dat", "--ntc"}, sito_di_prova));
+  // the shipped job file, with its wall, as the README's quick start runs it
+  const std::string muro = uscita({"relazione", (doc / "esempio.toml").string()});
   const std::string readme = leggi_tutto(doc.parent_path() / "README.md");
   const std::string documenti = leggi_tutto(doc / "documenti.md");
   const struct {
     const std::string& testo;
     const char* annuncio;
+    const std::string& relazione;
   } campioni[] = {
-      {readme, "the thrust on the wall. Its last characteristic section,\nfor the example:"},
-      {readme, "both ways, ending with:"},
-      {readme, "direction of the vertical inertia the seismic thrust, for the example:"},
-      {documenti, "For the three-layer example (`doc/esempio.dat`), the section reads:"},
+      {readme, "the thrust on the wall. Its last characteristic section,\nfor `doc/esempio.dat`:",
+       relazione},
+      {readme,
+       "\"Verifiche del muro (NTC 2018)\", the wall's forces and checks, for\n"
+       "`doc/esempio.toml`:",
+       muro},
+      {documenti, "For the three-layer example (`doc/esempio.dat`), the section reads:", relazione},
       {documenti,
        "The example on the site of ag 0.18, F0 2.4, ground C, T1 (`spinta relazione esempio.dat "
-       "--ag 0.18 --f0 2.4 --suolo C --topografia T1`):"},
+       "--ag 0.18 --f0 2.4 --suolo C --topografia T1`):",
+       relazione},
   };
-  for (const auto& [testo, annuncio] : campioni) {
+  for (const auto& [testo, annuncio, scritta] : campioni) {
     const auto pezzi = pezzi_del_campione(testo, annuncio);
     EXPECT_GE(pezzi.size(), 2u) << annuncio;
     std::size_t dove = 0;
     for (const std::string& pezzo : pezzi) {
-      const auto trovato = relazione.find(pezzo, dove);
+      const auto trovato = scritta.find(pezzo, dove);
       ASSERT_NE(trovato, std::string::npos) << annuncio << "\n" << pezzo;
       dove = trovato + pezzo.size();
     }
@@ -405,23 +412,41 @@ TEST_F(SezioniComandi, UsageErrors) {
     }
   }
   EXPECT_FALSE(fs::exists(cartella_.percorso() / "a.xlsx"));
-  // The diagram draws neither the design values nor the seismic thrust.
+  // A diagram draws one case: the design pressures or the seismic ones.
   const struct {
     std::vector<std::string> argomenti;
     std::string errori;
   } diagrammi[] = {
-      {{"diagramma", "--ntc", "muro.dat"},
-       "il diagramma non ha valori di progetto: --ntc vale solo per relazione"},
+      {{"diagramma", "--ntc", "muro.dat", "--kh", "0.1"},
+       "--ntc e --kh insieme: il diagramma è di un caso solo"},
       {{"diagramma", "muro.dat", "--ag", "0.18"},
-       "il diagramma non ha la spinta sismica: --ag vale solo per relazione"},
-      {{"diagramma", "--kh", "0.1", "muro.dat"},
-       "il diagramma non ha la spinta sismica: --kh vale solo per relazione"},
+       "manca --f0: l'azione sismica dal sito vuole --ag, --f0, --suolo e --topografia"},
+      {{"diagramma", "--kv", "0.1", "muro.dat"}, "--kv senza --kh"},
   };
   for (const auto& d : diagrammi) {
     const auto e = esegui(d.argomenti);
     EXPECT_EQ(e.stato, 2);
     EXPECT_EQ(e.errori, "spinta: " + d.errori + uso);
     EXPECT_EQ(e.uscita, "");
+  }
+}
+
+// The diagram of one case, the seismic options read as relazione reads
+// them, the case named in its title.
+TEST_F(SezioniComandi, TheDiagramOfOneCase) {
+  const struct {
+    std::vector<std::string> argomenti;
+    std::string titolo;
+  } casi[] = {
+      {{"diagramma", "--ntc", "muro.dat"}, "<title>Diagramma delle pressioni di progetto A1+M1: "},
+      {con({"diagramma", "muro.dat"}, sito_di_prova),
+       "<title>Diagramma delle pressioni sismiche: "},
+      {{"diagramma", "--kh", "0.1", "muro.dat"}, "<title>Diagramma delle pressioni sismiche: "},
+  };
+  for (const auto& d : casi) {
+    const std::string svg = uscita(d.argomenti);
+    EXPECT_NE(svg.find(d.titolo), std::string::npos) << d.argomenti[1];
+    EXPECT_NE(svg.find("</svg>"), std::string::npos) << d.argomenti[1];
   }
 }
 

@@ -51,16 +51,16 @@ TEST(LeggiLavoro, TheShippedExampleHoldsEveryKeyAsWritten) {
   EXPECT_EQ(d.strati[2].dati.gamma, 18.5f);
   EXPECT_EQ(d.strati[2].dati.gamma_saturo, 20.0f);
   EXPECT_FALSE(d.strati[0].dati.gamma_saturo);
-  const auto* sito = d.sisma ? std::get_if<sisma_dal_sito>(&*d.sisma) : nullptr;
-  ASSERT_TRUE(sito);
-  EXPECT_EQ(sito->ag, 0.18f);
-  EXPECT_EQ(sito->f0, 2.4f);
-  EXPECT_EQ(sito->suolo, categoria_suolo::C);
-  EXPECT_EQ(sito->topografia, categoria_topografica::T1);
-  EXPECT_EQ(sito->stato, stato_limite::SLV);
-  EXPECT_FALSE(sito->st);
-  EXPECT_EQ(sito->vn, 50.0f);
-  EXPECT_EQ(sito->classe, classe_uso::II);
+  const auto* s = d.sisma ? std::get_if<sito>(&*d.sisma) : nullptr;
+  ASSERT_TRUE(s);
+  EXPECT_EQ(s->ag, 0.18);  // the decimal as a double, not a float widened
+  EXPECT_EQ(s->f0, 2.4);
+  EXPECT_EQ(s->suolo, categoria_sottosuolo::c);
+  EXPECT_EQ(s->topografia, categoria_topografica::t1);
+  EXPECT_EQ(s->stato, stato_limite::slv);
+  EXPECT_FALSE(s->st);
+  EXPECT_EQ(s->vn, 50.0f);
+  EXPECT_EQ(s->classe, classe_uso::ii);
   EXPECT_TRUE(d.calcolo.ntc);
   EXPECT_EQ(d.calcolo.pi, pi_greco::esatto);
   EXPECT_FALSE(d.calcolo.fessure_piene_d_acqua);
@@ -139,10 +139,10 @@ fessure = "piene d'acqua"
   EXPECT_FALSE(l.dati.sovraccarico->psi2);
   const auto* k = std::get_if<sisma_dai_coefficienti>(&*l.dati.sisma);
   ASSERT_TRUE(k);
-  EXPECT_EQ(k->kh, 0.1f);
+  EXPECT_EQ(k->kh, 0.1);
   EXPECT_FALSE(k->kv);
-  EXPECT_EQ(k->kh_ribaltamento, 0.15f);
-  EXPECT_EQ(k->kv_ribaltamento, 0.07f);
+  EXPECT_EQ(k->kh_ribaltamento, 0.15);
+  EXPECT_EQ(k->kv_ribaltamento, 0.07);
   EXPECT_EQ(l.dati.calcolo.pi, pi_greco::tre_e_quattordici);
   EXPECT_TRUE(l.dati.calcolo.fessure_piene_d_acqua);
 }
@@ -173,8 +173,8 @@ TEST(LeggiLavoro, EachFaultWithItsPlace) {
        "m.toml:2:1: strato 1: chiave sconosciuta spesore"},
       {"[[strato]]\nnome = \"a\"\nspessore = 2\ngamma = 18\nc = 0\nphi = 30\n\"x y\" = 1\n",
        "m.toml:7:1: strato 1 \"a\": chiave sconosciuta \"x y\""},
-      {"[muro]\naltezza = 4\n", "m.toml:1:1: tabella sconosciuta [muro]"},
-      {"[[fondazione]]\nb = 2\n", "m.toml:1:1: tabella sconosciuta [[fondazione]]"},
+      {"[muri]\naltezza = 4\n", "m.toml:1:1: tabella sconosciuta [muri]"},
+      {"[[fondazione]]\nb = 2\n", "m.toml:1:1: fondazione deve essere una tabella, non un array"},
       {"titolo = \"x\"\n", "m.toml:1:1: chiave sconosciuta titolo"},
       {"[sovraccarico]\nvalore = 1\ntipo = \"variabile\"\n[sovraccarico.x]\n",
        "m.toml:4:1: sovraccarico: chiave sconosciuta x"},
@@ -262,6 +262,16 @@ TEST(LeggiLavoro, EachFaultWithItsPlace) {
       {"[sisma]\nag = 0.1\nf0 = 2\nsuolo = \"B\"\ntopografia = \"T2\"\nvn = 50\n",
        "m.toml:6:1: sisma: vn senza classe_uso: VR = VN · CU le vuole entrambe"},
       {"[sisma]\nag = 0.1\nf0 = 2\ntopografia = \"T2\"\n", "m.toml:1:1: sisma: suolo mancante"},
+      // T2's crest value is 1.2 (Tab. 3.2.V)
+      {"[sisma]\nag = 0.1\nf0 = 2\nsuolo = \"B\"\ntopografia = \"T2\"\nst = 1.3\n",
+       "m.toml:6:6: sisma: st 1.3 maggiore di 1.2, il valore in cresta di T2"},
+      {"[sisma]\nag = 0.1\nf0 = 2\nsuolo = \"B\"\ntopografia = \"T2\"\nvn = 5\n"
+       "classe_uso = \"II\"\n",
+       "m.toml:6:6: sisma: vn 5 fuori da [10, 1000]"},
+      // E, ag 2, F0 1: SS = 2 - 1.1 * 2 = -0.2, held at 1; amax = 1 * 1.4 * 2 =
+      // 2.8 (T4); kh = 0.38 * 2.8 = 1.064
+      {"[sisma]\nag = 2\nf0 = 1\nsuolo = \"E\"\ntopografia = \"T4\"\n",
+       "m.toml:2:1: sisma: kh ricavato dal sito fuori dall'intervallo di kh, [0, 1): 1.0640"},
       {"[sisma]\nkh = 1\n", "m.toml:2:6: sisma: kh 1 fuori da [0, 1)"},
       {"[sisma]\nkh = 0.1\nkv_ribaltamento = 0.05\n",
        "m.toml:3:19: sisma: kv_ribaltamento senza kh_ribaltamento"},
@@ -343,6 +353,170 @@ phi = 30
   ASSERT_EQ(r.strati.size(), 2u);
   EXPECT_EQ(r.strati[0].sotto_falda, 0);
   EXPECT_EQ(r.strati[1].sotto_falda, 1);
+}
+
+// The wall of the issue's example, every key written: the stem 5.0 high,
+// 0.30 to 0.60 thick, toe 0.80, heel 2.40, footing 0.60 (lines 1 to 10);
+// its foundation soil (lines 11 to 17); one layer after them.
+constexpr std::string_view muro_intero = R"([muro]
+altezza = 5.0
+spessore_testa = 0.30
+spessore_base = 0.60
+punta = 0.80
+tallone = 2.40
+spessore_fondazione = 0.60
+gamma_cls = 24
+interramento = 0.9
+falda_valle = 0.3
+[fondazione]
+gamma = 19.0
+gamma_saturo = 20.0
+c = 0.0
+phi = 30.0
+attrito_base = 28
+adesione = 5
+)";
+
+// Deep enough for the wall's virtual back, H = 5.6 m.
+constexpr std::string_view strato_fino_al_dorso = R"([[strato]]
+spessore = 6
+gamma = 18
+c = 0
+phi = 30
+)";
+
+std::string con_muro(std::string_view muro) {
+  return std::string(muro) + std::string(strato_fino_al_dorso);
+}
+
+// The text of muro_intero with the line that begins with chiave replaced by
+// riga (dropped when riga is empty).
+std::string muro_con(std::string_view chiave, std::string_view riga) {
+  std::string t(muro_intero);
+  const std::size_t p = t.find("\n" + std::string(chiave) + " =") + 1;
+  t.replace(p, t.find('\n', p) + 1 - p, riga.empty() ? "" : std::string(riga) + "\n");
+  return t;
+}
+
+TEST(LeggiLavoro, TheWallAndItsFoundationSoil) {
+  const lavoro_letto l = leggi_lavoro(con_muro(muro_intero), "m.toml");
+  ASSERT_FALSE(l.errore) << l.errore->messaggio();
+  ASSERT_TRUE(l.dati.muro);
+  const muro& m = l.dati.muro->geometria;
+  EXPECT_EQ(m.altezza, 5.0f);
+  EXPECT_EQ(m.spessore_testa, 0.30f);
+  EXPECT_EQ(m.spessore_base, 0.60f);
+  EXPECT_EQ(m.punta, 0.80f);
+  EXPECT_EQ(m.tallone, 2.40f);
+  EXPECT_EQ(m.spessore_fondazione, 0.60f);
+  EXPECT_EQ(m.gamma_cls, 24.0f);
+  EXPECT_EQ(m.interramento, 0.9f);
+  EXPECT_EQ(m.falda_valle, 0.3f);
+  const fondazione& f = l.dati.muro->terreno;
+  EXPECT_EQ(f.gamma, 19.0f);
+  EXPECT_EQ(f.gamma_saturo, 20.0f);
+  EXPECT_EQ(f.c, 0.0f);
+  EXPECT_EQ(f.phi, 30.0f);
+  EXPECT_EQ(f.attrito_base, 28.0f);
+  EXPECT_EQ(f.adesione, 5.0f);
+  // Without the wall the job has none.
+  EXPECT_FALSE(leggi_lavoro(uno_strato, "m.toml").dati.muro);
+}
+
+TEST(LeggiLavoro, TheWallsDefaults) {
+  std::string t(muro_intero);
+  for (const char* k :
+       {"gamma_cls", "interramento", "falda_valle", "gamma_saturo", "attrito_base", "adesione"}) {
+    const std::size_t p = t.find(std::string("\n") + k + " =") + 1;
+    t.erase(p, t.find('\n', p) + 1 - p);
+  }
+  const lavoro_letto l = leggi_lavoro(con_muro(t), "m.toml");
+  ASSERT_FALSE(l.errore) << l.errore->messaggio();
+  const muro_del_lavoro& w = *l.dati.muro;
+  EXPECT_EQ(w.geometria.gamma_cls, 25.0f);
+  EXPECT_FALSE(w.geometria.interramento);
+  EXPECT_EQ(interramento_di(w.geometria), 0.60f);  // the footing's thickness
+  EXPECT_FALSE(w.geometria.falda_valle);
+  EXPECT_FALSE(w.terreno.gamma_saturo);
+  EXPECT_FALSE(w.terreno.attrito_base);
+  EXPECT_EQ(attrito_base_di(w.terreno), 30.0f);  // phi
+  EXPECT_EQ(w.terreno.adesione, 0.0f);
+}
+
+// Each text is muro_intero with one fault; the message and the place.
+TEST(LeggiLavoro, EachFaultOfTheWallWithItsPlace) {
+  const struct {
+    std::string testo;
+    const char* messaggio;
+  } casi[] = {
+      {muro_con("altezza", "altezza = 0"), "m.toml:2:11: muro: altezza 0 non positiva"},
+      {muro_con("altezza", ""), "m.toml:1:1: muro: altezza mancante"},
+      {muro_con("altezza", "altezza = \"5\""),
+       "m.toml:2:11: muro: altezza deve essere un numero, non una stringa"},
+      {muro_con("altezza", "altezza = inf"), "m.toml:2:11: muro: altezza inf non finito"},
+      {muro_con("altezza", "h = 5"), "m.toml:2:1: muro: chiave sconosciuta h"},
+      {muro_con("spessore_testa", "spessore_testa = -0.3"),
+       "m.toml:3:18: muro: spessore_testa -0.3 non positivo"},
+      {muro_con("spessore_testa", "spessore_testa = 0.7"),
+       "m.toml:3:18: muro: spessore_testa 0.7 maggiore di spessore_base 0.6: il fusto si "
+       "allarga verso il basso"},
+      {muro_con("spessore_base", "spessore_base = 0"),
+       "m.toml:4:17: muro: spessore_base 0 non positivo"},
+      {muro_con("punta", "punta = -0.1"), "m.toml:5:9: muro: punta -0.1 negativa"},
+      {muro_con("tallone", "tallone = 0"), "m.toml:6:11: muro: tallone 0 non positivo"},
+      {muro_con("spessore_fondazione", "spessore_fondazione = 0"),
+       "m.toml:7:23: muro: spessore_fondazione 0 non positivo"},
+      {muro_con("gamma_cls", "gamma_cls = 0"), "m.toml:8:13: muro: gamma_cls 0 non positivo"},
+      {muro_con("interramento", "interramento = -1"),
+       "m.toml:9:16: muro: interramento -1 negativo"},
+      {muro_con("falda_valle", "falda_valle = -0.5"),
+       "m.toml:10:15: muro: falda_valle -0.5 negativa"},
+      {muro_con("gamma", "gamma = 0"), "m.toml:12:9: fondazione: gamma 0 non positivo"},
+      {muro_con("gamma_saturo", "gamma_saturo = 9"),
+       "m.toml:13:16: fondazione: gamma_saturo 9 non superiore a 10 (peso dell'acqua)"},
+      {muro_con("c", "c = -2"), "m.toml:14:5: fondazione: c -2 negativa"},
+      {muro_con("c", ""), "m.toml:11:1: fondazione: c mancante"},
+      {muro_con("phi", "phi = 90"), "m.toml:15:7: fondazione: phi 90 fuori da [0, 90)"},
+      {muro_con("attrito_base", "attrito_base = -1"),
+       "m.toml:16:16: fondazione: attrito_base -1 negativo"},
+      {muro_con("attrito_base", "attrito_base = 31"),
+       "m.toml:16:16: fondazione: attrito_base 31 maggiore di phi 30"},
+      {muro_con("adesione", "adesione = -5"), "m.toml:17:12: fondazione: adesione -5 negativa"},
+      {muro_con("adesione", "attrito = 20"), "m.toml:17:1: fondazione: chiave sconosciuta attrito"},
+      // The two tables go together.
+      {std::string(muro_intero.substr(0, muro_intero.find("[fondazione]"))),
+       "m.toml:1:1: muro senza [fondazione]: servono i dati del terreno sotto la fondazione"},
+      {std::string(muro_intero.substr(muro_intero.find("[fondazione]"))),
+       "m.toml:1:1: fondazione senza [muro]: il terreno di fondazione vale solo con un muro"},
+      {"muro = 3\n" + std::string(muro_intero.substr(muro_intero.find("[fondazione]"))),
+       "m.toml:1:1: muro deve essere una tabella, non un intero"},
+      // kh given counts as the SLV, and the wall's overturning wants its own.
+      {std::string(muro_intero) + "[sisma]\nkh = 0.1\n",
+       "m.toml:18:1: sisma: kh_ribaltamento mancante: con [muro] e kh dato, la verifica a "
+       "ribaltamento vuole il suo coefficiente"},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.testo);
+    EXPECT_EQ(rifiuto(con_muro(c.testo)), c.messaggio);
+  }
+  // A sound wall over layers that stop above its virtual back: the layers
+  // reach 2 m, H = altezza 5 + spessore_fondazione 0.6.
+  EXPECT_EQ(rifiuto(std::string(muro_intero) + std::string(uno_strato)),
+            "m.toml:1:1: gli strati arrivano a 2 m di profondità, meno dell'altezza del dorso "
+            "virtuale del muro H = 5.6 m (altezza + spessore_fondazione)");
+  // A water table inside them counts its two pieces: 3.5 + 2.1 = 5.6 reaches H.
+  EXPECT_FALSE(leggi_lavoro(std::string(muro_intero) +
+                                "[falda]\nprofondita = 3.5\n"
+                                "[[strato]]\nspessore = 5.6\ngamma = 18\ngamma_saturo = 20\n"
+                                "c = 0\nphi = 30\n",
+                            "m.toml")
+                   .errore);
+}
+
+TEST(MotivoStratiCorti, BothDepths) {
+  EXPECT_EQ(motivo_strati_corti({6.6f, 6.5f}),
+            "gli strati arrivano a 6.5 m di profondità, meno dell'altezza del dorso virtuale "
+            "del muro H = 6.6 m (altezza + spessore_fondazione)");
 }
 
 TEST(LeggiLavoro, TheFirstFaultInTheTextOfTheFirstKind) {
@@ -447,6 +621,23 @@ TEST(NomeDelRecord, PiecesOfACutLayerAndUnnamedLayers) {
   EXPECT_EQ(nome_del_record(d, {0, pezzo_strato::sopra_falda}), "argilla (sopra falda)");
   EXPECT_EQ(nome_del_record(d, {0, pezzo_strato::sotto_falda}), "argilla (sotto falda)");
   EXPECT_EQ(nome_del_record(d, {1, pezzo_strato::sotto_falda}), "strato 2 (sotto falda)");
+}
+
+// Every document shows the identification whole, the diagram cut: each text
+// is as long as a title on the command line may be, counted as shown.
+TEST(FileLavoro, AnIdentificationTextHasAtMost4096Characters) {
+  const std::string strato = "[[strato]]\nspessore = 1\ngamma = 18\nc = 0\nphi = 30\n";
+  const std::string lungo(4096, 'x');
+  EXPECT_FALSE(
+      leggi_lavoro("[identificazione]\nluogo = \"" + lungo + "\"\n" + strato, "m.toml").errore);
+  // 4096 "è" are 8192 bytes but 4096 characters; one more is too many
+  std::string accenti;
+  for (int i = 0; i < 4097; ++i) accenti += "è";
+  const auto l =
+      leggi_lavoro("[identificazione]\nprogettista = \"" + accenti + "\"\n" + strato, "m.toml");
+  ASSERT_TRUE(l.errore);
+  EXPECT_EQ(l.errore->messaggio(),
+            "m.toml:2:15: identificazione: progettista di 4097 caratteri: al massimo 4096");
 }
 
 }  // namespace

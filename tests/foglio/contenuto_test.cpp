@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "foglio/compositore.h"
 #include "model/parti.h"
 #include "model/ricalcolo.h"
 #include "numeri/piu_breve.h"
@@ -67,8 +68,8 @@ TEST(Contenuto, AFormulaCarriesTheProgramsResult) {
   ASSERT_NE(y, nullptr);
   const double sa1 = strati[0].sa1, sa2 = strati[0].sa2;
   EXPECT_EQ(z0->genere, genere_cella::formula);
-  // B the thickness, L and M the pressures at the top and the bottom
-  EXPECT_EQ(z0->testo, "=IF(L4<0,IF(M4<=0,B4,B4*(-L4)/(M4-L4)),0)");
+  // B the thickness, P and Q the pressures at the top and the bottom
+  EXPECT_EQ(z0->testo, "=IF(P4<0,IF(Q4<=0,B4,B4*(-P4)/(Q4-P4)),0)");
   // each result as the CSV writes the figure: to seven significant digits
   const double z = 2 * -sa1 / (sa2 - sa1);
   EXPECT_NEAR(z0->numero, z, z * 5e-7);
@@ -90,7 +91,9 @@ TEST(Contenuto, StratiHasTheColumnsOfTheReportsTables) {
   const parti_spinta p = calcola_parti(stratigrafia_del_file(strati));
   const cartella libro = libro_di({"spinta 1.0", "2026-01-01", "", "a.dat", 0}, strati);
   const foglio& f = di(libro, "Strati");
-  std::vector<chiave_colonna> chiavi{chiave_colonna::spessore};
+  std::vector<chiave_colonna> chiavi{chiave_colonna::spessore, chiave_colonna::gamma,
+                                     chiave_colonna::c, chiave_colonna::phi,
+                                     chiave_colonna::sotto_falda};
   for (const auto& tabella : {colonne_facce(), colonne_strato()})
     chiavi.insert(chiavi.end(), tabella.begin(), tabella.end());
   int k = 1;
@@ -99,7 +102,7 @@ TEST(Contenuto, StratiHasTheColumnsOfTheReportsTables) {
     for (faccia lato : {faccia::tetto, faccia::fondo}) {
       std::string testa(c.intestazione);
       if (c.per_faccia) testa += lato == faccia::tetto ? " al tetto" : " al fondo";
-      testa += " [" + std::string(c.unita) + "]";
+      testa += c.decimali == si_no ? " (0/1)" : " [" + std::string(c.unita) + "]";
       const cella* h = trova(f, 2, k);
       ASSERT_NE(h, nullptr) << testa;
       EXPECT_EQ(h->testo, testa);
@@ -113,7 +116,64 @@ TEST(Contenuto, StratiHasTheColumnsOfTheReportsTables) {
       if (!c.per_faccia) break;
     }
   }
-  EXPECT_EQ(trova(f, 2, k), nullptr);  // nothing after the report's last column
+  // after the report's last column, what the parts of the thrust are
+  // worked out from, and nothing else
+  for (const char* testa :
+       {"Mw [kN·m/m]", "σa con q = 0 al tetto [kPa]", "σa con q = 0 al fondo [kPa]",
+        "S con q = 0 [kN/m]", "M con q = 0 [kN·m/m]"}) {
+    const cella* h = trova(f, 2, k++);
+    ASSERT_NE(h, nullptr) << testa;
+    EXPECT_EQ(h->testo, testa);
+  }
+  EXPECT_EQ(trova(f, 2, k), nullptr);
+}
+
+// A paragraph (lines up to an empty one) is one cell, merged over as many
+// columns as its widest line needs and as high as its lines; paragraphs
+// stand an empty row apart. Here no column has a width of its own, so each
+// is 8.43 characters wide: 30 characters take four.
+TEST(Contenuto, EachParagraphIsOneMergedCell) {
+  foglio f{"prova", {}, 0, 0, {}, {}};
+  compositore c{f};
+  const std::string trenta(30, 'x');
+  EXPECT_EQ(c.note(2, trenta + "\nbreve\n\nultimo\n"), 5);
+  f = finito(std::move(f));
+  ASSERT_EQ(f.celle.size(), 2u);
+  const cella& primo = f.celle[0];
+  EXPECT_EQ(primo.riga, 2);
+  EXPECT_EQ(primo.testo, trenta + "\nbreve");
+  EXPECT_EQ(primo.fine_unione, 3);
+  EXPECT_EQ(primo.linee, 2);
+  const cella& secondo = f.celle[1];
+  EXPECT_EQ(secondo.riga, 4);
+  EXPECT_EQ(secondo.testo, "ultimo");
+  EXPECT_EQ(secondo.fine_unione, 0);
+  EXPECT_EQ(secondo.linee, 1);
+}
+
+// The page header holds 255 bytes with its "&C", and reads "&" as a code:
+// each "&" is doubled, and a longer title is cut at a whole character and
+// never between the two "&" of one.
+TEST(Contenuto, ThePageHeaderDoublesEachAmpersandAndHoldsIn255Bytes) {
+  const std::string a252(252, 'a');
+  std::string e126;
+  for (int i = 0; i < 126; ++i) e126 += "è";  // 252 bytes
+  const struct {
+    std::string titolo, testata;
+  } casi[] = {
+      {"Muro & co &P", "&CMuro && co &&P"},
+      {"", "&C"},
+      {a252 + "a", "&C" + a252 + "a"},                        // 255 bytes exactly
+      {a252 + "ab", "&C" + a252 + "a"},                       // one byte too many
+      {a252 + "&", "&C" + a252},                              // "&&" would make 256
+      {e126 + "èè", "&C" + e126},                             // 254 bytes, and "è" is two
+      {std::string(200, '&'), "&C" + std::string(252, '&')},  // 126 whole "&&"
+  };
+  for (const auto& c : casi) {
+    const std::string t = testata_di_pagina(c.titolo);
+    EXPECT_EQ(t, c.testata) << c.titolo;
+    EXPECT_LE(t.size(), massimo_testata);
+  }
 }
 
 }  // namespace

@@ -188,6 +188,20 @@ TEST_F(FoglioDiretto, HostileArgumentsAndInputAreRefusedInOneLine) {
       {{"--boh"}, muro, 2, "opzione sconosciuta o senza valore: --boh"},
       {{"--titolo"}, muro, 2, "opzione sconosciuta o senza valore: --titolo"},
       {{"x\x1b]0;titolo\x07"}, muro, 2, "argomento in più: x?]0;titolo?"},
+      {{"--muro", "5,0.3,0.6,0.8,2.4,0.6,25,-,-", "--fondazione", "19,-,0,30,45,0"},
+       muro,
+       2,
+       "valore fuori intervallo per --fondazione, attrito_base: 45 (maggiore di phi)"},
+      {{"--muro", "5,0.3,0.6,0.8,2.4,0.6,25,-,-"},
+       muro,
+       2,
+       "--muro senza --fondazione o --fondazione senza --muro: vanno insieme"},
+      // muro.dat is 8 m deep, short of the wall's 7.5 + 0.6
+      {{"--muro", "7.5,0.3,0.6,0.8,2.4,0.6,25,-,-", "--fondazione", "19,-,0,30,-,0"},
+       muro,
+       1,
+       "gli strati dello standard input arrivano a 8 m, meno dell'altezza del dorso virtuale del "
+       "muro H = 8.1 m"},
   };
   const auto riga = [](const std::string& motivo, int stato) {
     return "spinta-foglio: " + motivo +
@@ -223,7 +237,8 @@ TEST_F(FoglioDiretto, HostileArgumentsAndInputAreRefusedInOneLine) {
     fs::remove(file("a.xlsx"));
   }
   const fine f = scrivi({"--uscita", "a.xlsx", "--kh", "0.1", "--kv", "0.05", "--psi2", "1",
-                         "--kh-ribaltamento", "0.15", "--ntc", "--titolo", "Muro"},
+                         "--kh-ribaltamento", "0.15", "--ntc", "--titolo", "Muro", "--muro",
+                         "5,0.3,0.6,0.8,2.4,0.6,25,-,-", "--fondazione", "19,-,0,30,-,0"},
                         muro);
   EXPECT_TRUE(uscito_con(f, 0)) << f.errori;
   EXPECT_EQ(leggi_tutto(file("a.xlsx")).rfind("PK\x03\x04", 0), 0u);

@@ -11,6 +11,7 @@
 #include <variant>
 
 #include "files/file_lavoro.h"
+#include "files/lavoro_del_file.h"
 
 namespace {
 
@@ -56,5 +57,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
     sbagliato();
   for (std::size_t i = 0; i < r->strati.size(); ++i)
     if (!(r->strati[i].potenza > 0)) sbagliato();
+  // the request of whatever the reader accepts, one record per piece
+  const lavoro richiesta = lavoro_del_file(d, {});
+  if (richiesta.strati.strati.size() != r->strati.size() ||
+      richiesta.dichiarato->strati.size() != r->strati.size())
+    sbagliato();
   return 0;
 }

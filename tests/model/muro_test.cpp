@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <tuple>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -175,6 +176,36 @@ TEST(StratiFinoA, RefusesLayersThatDoNotReachTheDepth) {
   muro alto = muro_di_prova();
   alto.altezza = 6.0f;  // H 6.6 below the layers' 6.5
   EXPECT_TRUE(std::holds_alternative<strati_insufficienti>(calcola_forze(alto, s)));
+}
+
+// The layers of a request with a wall: cut at H = 5.6 (the third layer's
+// 2.1 m above it), computed again with the request's pi. Exact pi: ka of phi
+// 35 = tan^2(27.5 deg) = 0.270990; at the bottom sv = 10 + 18 * 1.2 + 19 *
+// 2.3 + 20.5 * 2.1 = 118.35 and sa = 0.270990 * 118.35 = 32.0717. With 3.14
+// ka = 0.270668 and sa = 32.0336.
+TEST(StratiAlDorso, CutAtHAndComputedWithTheRequestsPi) {
+  const muro m = muro_di_prova();
+  for (const auto& [pi, ka, sa] : {std::tuple{pi_greco::esatto, 0.270990, 32.0717},
+                                   std::tuple{pi_greco::tre_e_quattordici, 0.270668, 32.0336}}) {
+    const stratigrafia s = valore(strati_al_dorso(terreno_di_prova(10), m, pi));
+    EXPECT_EQ(s.sovraccarico, 10.0f);
+    ASSERT_EQ(s.strati.size(), 3u);
+    EXPECT_NEAR(s.strati[2].potenza, 2.1, 1e-6);
+    EXPECT_NEAR(s.strati[2].sv, 118.35, 1e-4);
+    EXPECT_NEAR(s.strati[2].ka, ka, 1e-6);
+    EXPECT_NEAR(s.strati[2].sa2, sa, 1e-4);
+  }
+  // Stored results that are wrong are not read: the inputs alone are.
+  stratigrafia guasta = terreno_di_prova(10);
+  for (terreno& t : guasta.strati) t.sv = t.ka = t.sa1 = t.sa2 = -1;
+  EXPECT_NEAR(valore(strati_al_dorso(guasta, m, pi_greco::esatto)).strati[2].sa2, 32.0717, 1e-4);
+
+  muro alto = m;
+  alto.altezza = 6.0f;  // H 6.6 below the layers' 6.5
+  const auto corti = strati_al_dorso(terreno_di_prova(10), alto, pi_greco::esatto);
+  ASSERT_TRUE(std::holds_alternative<strati_insufficienti>(corti));
+  EXPECT_EQ(std::get<strati_insufficienti>(corti).profondita, 6.6f);
+  EXPECT_EQ(std::get<strati_insufficienti>(corti).profondita_strati, 6.5f);
 }
 
 // The layers' ka, with the program's 3.14: ka = tan^2(0.785 - phi 3.14 /

@@ -30,15 +30,21 @@ void attesa(const forza& f, double spinta, double altezza) {
   EXPECT_NEAR(f.momento, spinta * altezza, tolleranza);
 }
 
-// The three parts add up to the total, thrust and moment, and each layer's
-// two parts to its thrust and moment.
+// The three parts add up to the total, thrust and moment, each layer's
+// two parts to its thrust and moment, and the layers' thrusts under no
+// surcharge to S(0) and M(0).
 void si_sommano(const parti_spinta& p) {
   EXPECT_NEAR(p.terreno.spinta + p.sovraccarico.spinta + p.acqua.spinta, p.totale.spinta, 1e-9);
   EXPECT_NEAR(p.terreno.momento + p.sovraccarico.momento + p.acqua.momento, p.totale.momento, 1e-9);
+  double s0 = 0, m0 = 0;
   for (const parte_strato& s : p.strati) {
     EXPECT_NEAR(s.acqua.spinta + s.efficace.spinta, s.statica.parte.spinta, 1e-9);
     EXPECT_NEAR(s.acqua.momento + s.efficace.momento, s.statica.momento, 1e-9);
+    s0 += s.senza_sovraccarico.spinta;
+    m0 += s.senza_sovraccarico.momento;
   }
+  EXPECT_NEAR(s0, p.senza_sovraccarico.spinta, 1e-9);
+  EXPECT_NEAR(m0, p.senza_sovraccarico.momento, 1e-9);
 }
 
 TEST(Parti, SandUnderSurcharge) {
@@ -70,6 +76,10 @@ TEST(Parti, CrackedCohesiveTopLayerUnderSmallSurcharge) {
   ASSERT_TRUE(p.strati[0].z0_dal_piano.has_value());
   EXPECT_NEAR(*p.strati[0].z0_dal_piano, z0 - 5.0 / 19, tolleranza);
   EXPECT_NEAR(p.strati[0].tetto.sigma_a, 5 * ka20 - 2 * 10 * std::sqrt(ka20), tolleranza);
+  // The layer again under no surcharge: the unloaded crack and triangle.
+  EXPECT_NEAR(p.strati[0].sigma_a_tetto_senza_q, -2 * 10 * std::sqrt(ka20), tolleranza);
+  EXPECT_NEAR(p.strati[0].sigma_a_fondo_senza_q, 76 * ka20 - 2 * 10 * std::sqrt(ka20), tolleranza);
+  attesa(p.strati[0].senza_sovraccarico, 0.5 * ka20 * 19 * h * h, h / 3);
   si_sommano(p);
 }
 

@@ -10,6 +10,7 @@
 #include <set>
 #include <sstream>
 
+#include "model/lavoro.h"
 #include "model/ricalcolo.h"
 #include "model/statica.h"
 #include "numeri/testo.h"
@@ -107,6 +108,36 @@ TEST(Diagramma, NoTwoLabelsOverlapAndAllFitThePicture) {
             << r[k].x << "," << r[k].y;
     }
   }
+}
+
+// The design, the seismic and the crack water's pictures keep every label
+// apart and inside.
+TEST(Diagramma, EveryCaseKeepsItsLabelsApart) {
+  const std::vector<terreno> insiemi[] = {un_strato(), fessura_e_falda(), cinquecento(),
+                                          calcolati(0, {{4, 19, 24.18f, 20, 0}})};
+  for (const auto& strati : insiemi)
+    for (int caso = 0; caso < 3; ++caso) {
+      lavoro l = lavoro_di(chi("f.dat"), stratigrafia_del_file(strati));
+      l.sezioni.ntc = caso == 0;
+      if (caso == 1)
+        l.sezioni.sisma =
+            dati_sismici{coefficienti_del_progettista{{0.1, 0.05, true}, std::nullopt}};
+      l.calcolo.fessure_piene = caso == 2;
+      const figure_diagramma f = figure_del_diagramma(l);
+      ASSERT_EQ(f.rifiuto, "");
+      const impaginazione d = impagina_diagramma(l.strati, f, l.id);
+      const auto r = ingombri(d);
+      const std::string nome =
+          std::to_string(strati.size()) + " layers, case " + std::to_string(caso);
+      for (std::size_t i = 0; i < r.size(); ++i) {
+        EXPECT_GE(r[i].x, 0) << nome;
+        EXPECT_GE(r[i].y, 0) << nome;
+        EXPECT_LE(r[i].x + r[i].larghezza, d.larghezza) << nome;
+        EXPECT_LE(r[i].y + r[i].altezza, d.altezza) << nome;
+        for (std::size_t k = i + 1; k < r.size(); ++k)
+          EXPECT_FALSE(si_sovrappongono(r[i], r[k])) << nome << ": boxes " << i << ", " << k;
+      }
+    }
 }
 
 TEST(Diagramma, ThinLayersLeftOutEveryTenthBoundaryKept) {

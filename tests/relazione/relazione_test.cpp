@@ -355,7 +355,9 @@ TEST(Relazione, HeightsUndefinedWhereTheThrustPrintsAsZero) {
                    "S                 0.00  non definita      0.00\n"),
             std::string::npos)
       << r;
-  EXPECT_NE(r.find("\nAltezza della risultante sulla base:    non definita\n"), std::string::npos)
+  EXPECT_NE(
+      r.find("\nAltezza della risultante sulla base:                            non definita\n"),
+      std::string::npos)
       << r;
 }
 
@@ -377,9 +379,10 @@ TEST(Relazione, NoLayers) {
                    "Altezza del terreno sostenuto:  0.000 m\n"),
             std::string::npos)
       << r;
-  EXPECT_NE(r.find("\nAltezza della risultante sulla base:    non definita\n"
-                   "Momento ribaltante rispetto alla base:  0.00 kN·m/m\n"),
-            std::string::npos)
+  EXPECT_NE(
+      r.find("\nAltezza della risultante sulla base:                            non definita\n"
+             "Momento della spinta rispetto alla base del terreno sostenuto:  0.00 kN·m/m\n"),
+      std::string::npos)
       << r;
 }
 

@@ -322,3 +322,73 @@ TEST(Sezioni, CsvLinesCarryTheSectionsFigures) {
 }
 
 }  // namespace
+
+namespace {
+
+bool contiene(const std::string& testo, const std::string& parte) {
+  return testo.find(parte) != std::string::npos;
+}
+
+// The words of the sections follow the options their figures were computed
+// with: the 3.14 of the design angles and of the seismic phi* only with
+// 3.14, the crack water in both design ways and in both seismic states, and
+// the rows W and W_E of each direction, which differ from S and S_E by the
+// water: S_E - S - Delta S = W_E - W. A cohesive layer 4 m, gamma 19, c 10,
+// phi 20 under q 5, pi itself, kh 0.1, kv 0.05.
+TEST(Sezioni, TheirWordsFollowTheOptions) {
+  const opzioni_di_calcolo esatto{pi_greco::esatto, false};
+  const opzioni_di_calcolo piene{pi_greco::esatto, true};
+  const stratigrafia strati =
+      ricalcolata(immessa(5, {{4, 19, 10, 20, 0}}).strati, 5, pi_greco::esatto);
+  const dati_sismici d{coefficienti_del_progettista{{0.1, 0.05, true}, std::nullopt}, 1, false};
+
+  const std::string vecchio =
+      sezione_valori_di_progetto(strati, calcola_valori_di_progetto(strati));
+  EXPECT_TRUE(contiene(vecchio, "180/π e π = 3.14;"));
+  EXPECT_FALSE(contiene(vecchio, std::string(vie_con_fessure_piene)));
+  const std::string progetto =
+      sezione_valori_di_progetto(strati, calcola_valori_di_progetto(strati, piene), piene);
+  EXPECT_FALSE(contiene(progetto, "3.14"));
+  EXPECT_TRUE(contiene(progetto, "180/π, π esatto;"));
+  EXPECT_TRUE(contiene(progetto, std::string(vie_con_fessure_piene)));
+
+  const std::string asciutte =
+      sezione_spinta_sismica(strati, d, calcola_sisma_dei_dati(strati, d, esatto), esatto);
+  EXPECT_FALSE(contiene(asciutte, "3.14"));
+  EXPECT_TRUE(contiene(asciutte, "L'incremento è ΔS = S_E − S"));
+  EXPECT_FALSE(contiene(asciutte, std::string(righe_fessure_sismiche[0])));
+
+  const figure_sismiche figure = calcola_sisma_dei_dati(strati, d, piene);
+  const std::string sisma = sezione_spinta_sismica(strati, d, figure, piene);
+  EXPECT_TRUE(contiene(sisma, "ΔS = (S_E − W_E) − (S − W)"));
+  EXPECT_TRUE(contiene(sisma, "M_E = M − M_W + ΔS · H / 2 + M_W_E"));
+  const auto& casi = std::get<sisma_di_combinazione>(figure.esito).casi;
+  ASSERT_EQ(casi.size(), 2u);
+  const sisma_muro& piu = std::get<sisma_muro>(casi[0].esito);
+  const sisma_muro& meno = std::get<sisma_muro>(casi[1].esito);
+  for (const sisma_muro* m : {&piu, &meno})
+    EXPECT_NEAR(m->spinta - m->spinta_statica - m->incremento,
+                m->fessure.totale.spinta - m->fessure_statiche.totale.spinta, 1e-12);
+  // each row: its name, then the value of s = +1 and of s = -1
+  const auto valori_della_riga = [&sisma](std::string_view nome) {
+    const std::size_t inizio = sisma.find(std::string(nome));
+    if (inizio == std::string::npos) return std::vector<std::string>{};
+    std::istringstream riga(
+        sisma.substr(inizio + nome.size(), sisma.find('\n', inizio) - inizio - nome.size()));
+    std::vector<std::string> v;
+    for (std::string x; riga >> x;) v.push_back(x);
+    return v;
+  };
+  const auto due = [](double a, double b) {
+    char testo[2][32];
+    std::snprintf(testo[0], sizeof testo[0], "%.2f", a);
+    std::snprintf(testo[1], sizeof testo[1], "%.2f", b);
+    return std::vector<std::string>{testo[0], testo[1]};
+  };
+  EXPECT_EQ(valori_della_riga(righe_fessure_sismiche[0]),
+            due(piu.fessure_statiche.totale.spinta, meno.fessure_statiche.totale.spinta));
+  EXPECT_EQ(valori_della_riga(righe_fessure_sismiche[1]),
+            due(piu.fessure.totale.spinta, meno.fessure.totale.spinta));
+}
+
+}  // namespace
