@@ -391,7 +391,8 @@ std::vector<riga_csv_sezione> sezioni_in_csv(const lavoro& l, const figure_relaz
   if (f.muro)
     for (auto& r : righe_csv_verifiche_muro(*f.muro)) righe.push_back(std::move(r));
   if (f.sisma_muro)
-    for (auto& r : righe_csv_verifiche_sismiche(*f.sisma_muro)) righe.push_back(std::move(r));
+    for (auto& r : righe_csv_verifiche_sismiche(*f.sisma_muro, *l.sezioni.sisma))
+      righe.push_back(std::move(r));
   return righe;
 }
 
