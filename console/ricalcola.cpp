@@ -16,6 +16,7 @@
 #include "model/spinta.h"
 #include "numeri/cifre.h"
 #include "numeri/generale.h"
+#include "numeri/opzione.h"
 #include "numeri/parole.h"
 #include "numeri/piu_breve.h"
 
@@ -101,7 +102,8 @@ int comando_ricalcola(contesto& c, int argc, char* argv[]) {
   if (a->sovraccarico) {
     const auto letto = numero_opzione(c, "--sovraccarico", *a->sovraccarico, 0.0);
     if (!letto) return esito_uso;
-    sovraccarico = static_cast<float>(*letto);  // the layer file holds it as a float
+    // the layer file holds it as a float: the decimal read straight to it
+    sovraccarico = *float_di_opzione(*a->sovraccarico) + 0.0f;
   }
   const std::string& nome = a->file[0];
   const auto insieme = leggi_insieme(c, nome);

@@ -53,6 +53,21 @@ TEST(NumeroDiOpzione, DecimalWordsAndTheirValue) {
   EXPECT_NE(numero_di_opzione("0.0992"), double{0.0992f});
 }
 
+// A value stored as a float is the decimal rounded once, to the float: just
+// above the midpoint 1 + 2^-24 = 1.000000059604644775390625 between 1 and
+// the next float, the decimal is the next float, where rounding it to the
+// double first lands on the midpoint itself, and that tie goes to 1. The
+// grammar and the range are numero_di_opzione's.
+TEST(NumeroDiOpzione, AFloatsValueRoundedOnce) {
+  const std::string sopra = "1.0000000596046447753906251";
+  EXPECT_EQ(float_di_opzione(sopra), std::nextafter(1.0f, 2.0f));
+  EXPECT_EQ(static_cast<float>(*numero_di_opzione(sopra)), 1.0f);  // two roundings
+  EXPECT_EQ(float_di_opzione("0.1"), 0.1f);
+  EXPECT_EQ(float_di_opzione("3.4028235e38"), std::numeric_limits<float>::max());
+  for (const char* parola : {"3.4028236e38", "1e999", "0x10", "inf", "nan", "", "5 "})
+    EXPECT_FALSE(float_di_opzione(parola).has_value()) << parola;
+}
+
 // Everything else, and every value that is not finite in a float, is not a
 // number of an option.
 TEST(NumeroDiOpzione, NotTheGrammarOrNotFiniteIsNothing) {
