@@ -8,6 +8,7 @@
 
 #include "foglio/compositore.h"
 #include "foglio/muro.h"
+#include "foglio/muro_sisma.h"
 #include "foglio/progetto.h"
 #include "foglio/sisma.h"
 #include "model/parti.h"
@@ -337,5 +338,7 @@ cartella componi_cartella(const lavoro& l, const figure_relazione& f) {
   if (const auto* m = f.muro ? std::get_if<figure_muro>(&*f.muro) : nullptr)
     c.fogli.push_back(
         foglio_muro(*l.muro, l.natura_sovraccarico, l.calcolo.pi, s.sovraccarico, *m));
+  if (f.sisma_muro && l.muro && l.sezioni.sisma)
+    c.fogli.push_back(foglio_muro_sisma(*f.sisma_muro, *l.sezioni.sisma, l.muro->geometria));
   return c;
 }

@@ -134,6 +134,8 @@ struct cartella {
 //             without one, and the outcome of the directions.
 //   "Muro"    when the request has a wall whose layers reach H, the report's
 //             "Verifiche del muro (NTC 2018)" as foglio/muro.h lays it out.
+//   "Muro sisma"  with the wall's seismic checks, the report's "Combinazione
+//             sismica" as foglio/muro_sisma.h lays it out.
 // Every formula carries its result as the program computes it. Formulas are
 // in the spreadsheet's own English syntax, commas between arguments.
 cartella componi_cartella(const lavoro& l, const figure_relazione& f);

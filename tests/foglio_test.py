@@ -629,6 +629,74 @@ def controlla_muro(spinta, cartella, nome):
         uguale(foglio.cell(i, 3).value, float(r["M_d[kNm/m]"]), f"{nome} {r['sezione']} M_d")
 
 
+# The dry wall under a site's action: ag 0.18, F0 2.4, soil C, T1, the
+# surcharge variable with psi2 0.
+SISMA_MURO = dict(MURI["muro_asciutto"], falda='psi2 = 0\n\n[sisma]\nag = 0.18\nf0 = 2.4\n'
+                  'suolo = "C"\ntopografia = "T1"\n')
+# R_d/E_d of sliding, bearing and overturning for s = +1 and s = -1, worked
+# by hand for this wall.
+SISMA_MURO_A_MANO = {("scorrimento", "+1"): 1.720, ("scorrimento", "-1"): 1.685,
+                     ("carico_limite", "+1"): 1.923, ("carico_limite", "-1"): 2.080,
+                     ("ribaltamento", "+1"): 2.577, ("ribaltamento", "-1"): 2.521}
+
+
+def controlla_muro_sismico(spinta, cartella):
+    """The sheet "Muro sisma": every seismic check of the report's CSV, and
+    the hand-worked ratios; the inertias and H as formulas that hold."""
+    import openpyxl
+    nome = "muro_sismico"
+    with open(os.path.join(cartella, nome + ".toml"), "w", encoding="utf-8") as f:
+        f.write(MURO_TOML.format(**SISMA_MURO))
+    esito = esegui(spinta, ["relazione", "--xlsx", nome + ".toml", "-o", nome + ".xlsx"],
+                   cartella)
+    controlla(esito.returncode == 0, f"{nome}: {esito.stderr!r}")
+    percorso = os.path.join(cartella, nome + ".xlsx")
+    libro = openpyxl.load_workbook(percorso, data_only=True)
+    formule = openpyxl.load_workbook(percorso)["Muro sisma"]
+    controlla(libro.sheetnames == FOGLI + ["Sisma", "Muro", "Muro sisma"],
+              f"{nome}: sheets {libro.sheetnames}")
+    foglio = libro["Muro sisma"]
+    righe = righe_csv_muro(spinta, cartella, nome)
+    verifiche = [r for r in righe if r["tipo"] == "verifica" and r["nome"] == "sisma"]
+    controlla(len(verifiche) == 6, f"{nome}: {len(verifiche)} seismic checks in the CSV")
+    nomi = {"scorrimento": "scorrimento", "carico_limite": "capacità portante",
+            "ribaltamento": "ribaltamento"}
+    dove = {(foglio.cell(i, 1).value, foglio.cell(i, 2).value): i
+            for i in range(1, foglio.max_row + 1)}
+    for r in verifiche:
+        s = r["verso"].replace("-", "\u2212")
+        i = dove[(nomi[r["verifica"]], s)]
+        for k, campo in ((3, "E_d"), (4, "R_d"), (7, "rapporto")):
+            uguale(foglio.cell(i, k).value, float(r[campo]), f"{nome} {r['verifica']} {s} {campo}")
+        controlla(foglio.cell(i, 8).value == r["esito"], f"{nome}: {r['verifica']} {s} verdict")
+        controlla(str(formule.cell(i, 7).value).startswith("="), f"{nome}: ratio not a formula")
+        a_mano = SISMA_MURO_A_MANO[(r["verifica"], r["verso"])]
+        controlla(abs(foglio.cell(i, 7).value - a_mano) < 5e-4,
+                  f"{nome}: {r['verifica']} {s} ratio {foglio.cell(i, 7).value}, by hand {a_mano}")
+    # kh W = kh W in every row of the forces table, their sum in H = S_E + sum
+    kh = foglio.cell(riga_di(foglio, "kh"), 2).value
+    inizio = riga_di(foglio, "carico") + 1
+    fine = riga_di(foglio, "Σ")
+    controlla(fine - inizio == 5, f"{nome}: {fine - inizio} loads")
+    for i in range(inizio, fine):
+        uguale(foglio.cell(i, 5).value, kh * foglio.cell(i, 2).value, f"{nome} kh W row {i}")
+    somma = sum(foglio.cell(i, 5).value for i in range(inizio, fine))
+    for k in (2, 3):
+        uguale(foglio.cell(riga_di(foglio, "H = S_E + Σ kh · W [kN/m]"), k).value,
+               foglio.cell(riga_di(foglio, "S_E [kN/m]"), k).value + somma, f"{nome} H")
+    # the stem: the larger of the two directions of the CSV's sections
+    fusto = {}
+    for r in [r for r in righe if r["tipo"] == "fusto" and r["nome"] == "sisma"]:
+        fusto.setdefault(float(r["z[m]"]), []).append(r)
+    inizio = riga_di(foglio, "z [m]") + 1
+    controlla(len(fusto) == 10, f"{nome}: {len(fusto)} seismic stem sections")
+    for i, (z, versi) in enumerate(sorted(fusto.items())):
+        uguale(foglio.cell(inizio + i, 1).value, z, f"{nome} stem z")
+        for k, campo in ((2, "V_d[kN/m]"), (4, "M_d[kNm/m]")):
+            uguale(foglio.cell(inizio + i, k).value, max(float(r[campo]) for r in versi),
+                   f"{nome} seismic stem {campo} at {z}")
+
+
 def lettura(spinta, doc, file_prova):
     with tempfile.TemporaryDirectory() as cartella:
         for nome in prepara_insiemi(spinta, doc, file_prova, cartella):
@@ -646,6 +714,8 @@ def lettura(spinta, doc, file_prova):
         for nome in MURI:
             controlla_muro(spinta, cartella, nome)
             print(f"{nome}: the sheet Muro, the file's wall and the report's checks")
+        controlla_muro_sismico(spinta, cartella)
+        print("muro_sismico: the sheet Muro sisma, the report's seismic checks")
 
 
 # The thrust report's rule, apart from the program: per layer thickness h and
