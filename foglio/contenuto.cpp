@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "foglio/compositore.h"
+#include "foglio/dati_lavoro.h"
 #include "foglio/muro.h"
 #include "foglio/muro_sisma.h"
 #include "foglio/progetto.h"
@@ -81,8 +82,9 @@ void teste(compositore& c, int riga, const std::vector<colonna_foglio>& v) {
 
 // The sheet "Dati".
 
-int intestazione_dati(compositore& c, const identificazione& id, const stratigrafia& s,
-                      const parti_spinta& p, bool dichiarato) {
+int intestazione_dati(compositore& c, const lavoro& l, const parti_spinta& p) {
+  const identificazione& id = l.id;
+  const stratigrafia& s = l.strati;
   c.testo(0, 0, titolo_relazione, aspetto::titolo);
   int riga = 1;
   for (const auto& [etichetta, valore] : voci_intestazione(id)) {
@@ -90,12 +92,14 @@ int intestazione_dati(compositore& c, const identificazione& id, const stratigra
     c.testo(riga++, 1, valore);
   }
   ++riga;
-  c.testo(riga, 0, con_unita(voce_sovraccarico, "kPa"), aspetto::intestazione);
-  if (!s.strati.empty()) {
+  if (l.dichiarato) {
+    riga = voci_dichiarate_nel_foglio(c, riga, l);
+  } else if (!s.strati.empty()) {
+    c.testo(riga, 0, con_unita(voce_sovraccarico, "kPa"), aspetto::intestazione);
     c.numero(riga, 1, s.sovraccarico, aspetto::pressione);
-    c.testo(riga++, 2, dichiarato ? "dichiarato nel file di lavoro" : origine_sovraccarico,
-            aspetto::nota);
+    c.testo(riga++, 2, origine_sovraccarico, aspetto::nota);
   } else {
+    c.testo(riga, 0, con_unita(voce_sovraccarico, "kPa"), aspetto::intestazione);
     c.testo(riga++, 1, sovraccarico_indeterminato, aspetto::nota);
   }
   c.testo(riga, 0, voce_numero_strati, aspetto::intestazione);
@@ -105,12 +109,11 @@ int intestazione_dati(compositore& c, const identificazione& id, const stratigra
   return riga + 1;
 }
 
-foglio foglio_dati(const identificazione& id, const stratigrafia& s, const parti_spinta& p,
-                   bool dichiarato) {
-  const std::vector<terreno>& strati = s.strati;
+foglio foglio_dati(const lavoro& l, const parti_spinta& p) {
+  const std::vector<terreno>& strati = l.strati.strati;
   foglio f{"Dati", {}, 0, 1, {}};
   compositore c{f};
-  const int riga_teste = intestazione_dati(c, id, s, p, dichiarato);
+  const int riga_teste = intestazione_dati(c, l, p);
   const std::vector<colonna_foglio> v = colonne_di(colonne_dati());
   teste(c, riga_teste, v);
   f.righe_bloccate = riga_teste + 1;
@@ -122,7 +125,8 @@ foglio foglio_dati(const identificazione& id, const stratigrafia& s, const parti
       if (const auto x = v[k].c->valore(dati, faccia::tetto))
         c.numero(r, 1 + static_cast<int>(k), *x, aspetto_di(*v[k].c));
   }
-  c.note(riga_teste + 2 + static_cast<int>(strati.size()), legenda_dati);
+  const int dopo = c.note(riga_teste + 2 + static_cast<int>(strati.size()), legenda_dati);
+  if (l.dichiarato) dichiarato_nel_foglio(c, dopo + 1, l);
   return finito(std::move(f));
 }
 
@@ -328,7 +332,7 @@ cartella componi_cartella(const lavoro& l, const figure_relazione& f) {
   totali_strati dove;
   cartella c;
   c.titolo = id.titolo.empty() ? std::string(titolo_relazione) + " - " + id.file : id.titolo;
-  c.fogli.push_back(foglio_dati(id, s, p, l.dichiarato.has_value()));
+  c.fogli.push_back(foglio_dati(l, p));
   c.fogli.push_back(foglio_strati(s.strati, p, dove));
   c.fogli.push_back(foglio_spinta(p, dove, l.calcolo));
   if (f.progetto) c.fogli.push_back(foglio_ntc(s, *f.progetto, l.calcolo));
