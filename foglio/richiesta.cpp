@@ -176,7 +176,8 @@ std::optional<std::string> metti_dichiarato(lettura& l) {
   for (std::size_t i = 0; i < n; ++i)
     d.strati.push_back({l.nomi[i], (*l.pesi)[i].gamma, (*l.pesi)[i].gamma_saturo});
   if (!fonti_coerenti(r.chiesto, d))
-    return "--dalla-riga contraddice le altre opzioni: " + mostrabile(l.dalla_riga.value_or(""));
+    return "--dalla-riga " + (l.dalla_riga ? mostrabile(*l.dalla_riga) : "assente") +
+           " contraddice le altre opzioni";
   r.chiesto.dichiarato = std::move(d);
   return std::nullopt;
 }

@@ -547,6 +547,55 @@ MURI = {
 }
 
 
+# The records of the wall's job, cut at H: each one's name and declared
+# unit weights, None where the file declares none.
+PESI_MURO = [(1, "strato 1", 18, None), (2, "strato 2", 19, None), (3, "ghiaia", 20.5, 20.5)]
+
+
+def controlla_dati_lavoro(spinta, cartella, nome, libro, atteso):
+    """The sheet "Dati" of a job: the surcharge, psi2 and the water table as
+    numbers where declared, each record's weights, every text the report's
+    "Dati" line of the same label, and the origin of each choice."""
+    foglio = libro["Dati"]
+    esito = esegui(spinta, ["relazione", nome + ".toml"], cartella)
+    controlla(esito.returncode == 0, f"{nome}: {esito.stderr!r}")
+    relazione = esito.stdout.decode().splitlines()
+
+    def nella_relazione(etichetta, testo):
+        righe = [r for r in relazione if r.lstrip().startswith(etichetta + ":")]
+        controlla(len(righe) >= 1 and righe[0].split(":", 1)[1].strip() == testo,
+                  f"{nome}: Dati {etichetta!r} {testo!r}, the report has {righe!r}")
+
+    for etichetta, testa, numero in (("Sovraccarico q", "Sovraccarico q [kPa]", atteso["q"]),
+                                     ("Coefficiente ψ2 del sovraccarico",
+                                      "Coefficiente ψ2 del sovraccarico", atteso["psi2"]),
+                                     ("Falda", "Falda [m]", atteso["falda"])):
+        i = riga_di(foglio, testa)
+        valore = foglio.cell(i, 2).value
+        if numero is None:
+            controlla(valore is None, f"{nome}: {testa} {valore!r}, none declared")
+        else:
+            uguale(valore, float32(str(numero)), f"{nome}: {testa}")
+        nella_relazione(etichetta, foglio.cell(i, 3).value)
+    controlla(atteso["falda_testo"] in foglio.cell(riga_di(foglio, "Falda [m]"), 3).value,
+              f"{nome}: the water table's text")
+    inizio = [c.row for c in foglio["B"] if c.value == "nome"][0] + 1
+    for k, (numero, nome_record, gamma, gamma_saturo) in enumerate(PESI_MURO):
+        riga = [foglio.cell(inizio + k, j).value for j in range(1, 5)]
+        controlla(riga == [numero, nome_record, gamma if gamma else "-",
+                           gamma_saturo if gamma_saturo else "-"],
+                  f"{nome}: declared weights of record {numero}: {riga!r}")
+    controlla(foglio.cell(inizio + len(PESI_MURO), 1).value is None, f"{nome}: a record too many")
+    origine = riga_di(foglio, "Origine dei dati")
+    voci = {foglio.cell(i, 1).value: foglio.cell(i, 2).value
+            for i in range(origine + 1, foglio.max_row + 1)}
+    controlla(set(voci) == {"valori di progetto NTC 2018", "azione sismica", "π", "fessure"},
+              f"{nome}: origin lines {voci!r}")
+    controlla(voci["azione sismica"] == atteso["sisma"], f"{nome}: {voci['azione sismica']!r}")
+    for etichetta, testo in voci.items():
+        nella_relazione(etichetta, testo)
+
+
 def righe_csv_muro(spinta, cartella, nome):
     esito = esegui(spinta, ["relazione", "--csv", nome + ".toml"], cartella)
     controlla(esito.returncode == 0, esito.stderr)
@@ -569,9 +618,13 @@ def controlla_muro(spinta, cartella, nome):
     libro = openpyxl.load_workbook(percorso, data_only=True)
     controlla(libro.sheetnames == FOGLI + ["Muro"], f"{nome}: sheets {libro.sheetnames}")
     controlla_tipi(libro, nome)
+    bagnato = nome == "muro_bagnato"
+    controlla_dati_lavoro(spinta, cartella, nome, libro,
+                          dict(q=chiavi["q"], psi2=None, falda=3.5 if bagnato else None,
+                               falda_testo="3.500 m sotto il piano campagna" if bagnato
+                               else "assente", sisma="non chiesta"))
     foglio, f_foglio = libro["Muro"], formule["Muro"]
     valore = lambda etichetta, k=2: foglio.cell(riga_di(foglio, etichetta), k).value
-    bagnato = nome == "muro_bagnato"
     dati = {"Altezza del fusto [m]": float32("5.0"),
             "Spessore del fusto in testa [m]": float32("0.30"),
             "Spessore del fusto alla base [m]": float32("0.60"),
@@ -655,6 +708,9 @@ def controlla_muro_sismico(spinta, cartella):
     formule = openpyxl.load_workbook(percorso)["Muro sisma"]
     controlla(libro.sheetnames == FOGLI + ["Sisma", "Muro", "Muro sisma"],
               f"{nome}: sheets {libro.sheetnames}")
+    controlla_dati_lavoro(spinta, cartella, nome, libro,
+                          dict(q=10, psi2=0, falda=None, falda_testo="assente",
+                               sisma="dal sito, [sisma] del file di lavoro"))
     foglio = libro["Muro sisma"]
     righe = righe_csv_muro(spinta, cartella, nome)
     verifiche = [r for r in righe if r["tipo"] == "verifica" and r["nome"] == "sisma"]
