@@ -99,7 +99,9 @@ struct cartella {
 // the columns of its tables (relazione/colonne.h):
 //   "Dati"    the report's heading and its "Dati": the surcharge and how it
 //             was obtained, the number of layers, the height of the retained
-//             soil, the layers' data and their legend;
+//             soil, the layers' data and their legend; for a job, its
+//             declarations as foglio/dati_lavoro.h lays them out, in place of
+//             the surcharge's line and after the legend;
 //   "Strati"  the height of the retained soil, a SUM of the thicknesses;
 //             then a row per layer with its thickness and the columns of the
 //             report's tables of results, a column per face for those given
