@@ -260,13 +260,15 @@ void scrivi_fusto(scrittura& s, const std::vector<sezione_fusto_sismica>& fusto)
 foglio foglio_muro_sisma(const esito_verifiche_sismiche& e, const dati_sismici& d, const muro& m) {
   foglio fo{"Muro sisma", {}, 0, 1, {}};
   scrittura s{compositore{fo}};
+  s.c.testo(0, 0, titolo_combinazione_sismica, aspetto::titolo);
   const auto* v = std::get_if<verifiche_sismiche_muro>(&e);
   if (v == nullptr) {
-    // at the SLD: the report's own words on why
-    s.c.note(0, sezione_combinazione_sismica(e, d, m));
+    // at the SLD: the report's own words on why, after its title and the
+    // title's underline
+    const std::string testo = sezione_combinazione_sismica(e, d, m);
+    s.c.note(2, std::string_view(testo).substr(testo.find("\n\n", 1) + 2));
     return finito(std::move(fo));
   }
-  s.c.testo(0, 0, titolo_combinazione_sismica, aspetto::titolo);
   s.r = 2;
   const coefficienti_celle k = scrivi_coefficienti(s, *v);
   ++s.r;

@@ -740,6 +740,18 @@ def controlla_muro_sismico(spinta, cartella):
     for k in (2, 3):
         uguale(foglio.cell(riga_di(foglio, "H = S_E + Σ kh · W [kN/m]"), k).value,
                foglio.cell(riga_di(foglio, "S_E [kN/m]"), k).value + somma, f"{nome} H")
+    # at the SLD no check is made, and the sheet says why in the report's words
+    with open(os.path.join(cartella, "muro_sld.toml"), "w", encoding="utf-8") as f:
+        f.write(MURO_TOML.format(**dict(SISMA_MURO, falda=SISMA_MURO["falda"] + 'stato = "SLD"\n')))
+    esito = esegui(spinta, ["relazione", "--xlsx", "muro_sld.toml", "-o", "muro_sld.xlsx"],
+                   cartella)
+    controlla(esito.returncode == 0, f"muro_sld: {esito.stderr!r}")
+    sld = openpyxl.load_workbook(os.path.join(cartella, "muro_sld.xlsx"))["Muro sisma"]
+    testo = esegui(spinta, ["relazione", "muro_sld.toml"], cartella).stdout.decode()
+    righe_sld = [c.value for c in sld["A"] if c.value is not None]
+    controlla(righe_sld[0] == "Combinazione sismica" and len(righe_sld) == 4
+              and "\n".join(righe_sld[1:]) + "\n" in testo
+              and righe_sld[1].startswith("Allo SLD"), f"muro_sld: {righe_sld!r}")
     # the stem: the larger of the two directions of the CSV's sections
     fusto = {}
     for r in [r for r in righe if r["tipo"] == "fusto" and r["nome"] == "sisma"]:
