@@ -414,7 +414,15 @@ std::string nome_scritto(const toml::table& t) {
 
 strato_lavoro leggi_strato(const tabella_letta& t) {
   strato_lavoro s;
-  if (auto n = t.testo("nome", false)) s.nome = std::move(n->valore);
+  if (auto n = t.testo("nome", false)) {
+    // as an identification's text may be: the workbook's writer gets each
+    // name as an argument of its own
+    const std::size_t caratteri_nome = caratteri(mostrabile(n->valore));
+    if (caratteri_nome > massimo_caratteri_identificazione)
+      t.fault(n->dove, "nome di " + std::to_string(caratteri_nome) + " caratteri: al massimo " +
+                           std::to_string(massimo_caratteri_identificazione));
+    s.nome = std::move(n->valore);
+  }
   const auto spessore = t.reale("spessore", true);
   const auto gamma = t.reale("gamma", true);
   const auto gamma_saturo = t.reale("gamma_saturo", false);

@@ -638,6 +638,18 @@ TEST(FileLavoro, AnIdentificationTextHasAtMost4096Characters) {
   ASSERT_TRUE(l.errore);
   EXPECT_EQ(l.errore->messaggio(),
             "m.toml:2:15: identificazione: progettista di 4097 caratteri: al massimo 4096");
+  // a layer's name likewise: the workbook's writer takes each as an argument
+  EXPECT_FALSE(leggi_lavoro("[[strato]]\nnome = \"" + lungo +
+                                "\"\nspessore = 2\ngamma = 18\nc = 0\nphi = 30\n",
+                            "m.toml")
+                   .errore);
+  const auto nome = leggi_lavoro(
+      "[[strato]]\nnome = \"" + accenti + "\"\nspessore = 2\ngamma = 18\nc = 0\nphi = 30\n",
+      "m.toml");
+  ASSERT_TRUE(nome.errore);
+  // the layer named in the message as every message about it names it
+  EXPECT_EQ(nome.errore->messaggio(),
+            "m.toml:2:8: strato 1 \"" + accenti + "\": nome di 4097 caratteri: al massimo 4096");
 }
 
 }  // namespace
