@@ -866,6 +866,13 @@ void controlla_taglio(const lavoro_dichiarato& l, const std::vector<posizione>& 
 // must reach the wall's virtual back, H below the ground behind.
 void controlla_dorso(const lavoro_dichiarato& l, posizione muro_nel_testo, difetti& d) {
   if (!l.muro) return;
+  const float h = altezza_dorso(l.muro->geometria);
+  if (!(double{h} >= pezzo_minimo_taglio)) {
+    d.aggiungi(genere::contenuto, muro_nel_testo,
+               "muro: H = altezza + spessore_fondazione = " + piu_breve(h) +
+                   " m, meno di 0.000001 m: nessuno strato da sostenere");
+    return;
+  }
   const auto taglio = taglia_alla_falda(strati_dichiarati(l), l.falda);
   const auto* tagliati = std::get_if<strati_alla_falda>(&taglio);
   if (!tagliati) return;  // controlla_taglio's
