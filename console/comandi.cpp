@@ -23,6 +23,7 @@
 #include "numeri/piu_breve.h"
 #include "numeri/testo.h"
 #include "relazione/diagramma.h"
+#include "relazione/opzioni_lavoro.h"
 #include "relazione/opzioni_muro.h"
 #include "relazione/opzioni_sismiche.h"
 #include "relazione/relazione.h"
@@ -84,8 +85,11 @@ std::vector<std::string> opzioni_foglio(const lavoro& l) {
         {"--committente", id.opera.committente},
         {"--progettista", id.opera.progettista}})
     if (!valore.empty()) opzioni.insert(opzioni.end(), {nome, valore});
-  if (l.dichiarato)
+  if (l.dichiarato) {
     opzioni.insert(opzioni.end(), {"--sovraccarico", piu_breve(l.strati.sovraccarico)});
+    const auto dichiarati = argomenti_dichiarati(*l.dichiarato);
+    opzioni.insert(opzioni.end(), dichiarati.begin(), dichiarati.end());
+  }
   if (r.ntc) opzioni.emplace_back("--ntc");
   if (l.natura_sovraccarico == natura_carico::permanente)
     opzioni.emplace_back("--sovraccarico-permanente");

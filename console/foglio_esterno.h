@@ -17,12 +17,14 @@
 // typed:
 //   spinta-foglio --uscita PERCORSO --programma P --data AAAA-MM-GG
 //                 --creato SECONDI --file NOME [--titolo T] [--ntc]
-//                 [--pi-esatto] [--fessure-piene] [SISMA] [MURO]
+//                 [--pi-esatto] [--fessure-piene] [LAVORO] [SISMA] [MURO]
 // with SISMA the seismic options already checked, as argomenti_sismici
 // writes them (relazione/opzioni_sismiche.h) and the writer reads them
 // back, with the same table and reader; MURO, for a job with a wall, its
 // --muro and --fondazione as argomenti_muro writes them
-// (relazione/opzioni_muro.h). foglio/richiesta.h lists them all.
+// (relazione/opzioni_muro.h); LAVORO, for a job file, its --sovraccarico
+// and the rest of its declarations as argomenti_dichiarati writes them
+// (relazione/opzioni_lavoro.h). foglio/richiesta.h lists them all.
 // It writes the workbook at PERCORSO and exits 0, or prints one line
 // "spinta-foglio: reason" on standard error and exits non-zero.
 

@@ -422,7 +422,15 @@ std::string nome_scritto(const toml::table& t) {
 
 strato_lavoro leggi_strato(const tabella_letta& t) {
   strato_lavoro s;
-  if (auto n = t.testo("nome", false)) s.nome = std::move(n->valore);
+  if (auto n = t.testo("nome", false)) {
+    // as an identification's text may be: the workbook's writer gets each
+    // name as an argument of its own
+    const std::size_t caratteri_nome = caratteri(mostrabile(n->valore));
+    if (caratteri_nome > massimo_caratteri_identificazione)
+      t.fault(n->dove, "nome di " + std::to_string(caratteri_nome) + " caratteri: al massimo " +
+                           std::to_string(massimo_caratteri_identificazione));
+    s.nome = std::move(n->valore);
+  }
   const auto spessore = t.reale("spessore", true);
   const auto gamma = t.reale("gamma", true);
   const auto gamma_saturo = t.reale("gamma_saturo", false);
@@ -866,6 +874,13 @@ void controlla_taglio(const lavoro_dichiarato& l, const std::vector<posizione>& 
 // must reach the wall's virtual back, H below the ground behind.
 void controlla_dorso(const lavoro_dichiarato& l, posizione muro_nel_testo, difetti& d) {
   if (!l.muro) return;
+  const float h = altezza_dorso(l.muro->geometria);
+  if (!(double{h} >= pezzo_minimo_taglio)) {
+    d.aggiungi(genere::contenuto, muro_nel_testo,
+               "muro: H = altezza + spessore_fondazione = " + piu_breve(h) +
+                   " m, meno di 0.000001 m: nessuno strato da sostenere");
+    return;
+  }
   const auto taglio = taglia_alla_falda(strati_dichiarati(l), l.falda);
   const auto* tagliati = std::get_if<strati_alla_falda>(&taglio);
   if (!tagliati) return;  // controlla_taglio's

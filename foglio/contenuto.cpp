@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "foglio/compositore.h"
+#include "foglio/dati_lavoro.h"
 #include "foglio/muro.h"
+#include "foglio/muro_sisma.h"
 #include "foglio/progetto.h"
 #include "foglio/rankine.h"
 #include "foglio/sisma.h"
@@ -43,8 +45,9 @@ celle_comuni comuni_strati() {
 
 // The sheet "Dati": every datum a formula over the input of "Strati".
 
-int intestazione_dati(compositore& c, const identificazione& id, const stratigrafia& s,
-                      const parti_spinta& p, bool dichiarato) {
+int intestazione_dati(compositore& c, const lavoro& l, const parti_spinta& p) {
+  const identificazione& id = l.id;
+  const stratigrafia& s = l.strati;
   c.testo(0, 0, titolo_relazione, aspetto::titolo);
   int riga = 1;
   for (const auto& [etichetta, valore] : voci_intestazione(id)) {
@@ -52,13 +55,15 @@ int intestazione_dati(compositore& c, const identificazione& id, const stratigra
     c.testo(riga++, 1, valore);
   }
   ++riga;
-  c.testo(riga, 0, con_unita(voce_sovraccarico, "kPa"), aspetto::intestazione);
-  if (!s.strati.empty()) {
+  if (l.dichiarato) {
+    riga = voci_dichiarate_nel_foglio(c, riga, l);
+  } else if (!s.strati.empty()) {
+    c.testo(riga, 0, con_unita(voce_sovraccarico, "kPa"), aspetto::intestazione);
     c.formula(riga, 1, "=" + in_strati(riga_comuni, colonna_sovraccarico), s.sovraccarico,
               aspetto::pressione);
-    c.testo(riga++, 2, dichiarato ? "dichiarato nel file di lavoro" : origine_sovraccarico,
-            aspetto::nota);
+    c.testo(riga++, 2, origine_sovraccarico, aspetto::nota);
   } else {
+    c.testo(riga, 0, con_unita(voce_sovraccarico, "kPa"), aspetto::intestazione);
     c.testo(riga++, 1, sovraccarico_indeterminato, aspetto::nota);
   }
   c.testo(riga, 0, voce_numero_strati, aspetto::intestazione);
@@ -82,12 +87,11 @@ int colonna_in_strati(chiave_colonna k) {
   return colonna_tabella(k);
 }
 
-foglio foglio_dati(const identificazione& id, const stratigrafia& s, const parti_spinta& p,
-                   bool dichiarato) {
-  const std::vector<terreno>& strati = s.strati;
+foglio foglio_dati(const lavoro& l, const parti_spinta& p) {
+  const std::vector<terreno>& strati = l.strati.strati;
   foglio f{"Dati", {}, 0, 1, {}, {}};
   compositore c{f};
-  const int riga_teste_dati = intestazione_dati(c, id, s, p, dichiarato);
+  const int riga_teste_dati = intestazione_dati(c, l, p);
   const std::vector<colonna_foglio> v = colonne_dati_foglio();
   c.testo(riga_teste_dati, 0, "strato", aspetto::intestazione);
   for (std::size_t k = 0; k < v.size(); ++k)
@@ -105,7 +109,8 @@ foglio foglio_dati(const identificazione& id, const stratigrafia& s, const parti
                                   colonna_in_strati(v[k].c->chiave)),
                   *x, aspetto_di(*v[k].c));
   }
-  c.note(riga_teste_dati + 2 + static_cast<int>(strati.size()), legenda_dati);
+  const int dopo = c.note(riga_teste_dati + 2 + static_cast<int>(strati.size()), legenda_dati);
+  if (l.dichiarato) dichiarato_nel_foglio(c, dopo + 1, l);
   return finito(std::move(f));
 }
 
@@ -223,7 +228,7 @@ cartella componi_cartella(const lavoro& l, const figure_relazione& f) {
   c.titolo = id.titolo.empty() ? std::string(titolo_relazione) + " - " + id.file : id.titolo;
   c.testata = testata_di_pagina(pulito(c.titolo));
   c.piede = piede_di_pagina;
-  c.fogli.push_back(foglio_dati(id, s, p, l.dichiarato.has_value()));
+  c.fogli.push_back(foglio_dati(l, p));
   const double pi = valore_pi(l.calcolo.pi);
   c.nomi.push_back({std::string(nome_pi), in_strati(riga_comuni, colonna_pi)});
   c.fogli.push_back(foglio_strati(s, p, pi, dove));
@@ -238,5 +243,7 @@ cartella componi_cartella(const lavoro& l, const figure_relazione& f) {
   if (const auto* m = f.muro ? std::get_if<figure_muro>(&*f.muro) : nullptr)
     c.fogli.push_back(
         foglio_muro(*l.muro, l.natura_sovraccarico, l.calcolo.pi, s.sovraccarico, *m));
+  if (f.sisma_muro && l.muro && l.sezioni.sisma)
+    c.fogli.push_back(foglio_muro_sisma(*f.sisma_muro, *l.sezioni.sisma, l.muro->geometria));
   return c;
 }

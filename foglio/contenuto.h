@@ -129,7 +129,9 @@ inline constexpr std::string_view piede_di_pagina = "&CPagina &P di &N";
 // the columns of its tables (relazione/colonne.h):
 //   "Dati"    the report's heading and its "Dati": the surcharge and how it
 //             was obtained, the number of layers, the height of the retained
-//             soil, the layers' data and their legend;
+//             soil, the layers' data and their legend; for a job, its
+//             declarations as foglio/dati_lavoro.h lays them out, in place of
+//             the surcharge's line and after the legend;
 //   "Strati"  the height of the retained soil, a SUM of the thicknesses,
 //             the surcharge q and pi (the cell named nome_pi, with the
 //             request's value); then the live table of foglio/rankine.h: a
@@ -166,6 +168,8 @@ inline constexpr std::string_view piede_di_pagina = "&CPagina &P di &N";
 //             outcome of the directions.
 //   "Muro"    when the request has a wall whose layers reach H, the report's
 //             "Verifiche del muro (NTC 2018)" as foglio/muro.h lays it out.
+//   "Muro sisma"  with the wall's seismic checks, the report's "Combinazione
+//             sismica" as foglio/muro_sisma.h lays it out.
 // Every sheet prints on A4 landscape, one page wide, under testata and over
 // piede; the heads of the tables of "Dati" and "Strati" print on every page.
 // Every formula carries its result as the program computes it. Formulas are

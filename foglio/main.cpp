@@ -94,6 +94,26 @@ std::optional<std::string> muro_senza_strati(const figure_relazione& f) {
          " m";
 }
 
+// Why the job's declared records do not match the layers of standard
+// input, when they do not: one record per layer, and each layer's unit
+// weight the one declared for its side of the water table.
+std::optional<std::string> pesi_discordi(const lavoro& l) {
+  if (!l.dichiarato || l.dichiarato->strati.empty()) return std::nullopt;
+  const std::vector<strato_del_lavoro>& record = l.dichiarato->strati;
+  const std::vector<terreno>& strati = l.strati.strati;
+  if (record.size() != strati.size())
+    return std::to_string(record.size()) + " record di --pesi-dichiarati per " +
+           std::to_string(strati.size()) + " strati dello standard input";
+  for (std::size_t i = 0; i < strati.size(); ++i) {
+    const std::optional<float>& dichiarato =
+        strati[i].sotto_falda != 0 ? record[i].gamma_saturo : record[i].gamma;
+    if (dichiarato != strati[i].gamma)
+      return "strato " + std::to_string(i + 1) +
+             ": il peso di volume dello standard input non è quello di --pesi-dichiarati";
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -114,10 +134,9 @@ int main(int argc, char* argv[]) {
   auto strati = strati_in_ingresso();
   if (const auto* motivo = std::get_if<std::string>(&strati)) return fallisce(*motivo);
   chiesto.strati = std::move(std::get<stratigrafia>(strati));
-  if (r.sovraccarico) {  // a job's, which its layers were computed under
-    chiesto.strati.sovraccarico = *r.sovraccarico;
-    chiesto.dichiarato.emplace().sovraccarico = *r.sovraccarico;
-  }
+  // a job's, which its layers were computed under
+  if (r.sovraccarico) chiesto.strati.sovraccarico = *r.sovraccarico;
+  if (const auto motivo = pesi_discordi(chiesto)) return fallisce(*motivo);
   // the layers' results as the request's pi computes them, as spinta took
   // them after its record check
   chiesto.strati = strati_con_il_pi(chiesto.strati, chiesto.calcolo.pi);

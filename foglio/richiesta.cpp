@@ -12,6 +12,7 @@
 
 #include "numeri/opzione.h"
 #include "numeri/testo.h"
+#include "relazione/opzioni_lavoro.h"
 #include "relazione/opzioni_muro.h"
 #include "relazione/opzioni_sismiche.h"
 
@@ -39,6 +40,11 @@ enum : int {
   sovraccarico,
   muro,
   fondazione,
+  falda,
+  psi2_dichiarato,
+  pesi_dichiarati,
+  nome,
+  dalla_riga,
 };
 }  // namespace opzione
 
@@ -60,7 +66,12 @@ const option proprie[] = {{"uscita", required_argument, nullptr, opzione::uscita
                           {"psi2-dal-file", no_argument, nullptr, opzione::psi2_dal_file},
                           {"sovraccarico", required_argument, nullptr, opzione::sovraccarico},
                           {"muro", required_argument, nullptr, opzione::muro},
-                          {"fondazione", required_argument, nullptr, opzione::fondazione}};
+                          {"fondazione", required_argument, nullptr, opzione::fondazione},
+                          {"falda", required_argument, nullptr, opzione::falda},
+                          {"psi2-dichiarato", required_argument, nullptr, opzione::psi2_dichiarato},
+                          {"pesi-dichiarati", required_argument, nullptr, opzione::pesi_dichiarati},
+                          {"nome", required_argument, nullptr, opzione::nome},
+                          {"dalla-riga", required_argument, nullptr, opzione::dalla_riga}};
 // the seismic ones from the table that spinta writes them by
 const std::vector<option> lunghe = con_opzioni_sismiche(proprie);
 
@@ -89,7 +100,89 @@ struct lettura {
   bool psi2_dal_file = false;
   std::optional<muro> geometria;      // --muro
   std::optional<fondazione> terreno;  // --fondazione
+  // a job's declarations beyond its surcharge
+  bool dichiarazioni = false;  // any of them given
+  dati_del_lavoro dichiarato;
+  std::optional<std::vector<pesi_record>> pesi;
+  std::vector<std::string> nomi;
+  std::optional<std::string> dalla_riga;
 };
+
+// Takes a job's declaration, c one of their options; false when the value
+// is not one.
+bool prendi_dichiarato(int c, const std::string& valore, lettura& l) {
+  l.dichiarazioni = true;
+  dati_del_lavoro& d = l.dichiarato;
+  switch (c) {
+    case opzione::falda: {
+      const auto z = numero_nell_intervallo("--falda", valore, {0.0, false, {}, false});
+      // a depth, stored as a float: read straight to it
+      if (std::holds_alternative<double>(z)) d.falda = *float_di_opzione(valore) + 0.0f;
+      return d.falda.has_value();
+    }
+    case opzione::psi2_dichiarato: {
+      const auto p = numero_nell_intervallo("--psi2-dichiarato", valore, {0.0, false, 1.0, false});
+      if (const auto* x = std::get_if<double>(&p)) d.psi2 = *x;
+      return d.psi2.has_value();
+    }
+    case opzione::pesi_dichiarati: {
+      auto p = pesi_dell_opzione(valore);
+      if (auto* v = std::get_if<std::vector<pesi_record>>(&p)) l.pesi = std::move(*v);
+      return l.pesi.has_value();
+    }
+    case opzione::nome:
+      l.nomi.push_back(mostrabile(valore));
+      return true;
+    default:
+      l.dalla_riga = valore;
+      return !fonti_dell_opzione(valore, d).has_value();
+  }
+}
+
+bool dichiarazione(int c) {
+  return c == opzione::falda || c == opzione::psi2_dichiarato || c == opzione::pesi_dichiarati ||
+         c == opzione::nome || c == opzione::dalla_riga;
+}
+
+// Whether the command line's choices that --dalla-riga names agree with the
+// request: each one made, and the seismic data's marks of their source.
+bool fonti_coerenti(const lavoro& chiesto, const dati_del_lavoro& d) {
+  const auto riga = [](fonte_dato f) { return f == fonte_dato::riga_di_comando; };
+  const auto& sisma = chiesto.sezioni.sisma;
+  if (riga(d.fonte_titolo) && chiesto.id.titolo.empty()) return false;
+  if (riga(d.fonte_ntc) && !chiesto.sezioni.ntc) return false;
+  if (riga(d.fonte_pi) && chiesto.calcolo.pi != pi_greco::esatto) return false;
+  if (riga(d.fonte_fessure) && !chiesto.calcolo.fessure_piene) return false;
+  if (riga(d.fonte_psi2) && !d.psi2) return false;
+  if (!sisma) return !riga(d.fonte_sisma);
+  if (riga(d.fonte_sisma) == sisma->dal_file) return false;
+  if (!sisma->psi2_dato) return true;
+  return d.psi2 == sisma->psi2 && riga(d.fonte_psi2) != sisma->psi2_dal_file;
+}
+
+// The job's declarations into the request, given with its surcharge; the
+// reason when they are not whole.
+std::optional<std::string> metti_dichiarato(lettura& l) {
+  richiesta& r = l.r;
+  if (!r.sovraccarico) {
+    if (!l.dichiarazioni) return std::nullopt;
+    return "--falda, --psi2-dichiarato, --pesi-dichiarati, --nome e --dalla-riga sono di un file "
+           "di lavoro e vogliono --sovraccarico";
+  }
+  dati_del_lavoro d = l.dichiarato;
+  d.sovraccarico = *r.sovraccarico;
+  const std::size_t n = l.pesi ? l.pesi->size() : 0;
+  if (l.nomi.size() != n)
+    return std::to_string(l.nomi.size()) + " --nome per " + std::to_string(n) +
+           " record di --pesi-dichiarati";
+  for (std::size_t i = 0; i < n; ++i)
+    d.strati.push_back({l.nomi[i], (*l.pesi)[i].gamma, (*l.pesi)[i].gamma_saturo});
+  if (!fonti_coerenti(r.chiesto, d))
+    return "--dalla-riga " + (l.dalla_riga ? mostrabile(*l.dalla_riga) : "assente") +
+           " contraddice le altre opzioni";
+  r.chiesto.dichiarato = std::move(d);
+  return std::nullopt;
+}
 
 // Takes the value of option c; false when it is not one.
 bool prendi(int c, const std::string& valore, lettura& l) {
@@ -111,7 +204,7 @@ bool prendi(int c, const std::string& valore, lettura& l) {
       r.chiesto.id.titolo = valore;
       return true;
     case opzione::sovraccarico: {
-      const auto q = numero_nell_intervallo("--sovraccarico", valore, {0.0f, false, {}, false});
+      const auto q = numero_nell_intervallo("--sovraccarico", valore, {0.0, false, {}, false});
       // a layer's surcharge, stored as a float: read straight to it
       if (std::holds_alternative<double>(q)) r.sovraccarico = *float_di_opzione(valore) + 0.0f;
       return r.sovraccarico.has_value();
@@ -207,7 +300,8 @@ std::variant<richiesta, std::string> leggi_richiesta(int argc, char* argv[]) {
   for (int c; (c = ::getopt_long(argc, argv, "", lunghe.data(), nullptr)) != -1;) {
     if (c == '?' || c == ':')
       return "opzione sconosciuta o senza valore: " + mostrabile(argv[optind > 1 ? optind - 1 : 1]);
-    if (!viste.insert(c).second) return "opzione ripetuta: " + nome_di(c);
+    // --nome comes once per record
+    if (c != opzione::nome && !viste.insert(c).second) return "opzione ripetuta: " + nome_di(c);
     if (prendi_bandiera(c, l.r.chiesto)) continue;
     if (c == opzione::sisma_dal_file || c == opzione::psi2_dal_file) {
       (c == opzione::sisma_dal_file ? l.sisma_dal_file : l.psi2_dal_file) = true;
@@ -218,7 +312,7 @@ std::variant<richiesta, std::string> leggi_richiesta(int argc, char* argv[]) {
       if (auto errore = prendi_muro(c, valore, l)) return *errore;
       continue;
     }
-    if (!prendi(c, valore, l))
+    if (dichiarazione(c) ? !prendi_dichiarato(c, valore, l) : !prendi(c, valore, l))
       return "valore non valido per " + nome_di(c) + ": " + mostrabile(valore);
   }
   if (optind != argc) return "argomento in più: " + mostrabile(argv[optind]);
@@ -228,6 +322,7 @@ std::variant<richiesta, std::string> leggi_richiesta(int argc, char* argv[]) {
   if (!letta.errore.empty()) return letta.errore;
   l.r.chiesto.sezioni.sisma = std::move(letta.dati);
   if (dati_del_file(l)) return "--sisma-dal-file o --psi2-dal-file senza i dati che dicono";
+  if (auto errore = metti_dichiarato(l)) return *errore;
   if (metti_muro(l)) return "--muro senza --fondazione o --fondazione senza --muro: vanno insieme";
   return l.r;
 }

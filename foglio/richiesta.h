@@ -10,8 +10,9 @@
 #include "model/lavoro.h"
 
 // The command line of spinta-foglio (console/foglio_esterno.h gives the
-// form spinta writes), read as from anyone: each option at most once, every
-// number whole and in its range, so that no argument can crash the writer.
+// form spinta writes), read as from anyone: each option at most once (but
+// --nome), every number whole and in its range, so that no argument can
+// crash the writer.
 //   --uscita PERCORSO   the file to write, required
 //   --programma P, --data AAAA-MM-GG, --file NOME, --titolo T   texts
 //   --creato SECONDI    the creation time: decimal digits, up to the end of
@@ -34,6 +35,12 @@
 //                       relazione/opzioni_muro.h writes them and held in the
 //                       ranges of model/muro.h; with them the request has
 //                       the wall, and its layers must reach the wall's H
+//   --falda Z, --psi2-dichiarato P, --pesi-dichiarati G,GS;..., --nome N
+//   (once per record), --dalla-riga W,...   the rest of a job's declarations
+//                       (lavoro::dichiarato), as relazione/opzioni_lavoro.h
+//                       writes them; only with --sovraccarico, which marks a
+//                       job; the choices --dalla-riga names must be the ones
+//                       the other options make
 //   --sisma-dal-file, --psi2-dal-file   the seismic data, psi2, came from a
 //                       job file (the documents say so)
 //   the seismic options of relazione/opzioni_sismiche.h, read and checked

@@ -9,7 +9,7 @@
 namespace {
 
 // A piece of a layer thinner than this is not made.
-constexpr double pezzo_minimo = 1e-6;
+constexpr double pezzo_minimo = pezzo_minimo_taglio;
 
 std::optional<limite_muro> positivo(float v) {
   if (!std::isfinite(v)) return limite_muro::non_finito;

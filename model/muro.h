@@ -93,7 +93,11 @@ std::optional<fuori_intervallo<chiave_muro>> fuori_intervallo_muro(const muro& m
 // [0, phi], adesione >= 0. Empty when all are in range.
 std::optional<fuori_intervallo<chiave_fondazione>> fuori_intervallo_fondazione(const fondazione& f);
 
-double larghezza_base(const muro& m);        // B = punta + spessore_base + tallone
+double larghezza_base(const muro& m);  // B = punta + spessore_base + tallone
+// The thinnest piece a cut of the layers makes, m: a thinner one is left
+// out. A wall whose H is thinner has no layers to retain.
+inline constexpr double pezzo_minimo_taglio = 1e-6;
+
 float altezza_dorso(const muro& m);          // H = altezza + spessore_fondazione, rounded to float
 float interramento_di(const muro& m);        // interramento, or spessore_fondazione
 float attrito_base_di(const fondazione& f);  // attrito_base, or phi

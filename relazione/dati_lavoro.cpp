@@ -67,26 +67,34 @@ std::vector<std::pair<std::string, std::string>> voci_dichiarate(const lavoro& l
 }
 
 std::string pesi_dichiarati(const dati_del_lavoro& d) {
-  std::vector<std::vector<std::string>> t{{"strato", "nome", "γ", "γ_sat"},
-                                          {"", "", "[kN/m³]", "[kN/m³]"}};
+  const std::string unita = "[" + std::string(unita_pesi_dichiarati) + "]";
+  std::vector<std::vector<std::string>> t{
+      {std::string(teste_pesi_dichiarati[0]), std::string(teste_pesi_dichiarati[1]),
+       std::string(teste_pesi_dichiarati[2]), std::string(teste_pesi_dichiarati[3])},
+      {"", "", unita, unita}};
   for (std::size_t i = 0; i < d.strati.size(); ++i)
     t.push_back({std::to_string(i + 1), d.strati[i].nome, peso_o_trattino(d.strati[i].gamma),
                  peso_o_trattino(d.strati[i].gamma_saturo)});
-  return tabella_allineata(t, {true, false, true, true}) +
-         "\nγ, γ_sat: pesi di volume dichiarati per lo strato sopra e sotto la falda; la\n"
-         "tabella sopra dà quello usato\n";
+  return tabella_allineata(t, {true, false, true, true}) + "\n" +
+         std::string(legenda_pesi_dichiarati);
+}
+
+std::vector<std::pair<std::string, std::string>> voci_origine_dei_dati(const lavoro& l) {
+  const dati_del_lavoro& d = *l.dichiarato;
+  std::vector<std::pair<std::string, std::string>> t;
+  if (!l.id.titolo.empty()) t.emplace_back("titolo", da_dove(d.fonte_titolo, "--titolo"));
+  t.emplace_back("valori di progetto NTC 2018", sezione_ntc(l));
+  t.emplace_back("azione sismica", sezione_sisma(l));
+  t.emplace_back("π", std::string(l.calcolo.pi == pi_greco::esatto ? "esatto" : "3.14") + ", " +
+                          da_calcolo(d.fonte_pi, "--pi-esatto"));
+  t.emplace_back("fessure", std::string(l.calcolo.fessure_piene ? "piene d'acqua" : "asciutte") +
+                                ", " + da_calcolo(d.fonte_fessure, "--fessure-piene"));
+  return t;
 }
 
 std::string origine_dei_dati(const lavoro& l) {
-  const dati_del_lavoro& d = *l.dichiarato;
   std::vector<std::vector<std::string>> t;
-  if (!l.id.titolo.empty()) t.push_back({"titolo", da_dove(d.fonte_titolo, "--titolo")});
-  t.push_back({"valori di progetto NTC 2018", sezione_ntc(l)});
-  t.push_back({"azione sismica", sezione_sisma(l)});
-  t.push_back({"π", std::string(l.calcolo.pi == pi_greco::esatto ? "esatto" : "3.14") + ", " +
-                        da_calcolo(d.fonte_pi, "--pi-esatto")});
-  t.push_back({"fessure", std::string(l.calcolo.fessure_piene ? "piene d'acqua" : "asciutte") +
-                              ", " + da_calcolo(d.fonte_fessure, "--fessure-piene")});
-  for (auto& r : t) r.front() = "  " + r.front() + ":";
-  return "Origine dei dati:\n" + tabella_allineata(t, {false, false});
+  for (const auto& [voce, valore] : voci_origine_dei_dati(l))
+    t.push_back({"  " + voce + ":", valore});
+  return std::string(titolo_origine_dei_dati) + ":\n" + tabella_allineata(t, {false, false});
 }

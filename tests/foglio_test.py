@@ -640,6 +640,55 @@ MURI = {
 }
 
 
+# The records of the wall's job, cut at H: each one's name and declared
+# unit weights, None where the file declares none.
+PESI_MURO = [(1, "strato 1", 18, None), (2, "strato 2", 19, None), (3, "ghiaia", 20.5, 20.5)]
+
+
+def controlla_dati_lavoro(spinta, cartella, nome, libro, atteso):
+    """The sheet "Dati" of a job: the surcharge, psi2 and the water table as
+    numbers where declared, each record's weights, every text the report's
+    "Dati" line of the same label, and the origin of each choice."""
+    foglio = libro["Dati"]
+    esito = esegui(spinta, ["relazione", nome + ".toml"], cartella)
+    controlla(esito.returncode == 0, f"{nome}: {esito.stderr!r}")
+    relazione = esito.stdout.decode().splitlines()
+
+    def nella_relazione(etichetta, testo):
+        righe = [r for r in relazione if r.lstrip().startswith(etichetta + ":")]
+        controlla(len(righe) >= 1 and righe[0].split(":", 1)[1].strip() == testo,
+                  f"{nome}: Dati {etichetta!r} {testo!r}, the report has {righe!r}")
+
+    for etichetta, testa, numero in (("Sovraccarico q", "Sovraccarico q [kPa]", atteso["q"]),
+                                     ("Coefficiente ψ2 del sovraccarico",
+                                      "Coefficiente ψ2 del sovraccarico", atteso["psi2"]),
+                                     ("Falda", "Falda [m]", atteso["falda"])):
+        i = riga_di(foglio, testa)
+        valore = foglio.cell(i, 2).value
+        if numero is None:
+            controlla(valore is None, f"{nome}: {testa} {valore!r}, none declared")
+        else:
+            uguale(valore, float32(str(numero)), f"{nome}: {testa}")
+        nella_relazione(etichetta, foglio.cell(i, 3).value)
+    controlla(atteso["falda_testo"] in foglio.cell(riga_di(foglio, "Falda [m]"), 3).value,
+              f"{nome}: the water table's text")
+    inizio = [c.row for c in foglio["B"] if c.value == "nome"][0] + 1
+    for k, (numero, nome_record, gamma, gamma_saturo) in enumerate(PESI_MURO):
+        riga = [foglio.cell(inizio + k, j).value for j in range(1, 5)]
+        controlla(riga == [numero, nome_record, gamma if gamma else "-",
+                           gamma_saturo if gamma_saturo else "-"],
+                  f"{nome}: declared weights of record {numero}: {riga!r}")
+    controlla(foglio.cell(inizio + len(PESI_MURO), 1).value is None, f"{nome}: a record too many")
+    origine = riga_di(foglio, "Origine dei dati")
+    voci = {foglio.cell(i, 1).value: foglio.cell(i, 2).value
+            for i in range(origine + 1, foglio.max_row + 1)}
+    controlla(set(voci) == {"valori di progetto NTC 2018", "azione sismica", "π", "fessure"},
+              f"{nome}: origin lines {voci!r}")
+    controlla(voci["azione sismica"] == atteso["sisma"], f"{nome}: {voci['azione sismica']!r}")
+    for etichetta, testo in voci.items():
+        nella_relazione(etichetta, testo)
+
+
 def righe_csv_muro(spinta, cartella, nome):
     esito = esegui(spinta, ["relazione", "--csv", nome + ".toml"], cartella)
     controlla(esito.returncode == 0, esito.stderr)
@@ -662,9 +711,13 @@ def controlla_muro(spinta, cartella, nome):
     libro = openpyxl.load_workbook(percorso, data_only=True)
     controlla(libro.sheetnames == FOGLI + ["Muro"], f"{nome}: sheets {libro.sheetnames}")
     controlla_tipi(libro, nome)
+    bagnato = nome == "muro_bagnato"
+    controlla_dati_lavoro(spinta, cartella, nome, libro,
+                          dict(q=chiavi["q"], psi2=None, falda=3.5 if bagnato else None,
+                               falda_testo="3.500 m sotto il piano campagna" if bagnato
+                               else "assente", sisma="non chiesta"))
     foglio, f_foglio = libro["Muro"], formule["Muro"]
     valore = lambda etichetta, k=2: foglio.cell(riga_di(foglio, etichetta), k).value
-    bagnato = nome == "muro_bagnato"
     dati = {"Altezza del fusto [m]": float32("5.0"),
             "Spessore del fusto in testa [m]": float32("0.30"),
             "Spessore del fusto alla base [m]": float32("0.60"),
@@ -723,6 +776,93 @@ def controlla_muro(spinta, cartella, nome):
         uguale(foglio.cell(i, 3).value, float(r["M_d[kNm/m]"]), f"{nome} {r['sezione']} M_d")
 
 
+# The dry wall under a site's action: ag 0.18, F0 2.4, soil C, T1, the
+# surcharge variable with psi2 0.
+SISMA_MURO = dict(MURI["muro_asciutto"], falda='psi2 = 0\n\n[sisma]\nag = 0.18\nf0 = 2.4\n'
+                  'suolo = "C"\ntopografia = "T1"\n')
+# R_d/E_d of sliding, bearing and overturning for s = +1 and s = -1, worked
+# by hand for this wall.
+SISMA_MURO_A_MANO = {("scorrimento", "+1"): 1.720, ("scorrimento", "-1"): 1.685,
+                     ("carico_limite", "+1"): 1.923, ("carico_limite", "-1"): 2.080,
+                     ("ribaltamento", "+1"): 2.577, ("ribaltamento", "-1"): 2.521}
+
+
+def controlla_muro_sismico(spinta, cartella):
+    """The sheet "Muro sisma": every seismic check of the report's CSV, and
+    the hand-worked ratios; the inertias and H as formulas that hold."""
+    import openpyxl
+    nome = "muro_sismico"
+    with open(os.path.join(cartella, nome + ".toml"), "w", encoding="utf-8") as f:
+        f.write(MURO_TOML.format(**SISMA_MURO))
+    esito = esegui(spinta, ["relazione", "--xlsx", nome + ".toml", "-o", nome + ".xlsx"],
+                   cartella)
+    controlla(esito.returncode == 0, f"{nome}: {esito.stderr!r}")
+    percorso = os.path.join(cartella, nome + ".xlsx")
+    libro = openpyxl.load_workbook(percorso, data_only=True)
+    formule = openpyxl.load_workbook(percorso)["Muro sisma"]
+    controlla(libro.sheetnames == FOGLI + ["Sisma", "Muro", "Muro sisma"],
+              f"{nome}: sheets {libro.sheetnames}")
+    controlla_dati_lavoro(spinta, cartella, nome, libro,
+                          dict(q=10, psi2=0, falda=None, falda_testo="assente",
+                               sisma="dal sito, [sisma] del file di lavoro"))
+    foglio = libro["Muro sisma"]
+    righe = righe_csv_muro(spinta, cartella, nome)
+    verifiche = [r for r in righe if r["tipo"] == "verifica" and r["nome"] == "sisma"]
+    controlla(len(verifiche) == 6, f"{nome}: {len(verifiche)} seismic checks in the CSV")
+    nomi = {"scorrimento": "scorrimento", "carico_limite": "capacità portante",
+            "ribaltamento": "ribaltamento"}
+    dove = {(foglio.cell(i, 1).value, foglio.cell(i, 2).value): i
+            for i in range(1, foglio.max_row + 1)}
+    for r in verifiche:
+        s = r["verso"].replace("-", "\u2212")
+        i = dove[(nomi[r["verifica"]], s)]
+        for k, campo in ((3, "E_d"), (4, "R_d"), (7, "rapporto")):
+            uguale(foglio.cell(i, k).value, float(r[campo]), f"{nome} {r['verifica']} {s} {campo}")
+        controlla(foglio.cell(i, 8).value == r["esito"], f"{nome}: {r['verifica']} {s} verdict")
+        controlla(str(formule.cell(i, 7).value).startswith("="), f"{nome}: ratio not a formula")
+        a_mano = SISMA_MURO_A_MANO[(r["verifica"], r["verso"])]
+        controlla(abs(foglio.cell(i, 7).value - a_mano) < 5e-4,
+                  f"{nome}: {r['verifica']} {s} ratio {foglio.cell(i, 7).value}, by hand {a_mano}")
+    # kh W = kh W in every row of the forces table, their sum in H = S_E + sum
+    kh = foglio.cell(riga_di(foglio, "kh"), 2).value
+    inizio = riga_di(foglio, "carico") + 1
+    fine = riga_di(foglio, "Σ")
+    controlla(fine - inizio == 5, f"{nome}: {fine - inizio} loads")
+    # each cell a figure of seven digits: the products and sums within them
+    for i in range(inizio, fine):
+        w = foglio.cell(i, 2).value
+        entro_le_cifre(foglio.cell(i, 5).value, kh * w, [kh * w], f"{nome} kh W row {i}")
+    inerzie = [foglio.cell(i, 5).value for i in range(inizio, fine)]
+    for k in (2, 3):
+        s_e = foglio.cell(riga_di(foglio, "S_E [kN/m]"), k).value
+        entro_le_cifre(foglio.cell(riga_di(foglio, "H = S_E + Σ kh · W [kN/m]"), k).value,
+                       s_e + sum(inerzie), [s_e] + inerzie, f"{nome} H")
+    # at the SLD no check is made, and the sheet says why in the report's words
+    with open(os.path.join(cartella, "muro_sld.toml"), "w", encoding="utf-8") as f:
+        f.write(MURO_TOML.format(**dict(SISMA_MURO, falda=SISMA_MURO["falda"] + 'stato = "SLD"\n')))
+    esito = esegui(spinta, ["relazione", "--xlsx", "muro_sld.toml", "-o", "muro_sld.xlsx"],
+                   cartella)
+    controlla(esito.returncode == 0, f"muro_sld: {esito.stderr!r}")
+    sld = openpyxl.load_workbook(os.path.join(cartella, "muro_sld.xlsx"))["Muro sisma"]
+    testo = esegui(spinta, ["relazione", "muro_sld.toml"], cartella).stdout.decode()
+    righe_sld = [c.value for c in sld["A"] if c.value is not None]
+    # the report's paragraph, one merged cell or a cell per line
+    controlla(righe_sld[0] == "Combinazione sismica" and len(righe_sld) >= 2
+              and "\n".join(righe_sld[1:]) + "\n" in testo
+              and righe_sld[1].startswith("Allo SLD"), f"muro_sld: {righe_sld!r}")
+    # the stem: the larger of the two directions of the CSV's sections
+    fusto = {}
+    for r in [r for r in righe if r["tipo"] == "fusto" and r["nome"] == "sisma"]:
+        fusto.setdefault(float(r["z[m]"]), []).append(r)
+    inizio = riga_di(foglio, "z [m]") + 1
+    controlla(len(fusto) == 10, f"{nome}: {len(fusto)} seismic stem sections")
+    for i, (z, versi) in enumerate(sorted(fusto.items())):
+        uguale(foglio.cell(inizio + i, 1).value, z, f"{nome} stem z")
+        for k, campo in ((2, "V_d[kN/m]"), (4, "M_d[kNm/m]")):
+            uguale(foglio.cell(inizio + i, k).value, max(float(r[campo]) for r in versi),
+                   f"{nome} seismic stem {campo} at {z}")
+
+
 def lettura(spinta, doc, file_prova):
     with tempfile.TemporaryDirectory() as cartella:
         for nome in prepara_insiemi(spinta, doc, file_prova, cartella):
@@ -742,6 +882,8 @@ def lettura(spinta, doc, file_prova):
         for nome in MURI:
             controlla_muro(spinta, cartella, nome)
             print(f"{nome}: the sheet Muro, the file's wall and the report's checks")
+        controlla_muro_sismico(spinta, cartella)
+        print("muro_sismico: the sheet Muro sisma, the report's seismic checks")
 
 
 # The thrust report's rule, apart from the program: per layer thickness h and

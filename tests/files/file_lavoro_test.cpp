@@ -504,6 +504,14 @@ TEST(LeggiLavoro, EachFaultOfTheWallWithItsPlace) {
   EXPECT_EQ(rifiuto(std::string(muro_intero) + std::string(uno_strato)),
             "m.toml:1:1: gli strati arrivano a 2 m di profondità, meno dell'altezza del dorso "
             "virtuale del muro H = 5.6 m (altezza + spessore_fondazione)");
+  // A wall too low for any layer: H under the thinnest piece a cut makes.
+  std::string basso = muro_con("altezza", "altezza = 0.0000001");
+  basso = basso.replace(basso.find("spessore_fondazione = 0.60"), 26, "spessore_fondazione = 1e-7");
+  basso = basso.replace(basso.find("spessore_testa = 0.30"), 21, "spessore_testa = 1e-7");
+  basso = basso.replace(basso.find("spessore_base = 0.60"), 20, "spessore_base = 1e-7");
+  EXPECT_EQ(rifiuto(basso + std::string(uno_strato)),
+            "m.toml:1:1: muro: H = altezza + spessore_fondazione = 2e-07 m, meno di 0.000001 m: "
+            "nessuno strato da sostenere");
   // A water table inside them counts its two pieces: 3.5 + 2.1 = 5.6 reaches H.
   EXPECT_FALSE(leggi_lavoro(std::string(muro_intero) +
                                 "[falda]\nprofondita = 3.5\n"
@@ -638,6 +646,18 @@ TEST(FileLavoro, AnIdentificationTextHasAtMost4096Characters) {
   ASSERT_TRUE(l.errore);
   EXPECT_EQ(l.errore->messaggio(),
             "m.toml:2:15: identificazione: progettista di 4097 caratteri: al massimo 4096");
+  // a layer's name likewise: the workbook's writer takes each as an argument
+  EXPECT_FALSE(leggi_lavoro("[[strato]]\nnome = \"" + lungo +
+                                "\"\nspessore = 2\ngamma = 18\nc = 0\nphi = 30\n",
+                            "m.toml")
+                   .errore);
+  const auto nome = leggi_lavoro(
+      "[[strato]]\nnome = \"" + accenti + "\"\nspessore = 2\ngamma = 18\nc = 0\nphi = 30\n",
+      "m.toml");
+  ASSERT_TRUE(nome.errore);
+  // the layer named in the message as every message about it names it
+  EXPECT_EQ(nome.errore->messaggio(),
+            "m.toml:2:8: strato 1 \"" + accenti + "\": nome di 4097 caratteri: al massimo 4096");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <variant>
 #include <vector>
 
+#include "relazione/opzioni_lavoro.h"
 #include "relazione/opzioni_muro.h"
 #include "tests/muro_prova.h"
 
@@ -190,6 +191,83 @@ TEST(RichiestaFoglio, BadWallValues) {
   const auto ai_limiti = leggi({"--uscita", "x.xlsx", "--muro", "5,0.6,0.6,0,2.4,0.6,25,0,-0",
                                 "--fondazione", "19,10.000001,0,0,0,0"});
   EXPECT_TRUE(std::holds_alternative<richiesta>(ai_limiti)) << std::get<std::string>(ai_limiti);
+}
+
+// A job's declarations as spinta hands them over come back whole: each
+// float the same float, an absent weight absent, each name as written
+// (commas, semicolons, a newline's spelling and all), each source.
+TEST(RichiestaFoglio, TheJobsDeclarationsComeBackExactly) {
+  dati_del_lavoro d;
+  d.sovraccarico = 10;
+  d.psi2 = std::nextafter(0.3f, 1.0f);
+  d.falda = 1.4000001f;
+  d.strati = {{"riporto, sciolto; umido", 18.0f, std::nullopt},
+              {"_x000A_ limo", std::nullopt, 19.5f},
+              {"", 1.0f / 3.0f, std::numeric_limits<float>::max()}};
+  d.fonte_psi2 = fonte_dato::riga_di_comando;
+  d.fonte_pi = fonte_dato::riga_di_comando;
+  std::vector<std::string> argomenti = {"--uscita", "x.xlsx", "--sovraccarico", "10",
+                                        "--pi-esatto"};
+  for (const std::string& a : argomenti_dichiarati(d)) argomenti.push_back(a);
+  const auto letta = leggi(argomenti);
+  ASSERT_TRUE(std::holds_alternative<richiesta>(letta)) << std::get<std::string>(letta);
+  const auto& l = std::get<richiesta>(letta).chiesto.dichiarato;
+  ASSERT_TRUE(l);
+  EXPECT_EQ(l->sovraccarico, 10.0f);
+  EXPECT_EQ(l->psi2, d.psi2);
+  EXPECT_EQ(l->falda, std::optional<float>(1.4000001f));
+  ASSERT_EQ(l->strati.size(), 3u);
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(l->strati[i].nome, d.strati[i].nome);
+    EXPECT_EQ(l->strati[i].gamma, d.strati[i].gamma);
+    EXPECT_EQ(l->strati[i].gamma_saturo, d.strati[i].gamma_saturo);
+  }
+  EXPECT_EQ(l->fonte_psi2, fonte_dato::riga_di_comando);
+  EXPECT_EQ(l->fonte_pi, fonte_dato::riga_di_comando);
+  EXPECT_EQ(l->fonte_titolo, fonte_dato::file);
+  EXPECT_EQ(l->fonte_sisma, fonte_dato::file);
+  // a layer file's request has none
+  EXPECT_FALSE(std::get<richiesta>(leggi({"--uscita", "x.xlsx"})).chiesto.dichiarato);
+}
+
+// Declarations that do not hang together are refused in one line.
+TEST(RichiestaFoglio, BadJobDeclarations) {
+  const std::vector<std::string> lavoro = {"--uscita", "x.xlsx", "--sovraccarico", "10"};
+  const struct {
+    std::vector<std::string> opzioni;
+    std::string errore;
+  } casi[] = {
+      {{"--falda", "-1"}, "valore non valido per --falda: -1"},
+      {{"--psi2-dichiarato", "1.5"}, "valore non valido per --psi2-dichiarato: 1.5"},
+      {{"--pesi-dichiarati", "18,-;0,-", "--nome", "a", "--nome", "b"},
+       "valore non valido per --pesi-dichiarati: 18,-;0,-"},
+      {{"--pesi-dichiarati", "18", "--nome", "a"}, "valore non valido per --pesi-dichiarati: 18"},
+      {{"--pesi-dichiarati", "18,-;19,-", "--nome", "a"},
+       "1 --nome per 2 record di --pesi-dichiarati"},
+      {{"--nome", "a"}, "1 --nome per 0 record di --pesi-dichiarati"},
+      {{"--dalla-riga", "pi,pi"}, "valore non valido per --dalla-riga: pi,pi"},
+      {{"--dalla-riga", "falda"}, "valore non valido per --dalla-riga: falda"},
+      // a choice the command line did not make
+      {{"--dalla-riga", "pi"}, "--dalla-riga pi contraddice le altre opzioni"},
+      {{"--dalla-riga", "titolo"}, "--dalla-riga titolo contraddice le altre opzioni"},
+      {{"--dalla-riga", "psi2"}, "--dalla-riga psi2 contraddice le altre opzioni"},
+      {{"--kh", "0.1", "--sisma-dal-file", "--dalla-riga", "sisma"},
+       "--dalla-riga sisma contraddice le altre opzioni"},
+      // the command line's seismic data, said to be the file's
+      {{"--kh", "0.1"}, "--dalla-riga assente contraddice le altre opzioni"},
+      {{"--kh", "0.1", "--psi2", "0.3", "--sisma-dal-file", "--psi2-dichiarato", "0.2"},
+       "--dalla-riga assente contraddice le altre opzioni"},
+  };
+  for (const auto& c : casi) {
+    std::vector<std::string> argomenti = lavoro;
+    argomenti.insert(argomenti.end(), c.opzioni.begin(), c.opzioni.end());
+    const auto letta = leggi(argomenti);
+    ASSERT_TRUE(std::holds_alternative<std::string>(letta)) << c.errore;
+    EXPECT_EQ(std::get<std::string>(letta), c.errore);
+  }
+  EXPECT_EQ(std::get<std::string>(leggi({"--uscita", "x.xlsx", "--falda", "2"})),
+            "--falda, --psi2-dichiarato, --pesi-dichiarati, --nome e --dalla-riga sono di un file "
+            "di lavoro e vogliono --sovraccarico");
 }
 
 }  // namespace

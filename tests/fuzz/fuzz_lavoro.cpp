@@ -57,10 +57,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
     sbagliato();
   for (std::size_t i = 0; i < r->strati.size(); ++i)
     if (!(r->strati[i].potenza > 0)) sbagliato();
-  // the request of whatever the reader accepts, one record per piece
+  // the request of whatever the reader accepts, one record per piece; with
+  // a wall, the pieces down to its virtual back, which they reach
   const lavoro richiesta = lavoro_del_file(d, {});
-  if (richiesta.strati.strati.size() != r->strati.size() ||
-      richiesta.dichiarato->strati.size() != r->strati.size())
-    sbagliato();
+  const std::size_t pezzi = richiesta.strati.strati.size();
+  if (richiesta.dichiarato->strati.size() != pezzi) sbagliato();
+  if (!d.muro && pezzi != r->strati.size()) sbagliato();
+  if (d.muro) {
+    if (pezzi == 0 || pezzi > r->strati.size()) sbagliato();
+    double fondo = 0;
+    for (const terreno& t : richiesta.strati.strati) fondo += double{t.potenza};
+    const double h = altezza_dorso(d.muro->geometria);
+    // the cut's own tolerance: no piece thinner than pezzo_minimo_taglio
+    if (std::abs(fondo - h) > pezzo_minimo_taglio + 1e-5 * h) sbagliato();
+  }
   return 0;
 }
