@@ -250,10 +250,10 @@ std::optional<argomenti> leggi_argomenti(contesto& c, int argc, char* argv[], co
   return a;
 }
 
-std::optional<float> numero_opzione(contesto& c, std::string_view opzione,
-                                    const std::string& valore, std::optional<float> minimo) {
+std::optional<double> numero_opzione(contesto& c, std::string_view opzione,
+                                     const std::string& valore, std::optional<double> minimo) {
   const auto numero = numero_nell_intervallo(opzione, valore, {minimo, false, std::nullopt, false});
-  if (const auto* x = std::get_if<float>(&numero)) return *x;
+  if (const auto* x = std::get_if<double>(&numero)) return *x;
   errore_uso(c, std::get<std::string>(numero));
   return std::nullopt;
 }

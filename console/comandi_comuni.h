@@ -128,11 +128,11 @@ std::optional<argomenti> leggi_argomenti(contesto& c, int argc, char* argv[], co
 
 // The number that the value of opzione (as "--sovraccarico") gives, as
 // numero_di_opzione reads it, at least minimo when one is given, a negative
-// zero ("-0", "-1e-50") made 0; otherwise a usage error naming the option is
+// zero ("-0", "-1e-400") made 0; otherwise a usage error naming the option is
 // reported (a value written as a number but too large for a float is out of
 // range, not "non numerico") and the result is empty.
-std::optional<float> numero_opzione(contesto& c, std::string_view opzione,
-                                    const std::string& valore,
-                                    std::optional<float> minimo = std::nullopt);
+std::optional<double> numero_opzione(contesto& c, std::string_view opzione,
+                                     const std::string& valore,
+                                     std::optional<double> minimo = std::nullopt);
 
 #endif  // SPINTA_CONSOLE_COMANDI_COMUNI_H_

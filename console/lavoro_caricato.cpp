@@ -19,7 +19,7 @@ namespace {
 // What the command line gives in place of a job file's values.
 struct dalla_riga {
   std::optional<dati_sismici> sisma;  // a route given, --psi2 with it
-  std::optional<float> psi2;          // --psi2 without a route
+  std::optional<double> psi2;         // --psi2 without a route
 };
 
 bool solo_psi2(const std::vector<opzione_data>& sismiche) {
@@ -32,12 +32,12 @@ std::optional<dalla_riga> leggi_dalla_riga(contesto& c, const argomenti& a) {
   if (a.sismiche.empty()) return r;
   if (solo_psi2(a.sismiche)) {
     const auto psi2 =
-        numero_nell_intervallo("--psi2", a.sismiche.front().valore, {0.0f, false, 1.0f, false});
+        numero_nell_intervallo("--psi2", a.sismiche.front().valore, {0.0, false, 1.0, false});
     if (const auto* e = std::get_if<std::string>(&psi2)) {
       errore_uso(c, *e);
       return std::nullopt;
     }
-    r.psi2 = std::get<float>(psi2);
+    r.psi2 = std::get<double>(psi2);
     return r;
   }
   lettura_sismica letta = leggi_opzioni_sismiche(a.sismiche);
@@ -80,7 +80,7 @@ bool applica_riga(contesto& c, lavoro& l, const argomenti& a, const dalla_riga& 
     l.sezioni.ntc = true;
     dichiarato.fonte_ntc = fonte_dato::riga_di_comando;
   }
-  std::optional<float> psi2 = r.psi2;
+  std::optional<double> psi2 = r.psi2;
   if (r.sisma) {
     l.sezioni.sisma = *r.sisma;
     dichiarato.fonte_sisma = fonte_dato::riga_di_comando;

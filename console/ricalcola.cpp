@@ -16,6 +16,7 @@
 #include "model/spinta.h"
 #include "numeri/cifre.h"
 #include "numeri/generale.h"
+#include "numeri/opzione.h"
 #include "numeri/parole.h"
 #include "numeri/piu_breve.h"
 
@@ -99,8 +100,10 @@ int comando_ricalcola(contesto& c, int argc, char* argv[]) {
   if (!a) return esito_uso;
   std::optional<float> sovraccarico;
   if (a->sovraccarico) {
-    sovraccarico = numero_opzione(c, "--sovraccarico", *a->sovraccarico, 0.0f);
-    if (!sovraccarico) return esito_uso;
+    const auto letto = numero_opzione(c, "--sovraccarico", *a->sovraccarico, 0.0);
+    if (!letto) return esito_uso;
+    // the layer file holds it as a float: the decimal read straight to it
+    sovraccarico = *float_di_opzione(*a->sovraccarico) + 0.0f;
   }
   const std::string& nome = a->file[0];
   const auto insieme = leggi_insieme(c, nome);

@@ -232,26 +232,33 @@ class tabella_letta {
   // double's unit of a value halfway between two floats. A value that is not
   // finite or that no float holds is a fault.
   std::optional<letto<float>> reale(std::string_view chiave, bool obbligatoria) const {
+    const auto d = numero(chiave, obbligatoria);
+    if (!d) return std::nullopt;
+    const auto* i = t_.get(chiave)->as_integer();
+    return letto<float>{i ? static_cast<float>(i->get()) : static_cast<float>(d->valore), d->dove};
+  }
+
+  // A real value kept as the double that toml++ reads it as, the decimal
+  // written rounded once (an integer exactly), for a key that is not a
+  // layer's field; the same faults as reale's.
+  std::optional<letto<double>> numero(std::string_view chiave, bool obbligatoria) const {
     const toml::node* n = trova(chiave, obbligatoria);
     if (!n) return std::nullopt;
     const posizione p = inizio(n->source());
     double v = 0;
-    float f = 0;
-    if (const auto* i = n->as_integer()) {
+    if (const auto* i = n->as_integer())
       v = static_cast<double>(i->get());
-      f = static_cast<float>(i->get());
-    } else if (const auto* x = n->as_floating_point()) {
+    else if (const auto* x = n->as_floating_point())
       v = x->get();
-      f = static_cast<float>(v);
-    } else {
+    else
       return tipo_sbagliato(chiave, *n, "un numero");
-    }
     if (!std::isfinite(v))  // inf or nan as TOML writes them
-      return sbagliato(p, std::string(chiave) + " " + piu_breve(f) + " non finito");
-    if (!std::isfinite(f))
+      return sbagliato(
+          p, std::string(chiave) + " " + piu_breve(static_cast<float>(v)) + " non finito");
+    if (!std::isfinite(static_cast<float>(v)))
       return sbagliato(p,
                        std::string(chiave) + " " + piu_breve(v) + " fuori dai valori di un float");
-    return letto<float>{f, p};
+    return letto<double>{v, p};
   }
 
   std::optional<letto<std::string>> testo(std::string_view chiave, bool obbligatoria) const {
@@ -309,15 +316,16 @@ class tabella_letta {
 };
 
 // A fault when the value read is outside its range; the value as the float
-// it is stored in.
-void controlla(const tabella_letta& t, std::string_view chiave,
-               const std::optional<letto<float>>& v, bool ammesso, std::string_view regola) {
+// or the double it is stored in.
+template <typename T>
+void controlla(const tabella_letta& t, std::string_view chiave, const std::optional<letto<T>>& v,
+               bool ammesso, std::string_view regola) {
   if (v && !ammesso)
     t.fault(v->dove, std::string(chiave) + " " + piu_breve(v->valore) + " " + std::string(regola));
 }
 
-template <typename F>
-bool vale(const std::optional<letto<float>>& v, F condizione) {
+template <typename T, typename F>
+bool vale(const std::optional<letto<T>>& v, F condizione) {
   return !v || condizione(double{v->valore});
 }
 
@@ -349,7 +357,7 @@ dati_sovraccarico leggi_sovraccarico(const tabella_letta& t) {
   dati_sovraccarico q;
   const auto valore = t.reale("valore", true);
   const auto tipo = t.scelta("tipo", true, nature, "\"permanente\" o \"variabile\"");
-  const auto psi2 = t.reale("psi2", false);
+  const auto psi2 = t.numero("psi2", false);
   controlla(t, "valore", valore, vale(valore, [](double v) { return v >= 0; }), "negativo");
   controlla(t, "psi2", psi2, vale(psi2, [](double v) { return v >= 0 && v <= 1; }),
             "fuori da [0, 1]");
@@ -497,7 +505,7 @@ constexpr std::array<voce<classe_uso>, 4> classi{{{"I", classe_uso::i},
 
 // ST lies between 1 at the foot of a slope and its category's value at the
 // crest (Tab. 3.2.V).
-void controlla_st(const tabella_letta& t, const std::optional<letto<float>>& st,
+void controlla_st(const tabella_letta& t, const std::optional<letto<double>>& st,
                   const std::optional<letto<categoria_topografica>>& topografia) {
   controlla(t, "st", st, vale(st, [](double v) { return v >= 1; }), "minore di 1");
   if (!topografia) return;
@@ -509,13 +517,13 @@ void controlla_st(const tabella_letta& t, const std::optional<letto<float>>& st,
 
 sito leggi_sito(const tabella_letta& t) {
   sito s;
-  const auto ag = t.reale("ag", true);
-  const auto f0 = t.reale("f0", true);
+  const auto ag = t.numero("ag", true);
+  const auto f0 = t.numero("f0", true);
   const auto suolo = t.scelta("suolo", true, suoli, "A, B, C, D o E");
   const auto topografia = t.scelta("topografia", true, topografie, "T1, T2, T3 o T4");
   const auto stato = t.scelta("stato", false, stati, "SLV o SLD");
-  const auto st = t.reale("st", false);
-  const auto vn = t.reale("vn", false);
+  const auto st = t.numero("st", false);
+  const auto vn = t.numero("vn", false);
   const auto classe = t.scelta("classe_uso", false, classi, "I, II, III o IV");
   controlla(t, "ag", ag, vale(ag, [](double v) { return v > 0 && v <= 2; }), "fuori da (0, 2]");
   controlla(t, "f0", f0, vale(f0, [](double v) { return v >= 1 && v <= 5; }), "fuori da [1, 5]");
@@ -552,10 +560,10 @@ void controlla_coefficienti_del_sito(const tabella_letta& t, const sito& s) {
 
 sisma_dai_coefficienti leggi_coefficienti(const tabella_letta& t) {
   sisma_dai_coefficienti s;
-  const auto kh = t.reale("kh", true);
-  const auto kv = t.reale("kv", false);
-  const auto kh_rib = t.reale("kh_ribaltamento", false);
-  const auto kv_rib = t.reale("kv_ribaltamento", false);
+  const auto kh = t.numero("kh", true);
+  const auto kv = t.numero("kv", false);
+  const auto kh_rib = t.numero("kh_ribaltamento", false);
+  const auto kv_rib = t.numero("kv_ribaltamento", false);
   const auto da_0_a_1 = [](double v) { return v >= 0 && v < 1; };
   controlla(t, "kh", kh, vale(kh, da_0_a_1), "fuori da [0, 1)");
   controlla(t, "kv", kv, vale(kv, da_0_a_1), "fuori da [0, 1)");

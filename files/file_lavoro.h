@@ -16,8 +16,10 @@
 // A job file: the data of one wall's calculation as the engineer declares
 // them, in TOML 1.0, with Italian keys in the documents' units (m, kN/m³,
 // kPa, degrees). No results: they are computed from these data. Every
-// real-valued key takes a TOML integer too; every number is stored as a
-// float, as a layer file's.
+// real-valued key takes a TOML integer too. A layer's numbers, the wall's
+// and the surcharge's are stored as floats, as a layer file's; the others
+// (psi2, the site's and the seismic coefficients) as the double toml++ reads
+// the decimal as, so that kh = 0.0992 is 0.0992 in every document.
 
 // [identificazione]: every key optional, empty when absent; each at most
 // massimo_caratteri_identificazione characters as a document shows it.
@@ -36,7 +38,7 @@ struct dati_sovraccarico {
   natura_carico tipo = natura_carico::variabile;
   // In [0, 1], for a variable load only; absent, the load is taken in full
   // (1), and a document says so.
-  std::optional<float> psi2;
+  std::optional<double> psi2;
 };
 
 // [[strato]], from the top down.
@@ -54,11 +56,11 @@ struct strato_lavoro {
 
 // [sisma] by the coefficients, each in [0, 1).
 struct sisma_dai_coefficienti {
-  float kh = 0;
-  std::optional<float> kv;  // absent, 0.5 kh
+  double kh = 0;
+  std::optional<double> kv;  // absent, 0.5 kh
   // The overturning case; kv_ribaltamento only with kh_ribaltamento.
-  std::optional<float> kh_ribaltamento;
-  std::optional<float> kv_ribaltamento;
+  std::optional<double> kh_ribaltamento;
+  std::optional<double> kv_ribaltamento;
 };
 
 // [calcolo]

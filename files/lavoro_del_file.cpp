@@ -28,9 +28,9 @@ void come_nel_file(std::vector<terreno>& strati) {
   }
 }
 
-coefficienti_dati coefficienti(float kh, std::optional<float> kv) {
+coefficienti_dati coefficienti(double kh, std::optional<double> kv) {
   if (kv) return {kh, *kv, true};
-  return {kh, static_cast<float>(rapporto_kv_kh * double{kh}), false};
+  return {kh, rapporto_kv_kh * kh, false};
 }
 
 std::variant<coefficienti_del_progettista, sito> origine_sismica(

@@ -12,10 +12,20 @@ void compositore::testo(int riga, int colonna, std::string_view t, aspetto a) {
 }
 
 void compositore::numero(int riga, int colonna, double v, aspetto a) {
+  dato(riga, colonna, valore_della_figura(v), a);
+}
+
+void compositore::dato(int riga, int colonna, double v, aspetto a) {
   f.celle.push_back({riga, colonna, genere_cella::numero, "", v, a, -1, 1});
 }
 
 void compositore::formula(int riga, int colonna, std::string formula, double risultato, aspetto a) {
+  f.celle.push_back({riga, colonna, genere_cella::formula, std::move(formula),
+                     valore_della_figura(risultato), a, -1, 1});
+}
+
+void compositore::formula_di_dato(int riga, int colonna, std::string formula, double risultato,
+                                  aspetto a) {
   f.celle.push_back(
       {riga, colonna, genere_cella::formula, std::move(formula), risultato, a, -1, 1});
 }

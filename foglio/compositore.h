@@ -13,9 +13,15 @@ struct compositore {
   foglio& f;
 
   void testo(int riga, int colonna, std::string_view t, aspetto a = aspetto::testo);
+  // A figure, as the CSV writes it: valore_della_figura of v.
   void numero(int riga, int colonna, double v, aspetto a);
-  // formula with its leading "=", and its result as the program computes it.
+  // A value as the command line gave it, every digit typed.
+  void dato(int riga, int colonna, double v, aspetto a);
+  // formula with its leading "=", and its result as the program computes it,
+  // as numero writes a figure.
   void formula(int riga, int colonna, std::string formula, double risultato, aspetto a);
+  // A formula that names a value given, its result as dato writes that value.
+  void formula_di_dato(int riga, int colonna, std::string formula, double risultato, aspetto a);
   // Each line of testo (lines ended by "\n") in a row of its own from riga
   // on, in column 0, looking a; an empty line leaves its row empty. The row
   // after the last.

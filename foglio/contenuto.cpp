@@ -144,7 +144,7 @@ foglio foglio_strati(const stratigrafia& s, const parti_spinta& p, double pi,
           aspetto::titolo);
   c.numero(riga_comuni, colonna_sovraccarico, s.sovraccarico, aspetto::pressione);
   c.testo(riga_etichette, colonna_pi, "π", aspetto::titolo);
-  c.numero(riga_comuni, colonna_pi, pi, aspetto::generale);
+  c.dato(riga_comuni, colonna_pi, pi, aspetto::generale);  // every digit, as the report's
   std::vector<ingressi_strato> ingressi;
   for (const terreno& t : s.strati) ingressi.push_back(ingressi_dati(t));
   dove = tabella_viva(c, "Strati", riga_teste, comuni_strati(), ingressi, s, p);

@@ -372,8 +372,8 @@ totali_tabella tabella_viva(compositore& c, const std::string& foglio, int riga_
   totali_tabella t;
   const forza& w = p.fessure.totale;
   if (!p.fessure.zone.empty() && n > 0) {
-    t.fessure = piu_breve(w.spinta);
-    t.momento_fessure = piu_breve(w.momento);
+    t.fessure = testo_della_figura(w.spinta);
+    t.momento_fessure = testo_della_figura(w.momento);
   }
   t.spinta = somma_di(colonna_tabella(k::spinta), p.totale.spinta, t.fessure);
   t.momento = somma_di(colonna_tabella(k::momento), p.totale.momento, t.momento_fessure);

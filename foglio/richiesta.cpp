@@ -7,8 +7,10 @@
 #include <optional>
 #include <set>
 #include <utility>
+#include <variant>
 #include <vector>
 
+#include "numeri/opzione.h"
 #include "numeri/testo.h"
 #include "relazione/opzioni_lavoro.h"
 #include "relazione/opzioni_muro.h"
@@ -113,14 +115,14 @@ bool prendi_dichiarato(int c, const std::string& valore, lettura& l) {
   dati_del_lavoro& d = l.dichiarato;
   switch (c) {
     case opzione::falda: {
-      const auto z = numero_nell_intervallo("--falda", valore, {0.0f, false, {}, false});
-      if (const auto* x = std::get_if<float>(&z)) d.falda = *x;
+      const auto z = numero_nell_intervallo("--falda", valore, {0.0, false, {}, false});
+      // a depth, stored as a float: read straight to it
+      if (std::holds_alternative<double>(z)) d.falda = *float_di_opzione(valore) + 0.0f;
       return d.falda.has_value();
     }
     case opzione::psi2_dichiarato: {
-      const auto p =
-          numero_nell_intervallo("--psi2-dichiarato", valore, {0.0f, false, 1.0f, false});
-      if (const auto* x = std::get_if<float>(&p)) d.psi2 = *x;
+      const auto p = numero_nell_intervallo("--psi2-dichiarato", valore, {0.0, false, 1.0, false});
+      if (const auto* x = std::get_if<double>(&p)) d.psi2 = *x;
       return d.psi2.has_value();
     }
     case opzione::pesi_dichiarati: {
@@ -202,8 +204,9 @@ bool prendi(int c, const std::string& valore, lettura& l) {
       r.chiesto.id.titolo = valore;
       return true;
     case opzione::sovraccarico: {
-      const auto q = numero_nell_intervallo("--sovraccarico", valore, {0.0f, false, {}, false});
-      if (const auto* x = std::get_if<float>(&q)) r.sovraccarico = *x;
+      const auto q = numero_nell_intervallo("--sovraccarico", valore, {0.0, false, {}, false});
+      // a layer's surcharge, stored as a float: read straight to it
+      if (std::holds_alternative<double>(q)) r.sovraccarico = *float_di_opzione(valore) + 0.0f;
       return r.sovraccarico.has_value();
     }
     case opzione::luogo:

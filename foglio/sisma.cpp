@@ -14,10 +14,6 @@
 
 namespace {
 
-// A given value as its shortest text reads: 0.18 rather than the float's
-// 0.18000000715255737.
-double come_dato(float x) { return std::stod(piu_breve(x)); }
-
 // The cells of the table of the seismic action that its formulas refer to,
 // by quantity.
 using celle_azione = std::map<voce_azione, std::string>;
@@ -27,27 +23,28 @@ using celle_azione = std::map<voce_azione, std::string>;
 void valore_azione(compositore& c, int riga, voce_azione voce, const dati_sismici& d,
                    const std::optional<azione_del_sito>& del_sito, const celle_azione& x) {
   const auto numero = [&](double v, aspetto a) { c.numero(riga, 1, v, a); };
+  const auto dato = [&](double v, aspetto a) { c.dato(riga, 1, v, a); };
   const auto formula = [&](const std::string& f, double v, aspetto a) {
     c.formula(riga, 1, "=" + f, v, a);
   };
-  if (voce == voce_azione::psi2) return numero(come_dato(d.psi2), aspetto::generale);
+  if (voce == voce_azione::psi2) return dato(d.psi2, aspetto::generale);
   if (const auto* p = std::get_if<coefficienti_del_progettista>(&d.origine)) {
     const bool ribaltamento =
         voce == voce_azione::kh_ribaltamento || voce == voce_azione::kv_ribaltamento;
     const coefficienti_dati& k = ribaltamento ? *p->ribaltamento : p->muro;
     if (voce == voce_azione::kh || voce == voce_azione::kh_ribaltamento)
-      return numero(come_dato(k.kh), aspetto::generale);
-    if (k.kv_dato) return numero(come_dato(k.kv), aspetto::generale);
+      return dato(k.kh, aspetto::generale);
+    if (k.kv_dato) return dato(k.kv, aspetto::generale);
     const std::string& h =
         x.at(voce == voce_azione::kv ? voce_azione::kh : voce_azione::kh_ribaltamento);
-    return formula(piu_breve(rapporto_kv_kh) + "*" + h, double{k.kv}, aspetto::generale);
+    return formula(piu_breve(rapporto_kv_kh) + "*" + h, k.kv, aspetto::generale);
   }
   const sito& s = std::get<sito>(d.origine);
   const azione_del_sito& a = *del_sito;
   const espressione_ss& e = espressioni_ss[static_cast<std::size_t>(s.suolo)];
   switch (voce) {
     case voce_azione::vn:
-      return numero(come_dato(*s.vn), aspetto::generale);
+      return dato(*s.vn, aspetto::generale);
     case voce_azione::vr:
       return formula("MAX(" + x.at(voce_azione::vn) + "*" +
                          piu_breve(coefficienti_uso[static_cast<std::size_t>(*s.classe)]) + "," +
@@ -57,16 +54,17 @@ void valore_azione(compositore& c, int riga, voce_azione voce, const dati_sismic
       return formula("-" + x.at(voce_azione::vr) + "/LN(1-" + piu_breve(a.periodo->pvr) + ")",
                      a.periodo->tr, aspetto::intero);
     case voce_azione::ag:
-      return numero(come_dato(s.ag), aspetto::generale);
+      return dato(s.ag, aspetto::generale);
     case voce_azione::f0:
-      return numero(come_dato(s.f0), aspetto::generale);
+      return dato(s.f0, aspetto::generale);
     case voce_azione::ss:
       return formula("MIN(MAX(" + piu_breve(e.costante) + "-" + piu_breve(e.coefficiente) + "*" +
                          x.at(voce_azione::f0) + "*" + x.at(voce_azione::ag) + "," +
                          piu_breve(e.minimo) + ")," + piu_breve(e.massimo) + ")",
                      a.ss, aspetto::coefficiente);
     case voce_azione::st:
-      return numero(s.st ? come_dato(*s.st) : a.st, aspetto::pressione);
+      if (s.st) return dato(*s.st, aspetto::pressione);
+      return numero(a.st, aspetto::pressione);
     case voce_azione::amax:
       return formula(
           x.at(voce_azione::ss) + "*" + x.at(voce_azione::st) + "*" + x.at(voce_azione::ag), a.amax,
@@ -336,8 +334,9 @@ void spinte_con_fessure(compositore& c, int riga, int k, const sisma_muro& m,
   c.formula(in(altezza), k, formula_altezza(x(sismica), x(momento)), m.altezza.value_or(0),
             aspetto::altezza_risultante);
   c.formula(in(momento), k,
-            "=" + x(momento_statico) + "-" + piu_breve(m.fessure_statiche.totale.momento) + "+" +
-                x(incremento) + "*" + altezza_muro + "/2+" + piu_breve(m.fessure.totale.momento),
+            "=" + x(momento_statico) + "-" + testo_della_figura(m.fessure_statiche.totale.momento) +
+                "+" + x(incremento) + "*" + altezza_muro + "/2+" +
+                testo_della_figura(m.fessure.totale.momento),
             m.momento, aspetto::pressione);
 }
 

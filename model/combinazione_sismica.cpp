@@ -17,10 +17,9 @@ void aggiungi_casi(sisma_di_combinazione& c, caso_sismico_di di, const coefficie
 coefficienti_dei_casi calcola_coefficienti_sismici(const dati_sismici& d) {
   coefficienti_dei_casi c;
   if (const auto* p = std::get_if<coefficienti_del_progettista>(&d.origine)) {
-    c.muro = {double{p->muro.kh}, double{p->muro.kv}};
+    c.muro = {p->muro.kh, p->muro.kv};
     if (p->ribaltamento)
-      c.ribaltamento =
-          coefficienti_sismici{double{p->ribaltamento->kh}, double{p->ribaltamento->kv}};
+      c.ribaltamento = coefficienti_sismici{p->ribaltamento->kh, p->ribaltamento->kv};
     return c;
   }
   const azione_del_sito a = calcola_azione_del_sito(std::get<sito>(d.origine));
@@ -43,7 +42,12 @@ esito_sismico calcola_combinazione_sismica(const stratigrafia& caratteristici,
                                            double psi2, const opzioni_di_calcolo& o) {
   sisma_di_combinazione c;
   const auto ridotto = static_cast<float>(psi2 * double{caratteristici.sovraccarico});
-  c.strati = ricalcolata(caratteristici.strati, ridotto, o.pi);
+  // under the whole surcharge the layers are the characteristic ones, whose
+  // figures are not computed a second time: they carry the results of o.pi
+  // already, and the cracks' water is worked out from them case by case
+  c.strati = ridotto == caratteristici.sovraccarico
+                 ? caratteristici
+                 : ricalcolata(caratteristici.strati, ridotto, o.pi);
   aggiungi_casi(c, caso_sismico_di::muro, muro, o);
   // calcola_sisma refuses a layer with phi 0 before any angle, in every case
   if (const auto* r = std::get_if<sisma_rifiutato>(&c.casi.front().esito);

@@ -22,10 +22,11 @@
 // resistenze_slv of model/fattori.h.
 
 // kh and kv as the engineer gives them.
+// Each is the decimal given, read as a double.
 struct coefficienti_dati {
-  float kh = 0;          // 0 <= kh < 1
-  float kv = 0;          // 0 <= kv < 1
-  bool kv_dato = false;  // false: kv is the default rapporto_kv_kh kh, rounded to float
+  double kh = 0;         // 0 <= kh < 1
+  double kv = 0;         // 0 <= kv < 1
+  bool kv_dato = false;  // false: kv is the default rapporto_kv_kh kh
 };
 
 // The route of --kh: the wall's coefficients, and the overturning check's
@@ -39,7 +40,7 @@ struct coefficienti_del_progettista {
 // site they are worked out from; and psi2.
 struct dati_sismici {
   std::variant<coefficienti_del_progettista, sito> origine;
-  float psi2 = 1;          // 0 <= psi2 <= 1
+  double psi2 = 1;         // 0 <= psi2 <= 1, the decimal given
   bool psi2_dato = false;  // false: the default 1
   // Where the documents say the data came from: a job file's keys, or the
   // command line's options.
@@ -75,7 +76,8 @@ struct caso_sismico {
 
 struct sisma_di_combinazione {
   // The characteristic layers computed again under psi2 q, rounded to float
-  // once, which is their surcharge.
+  // once, which is their surcharge; the characteristic layers themselves
+  // when psi2 q is q.
   stratigrafia strati;
   // The wall's coefficients with s = +1 and s = -1, then the overturning
   // check's with s = +1 and s = -1 when asked.
@@ -88,7 +90,7 @@ using esito_sismico = std::variant<sisma_di_combinazione, sisma_rifiutato>;
 
 // caratteristici: the characteristic layers and the surcharge q they were
 // computed under; psi2: the surcharge's combination factor. The layers are
-// computed again by calcola under psi2 q, and every case is figured, each
+// computed again by calcola under psi2 q (unless that is q), and every case is figured, each
 // with its own outcome. A layer with phi 0 has no K_AE in any case: the
 // result is then calcola_sisma's refusal of that layer, and no case is
 // figured.

@@ -44,8 +44,8 @@ struct strato_del_lavoro {
 // What a job file declares beyond the layer set it gives, as its documents
 // show it.
 struct dati_del_lavoro {
-  float sovraccarico = 0;     // kPa, as declared (0 without [sovraccarico])
-  std::optional<float> psi2;  // of a variable surcharge, when given; empty: 1
+  float sovraccarico = 0;      // kPa, as declared (0 without [sovraccarico])
+  std::optional<double> psi2;  // of a variable surcharge, when given; empty: 1
   fonte_dato fonte_psi2 = fonte_dato::file;
   std::optional<float> falda;             // the water table's depth, m; empty when none is given
   std::vector<strato_del_lavoro> strati;  // one per record, in the same order

@@ -67,6 +67,7 @@ stratigrafia strati_di_progetto(const stratigrafia& s, const fattori_terreno& m)
 }
 
 stratigrafia strati_di_progetto(const stratigrafia& s, const fattori_terreno& m, pi_greco pi) {
+  if (m.gamma_phi == 1 && m.gamma_c == 1 && m.gamma_cu == 1) return s;
   std::vector<terreno> ingressi;
   ingressi.reserve(s.strati.size());
   for (const terreno& t : s.strati) ingressi.push_back(strato_di_progetto(t, m, pi));

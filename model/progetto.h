@@ -24,7 +24,11 @@ terreno strato_di_progetto(const terreno& caratteristico, const fattori_terreno&
 terreno strato_di_progetto(const terreno& caratteristico, const fattori_terreno& m, pi_greco pi);
 
 // The design layers of s with their results computed by calcola's rule
-// under the surcharge of s, with 3.14 for pi or the pi asked for.
+// under the surcharge of s, with 3.14 for pi or the pi asked for; s itself,
+// its results as they are, when every factor of m is 1 (M1): the design
+// layers are then the characteristic ones, and their figures are the
+// characteristic figures, not a second computation of them. s's results
+// are those of the same pi (model/opzioni_calcolo.h).
 stratigrafia strati_di_progetto(const stratigrafia& s, const fattori_terreno& m);
 stratigrafia strati_di_progetto(const stratigrafia& s, const fattori_terreno& m, pi_greco pi);
 

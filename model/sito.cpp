@@ -13,7 +13,7 @@ std::size_t indice(E e) {
 
 void amplificazione_stratigrafica(azione_del_sito& a, const sito& s) {
   const espressione_ss& e = espressioni_ss[indice(s.suolo)];
-  a.f0_per_ag = double{s.f0} * double{s.ag};
+  a.f0_per_ag = s.f0 * s.ag;
   a.ss_espressione = e.costante - e.coefficiente * a.f0_per_ag;
   a.ss = std::clamp(a.ss_espressione, e.minimo, e.massimo);
   if (a.ss_espressione < e.minimo)
@@ -27,9 +27,9 @@ coefficienti_pseudostatici coefficienti(double beta_m, double amax) {
   return {beta_m, kh, rapporto_kv_kh * kh};
 }
 
-periodo_di_ritorno periodo(float vn, classe_uso classe, stato_limite stato) {
+periodo_di_ritorno periodo(double vn, classe_uso classe, stato_limite stato) {
   periodo_di_ritorno p;
-  p.vn_per_cu = double{vn} * coefficienti_uso[indice(classe)];
+  p.vn_per_cu = vn * coefficienti_uso[indice(classe)];
   p.vr = std::max(p.vn_per_cu, periodo_minimo);
   p.pvr = probabilita_superamento[indice(stato)];
   p.tr = -p.vr / std::log(1.0 - p.pvr);
@@ -41,8 +41,8 @@ periodo_di_ritorno periodo(float vn, classe_uso classe, stato_limite stato) {
 azione_del_sito calcola_azione_del_sito(const sito& s) {
   azione_del_sito a;
   amplificazione_stratigrafica(a, s);
-  a.st = s.st ? double{*s.st} : st_in_cresta[indice(s.topografia)];
-  a.amax = a.ss * a.st * double{s.ag};
+  a.st = s.st ? *s.st : st_in_cresta[indice(s.topografia)];
+  a.amax = a.ss * a.st * s.ag;
   a.muro = coefficienti(beta_m_muro_libero[indice(s.stato)], a.amax);
   if (s.stato == stato_limite::slv)
     a.ribaltamento =

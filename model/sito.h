@@ -72,20 +72,21 @@ inline constexpr double periodo_minimo = 35;
 // stato_limite.
 inline constexpr std::array<double, 2> probabilita_superamento{{0.10, 0.63}};
 
-// What the engineer reads off the site.
+// What the engineer reads off the site, each number the decimal given, read
+// as a double.
 struct sito {
-  float ag = 0;  // the peak horizontal acceleration on rigid level ground, 0 < ag <= 2
-  float f0 = 0;  // the spectrum's peak amplification, 1 <= F0 <= 5
+  double ag = 0;  // the peak horizontal acceleration on rigid level ground, 0 < ag <= 2
+  double f0 = 0;  // the spectrum's peak amplification, 1 <= F0 <= 5
   categoria_sottosuolo suolo = categoria_sottosuolo::a;
   categoria_topografica topografia = categoria_topografica::t1;
   stato_limite stato = stato_limite::slv;
   // ST when given, between 1 and the category's crest value: a wall below
   // the crest; otherwise the crest value.
-  std::optional<float> st;
+  std::optional<double> st;
   // The nominal life, years, between vita_nominale_minima and
   // vita_nominale_massima, and the use class, both or neither: only for the
   // record of the return period.
-  std::optional<float> vn;
+  std::optional<double> vn;
   std::optional<classe_uso> classe;
 };
 
@@ -119,7 +120,7 @@ struct azione_del_sito {
   std::optional<periodo_di_ritorno> periodo;  // with vn and classe
 };
 
-// The action of s, every figure in double from s's floats.
+// The action of s, every figure in double.
 azione_del_sito calcola_azione_del_sito(const sito& s);
 
 // A coefficient of a site's action that reaches massimo_coefficiente_sismico.

@@ -2,9 +2,14 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 namespace {
+
+// The least value that rounds to a float's infinity: FLT_MAX plus half its
+// step, 2^103 (a tie, which goes to the even 2^128).
+constexpr double infinito_come_float = double{std::numeric_limits<float>::max()} + 0x1p103;
 
 bool cifra(char c) { return c >= '0' && c <= '9'; }
 
@@ -20,7 +25,7 @@ void prendi_segno(std::string_view& resto) {
   if (!resto.empty() && (resto.front() == '+' || resto.front() == '-')) resto.remove_prefix(1);
 }
 
-// The word follows the grammar, all of it. strtof takes more (hexadecimal,
+// The word follows the grammar, all of it. strtod takes more (hexadecimal,
 // infinity, nan), so the word is held to it first.
 bool decimale_con_esponente(std::string_view resto) {
   prendi_segno(resto);
@@ -42,7 +47,15 @@ bool decimale_con_esponente(std::string_view resto) {
 
 bool scritto_come_numero(std::string_view parola) { return decimale_con_esponente(parola); }
 
-std::optional<float> numero_di_opzione(std::string_view parola) {
+std::optional<double> numero_di_opzione(std::string_view parola) {
+  if (!decimale_con_esponente(parola)) return std::nullopt;
+  const std::string testo(parola);  // strtod needs the terminating NUL
+  const double valore = std::strtod(testo.c_str(), nullptr);
+  if (!(std::fabs(valore) < infinito_come_float)) return std::nullopt;
+  return valore;
+}
+
+std::optional<float> float_di_opzione(std::string_view parola) {
   if (!decimale_con_esponente(parola)) return std::nullopt;
   const std::string testo(parola);  // strtof needs the terminating NUL
   const float valore = std::strtof(testo.c_str(), nullptr);

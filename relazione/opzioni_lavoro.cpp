@@ -38,7 +38,7 @@ std::vector<std::string_view> separati(std::string_view testo, char separatore) 
 // A declared unit weight: "-", or a positive number.
 bool leggi_peso(std::string_view parola, std::optional<float>& g) {
   if (parola == assente) return true;
-  const std::optional<float> x = numero_di_opzione(parola);
+  const std::optional<float> x = float_di_opzione(parola);
   if (!x || !(*x > 0)) return false;
   g = *x;
   return true;

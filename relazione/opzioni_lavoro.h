@@ -38,7 +38,7 @@ struct pesi_record {
 };
 
 // The records of the value of --pesi-dichiarati, or why it is not one: each
-// number as numero_di_opzione reads it, and positive.
+// number as float_di_opzione reads it, and positive.
 std::variant<std::vector<pesi_record>, std::string> pesi_dell_opzione(const std::string& valore);
 
 // The choices of the command line in the value of --dalla-riga, marked in d;

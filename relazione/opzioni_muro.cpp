@@ -96,7 +96,7 @@ std::optional<std::string> prendi(T& t, const voce<T>& v, std::string_view opzio
     if (obbligatorio) return "valore mancante per " + di;
     return std::nullopt;
   }
-  const auto x = numero_di_opzione(testo);
+  const auto x = float_di_opzione(testo);
   if (!x)
     return (scritto_come_numero(testo) ? "valore fuori intervallo per "
                                        : "valore non numerico per ") +

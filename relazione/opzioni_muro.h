@@ -25,7 +25,7 @@ std::vector<std::string> argomenti_muro(const muro_del_lavoro& w);
 
 // The wall of the value of --muro, or why it is not one, in one line that
 // names the option and, for a value out of its range (fuori_intervallo_muro),
-// the key. Each number is read by numero_di_opzione, a negative zero made 0.
+// the key. Each number is read by float_di_opzione, a negative zero made 0.
 std::variant<muro, std::string> muro_dell_opzione(const std::string& valore);
 
 // The same for --fondazione, its values checked by

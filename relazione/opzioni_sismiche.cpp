@@ -78,14 +78,14 @@ struct lettore {
 
   const std::optional<std::string>& di(int codice) const { return v[posto(codice)]; }
 
-  std::optional<float> numero(int codice, const intervallo& i) {
+  std::optional<double> numero(int codice, const intervallo& i) {
     if (!errore.empty() || !di(codice)) return std::nullopt;
     const auto letto = numero_nell_intervallo(nome_opzione_sismica(codice), *di(codice), i);
     if (const auto* e = std::get_if<std::string>(&letto)) {
       errore = *e;
       return std::nullopt;
     }
-    return std::get<float>(letto);
+    return std::get<double>(letto);
   }
 
   // The position of the value in nomi, which every value must name.
@@ -101,13 +101,12 @@ struct lettore {
   }
 
   std::optional<coefficienti_dati> coefficienti(int kh, int kv) {
-    constexpr intervallo da_0_a_1{0.0f, false, static_cast<float>(massimo_coefficiente_sismico),
-                                  true};
+    constexpr intervallo da_0_a_1{0.0, false, massimo_coefficiente_sismico, true};
     const auto h = numero(kh, da_0_a_1);
     const auto vert = numero(kv, da_0_a_1);
     if (!h) return std::nullopt;
     if (vert) return coefficienti_dati{*h, *vert, true};
-    return coefficienti_dati{*h, static_cast<float>(rapporto_kv_kh * double{*h}), false};
+    return coefficienti_dati{*h, rapporto_kv_kh * *h, false};
   }
 
   coefficienti_del_progettista del_progettista() {
@@ -119,8 +118,8 @@ struct lettore {
 
   sito del_sito() {
     sito s;
-    s.ag = numero(opzione_ag, {0.0f, true, 2.0f, false}).value_or(0.0f);
-    s.f0 = numero(opzione_f0, {1.0f, false, 5.0f, false}).value_or(0.0f);
+    s.ag = numero(opzione_ag, {0.0, true, 2.0, false}).value_or(0.0);
+    s.f0 = numero(opzione_f0, {1.0, false, 5.0, false}).value_or(0.0);
     s.suolo = voce<categoria_sottosuolo>(opzione_suolo, nomi_sottosuolo,
                                          "categoria di sottosuolo sconosciuta")
                   .value_or(s.suolo);
@@ -129,14 +128,13 @@ struct lettore {
                        .value_or(s.topografia);
     s.stato =
         voce<stato_limite>(opzione_stato, nomi_stato, "stato limite sconosciuto").value_or(s.stato);
-    const auto cresta = static_cast<float>(st_in_cresta[static_cast<std::size_t>(s.topografia)]);
+    const double cresta = st_in_cresta[static_cast<std::size_t>(s.topografia)];
     const bool fin_qui = errore.empty();
-    s.st = numero(opzione_st, {1.0f, false, cresta, false});
+    s.st = numero(opzione_st, {1.0, false, cresta, false});
     if (fin_qui && errore.starts_with("valore maggiore"))
       errore += " (il valore in cresta di " +
                 std::string(nomi_topografia[static_cast<std::size_t>(s.topografia)]) + ")";
-    s.vn = numero(opzione_vn, {static_cast<float>(vita_nominale_minima), false,
-                               static_cast<float>(vita_nominale_massima), false});
+    s.vn = numero(opzione_vn, {vita_nominale_minima, false, vita_nominale_massima, false});
     s.classe = voce<classe_uso>(opzione_classe_uso, nomi_classe_uso, "classe d'uso sconosciuta");
     if (errore.empty()) coefficienti_del_sito(s);
     return s;
@@ -200,7 +198,7 @@ lettura_sismica leggi_opzioni_sismiche(std::span<const opzione_data> date) {
     d.origine = l.del_progettista();
   else
     d.origine = l.del_sito();
-  if (const auto psi2 = l.numero(opzione_psi2, {0.0f, false, 1.0f, false})) {
+  if (const auto psi2 = l.numero(opzione_psi2, {0.0, false, 1.0, false})) {
     d.psi2 = *psi2;
     d.psi2_dato = true;
   }
@@ -221,16 +219,16 @@ std::vector<std::string> argomenti_sismici(const dati_sismici& d) {
   return a;
 }
 
-std::variant<float, std::string> numero_nell_intervallo(std::string_view opzione,
-                                                        const std::string& valore,
-                                                        const intervallo& i) {
+std::variant<double, std::string> numero_nell_intervallo(std::string_view opzione,
+                                                         const std::string& valore,
+                                                         const intervallo& i) {
   const std::string scritta = std::string(opzione) + ": " + mostrabile(valore);
   const auto numero = numero_di_opzione(valore);
   if (!numero)  // a number too large for a float is a number all the same
     return (scritto_come_numero(valore) ? "valore fuori intervallo di "
                                         : "valore non numerico di ") +
            scritta;
-  const float x = *numero + 0.0f;  // "-0" is 0: a negative zero would print as "-0.000000"
+  const double x = *numero + 0.0;  // "-0" is 0: a negative zero would print as "-0.000000"
   if (i.minimo && (i.minimo_escluso ? x <= *i.minimo : x < *i.minimo))
     return (i.minimo_escluso ? "valore non maggiore di " : "valore minore di ") +
            piu_breve(*i.minimo) + " per " + scritta;

@@ -99,15 +99,15 @@ struct lettura_sismica {
 lettura_sismica leggi_opzioni_sismiche(std::span<const opzione_data> date);
 
 // d as the options that leggi_opzioni_sismiche reads back as d: each number
-// in the shortest text that reads back as the same float, the optional
+// in the shortest text that reads back as the same double, the optional
 // ones only when given.
 std::vector<std::string> argomenti_sismici(const dati_sismici& d);
 
 // Where the value of a numeric option may lie.
 struct intervallo {
-  std::optional<float> minimo;
+  std::optional<double> minimo;
   bool minimo_escluso = false;
-  std::optional<float> massimo;
+  std::optional<double> massimo;
   bool massimo_escluso = false;
 };
 
@@ -116,8 +116,8 @@ struct intervallo {
 // names the option and the value as mostrabile shows it (a value written
 // as a number but too large for a float is out of range, not "non
 // numerico").
-std::variant<float, std::string> numero_nell_intervallo(std::string_view opzione,
-                                                        const std::string& valore,
-                                                        const intervallo& i);
+std::variant<double, std::string> numero_nell_intervallo(std::string_view opzione,
+                                                         const std::string& valore,
+                                                         const intervallo& i);
 
 #endif  // SPINTA_RELAZIONE_OPZIONI_SISMICHE_H_

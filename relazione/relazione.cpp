@@ -276,7 +276,7 @@ std::string spinta_sul_muro(const parti_spinta& p, const opzioni_di_calcolo& o) 
 std::string campo_csv(const colonna& c, const std::optional<double>& v) {
   if (!v) return "";
   if (c.memorizzata && std::isfinite(*v)) return piu_breve(static_cast<float>(*v));
-  return piu_breve(*v);
+  return testo_della_figura(*v);
 }
 
 std::string nome_csv(const colonna& c, std::string_view lato) {
@@ -335,8 +335,9 @@ riga riga_csv_forza(std::string tipo, std::string nome, std::string spinta, std:
 }
 
 riga riga_csv_forza(std::string tipo, std::string nome, const forza& f) {
-  return riga_csv_forza(std::move(tipo), std::move(nome), piu_breve(f.spinta),
-                        f.altezza ? piu_breve(*f.altezza) : "", piu_breve(f.momento));
+  return riga_csv_forza(std::move(tipo), std::move(nome), testo_della_figura(f.spinta),
+                        f.altezza ? testo_della_figura(*f.altezza) : "",
+                        testo_della_figura(f.momento));
 }
 
 // A line of a later section, its appended fields after the characteristic
@@ -390,7 +391,8 @@ std::vector<riga_csv_sezione> sezioni_in_csv(const lavoro& l, const figure_relaz
   if (f.muro)
     for (auto& r : righe_csv_verifiche_muro(*f.muro)) righe.push_back(std::move(r));
   if (f.sisma_muro)
-    for (auto& r : righe_csv_verifiche_sismiche(*f.sisma_muro)) righe.push_back(std::move(r));
+    for (auto& r : righe_csv_verifiche_sismiche(*f.sisma_muro, *l.sezioni.sisma))
+      righe.push_back(std::move(r));
   return righe;
 }
 

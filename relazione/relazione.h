@@ -92,7 +92,8 @@ documento relazione_in_testo(const lavoro& l);
 // sovraccarico and acqua; those four fill only spinta, altezza and momento.
 // Then the lines of the sections asked for, the design values' first, each
 // field under the column of its name. Stored values in the shortest text
-// that reads back as the same float, computed ones as the same double; an
+// that reads back as the same float, the options' values as typed, computed
+// figures as testo_della_figura writes them (numeri/piu_breve.h); an
 // empty field where a line has no value; non-finite values as in the
 // thrust report (Infinity, -Infinity, NaN, -NaN).
 documento relazione_in_csv(const lavoro& l);

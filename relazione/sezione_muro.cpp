@@ -376,9 +376,9 @@ riga_csv_sezione riga_csv_verifica(std::string_view nome, via v, const risultato
   riga_csv_sezione c = riga_di("verifica");
   c[colonna::verifica] = std::string(nome);
   c[colonna::via] = std::string(nome_via_csv(v));
-  c[colonna::E_d] = piu_breve(r.e_d);
-  c[colonna::R_d] = piu_breve(r.r_d);
-  if (r.rapporto) c[colonna::rapporto] = piu_breve(*r.rapporto);
+  c[colonna::E_d] = testo_della_figura(r.e_d);
+  c[colonna::R_d] = testo_della_figura(r.r_d);
+  if (r.rapporto) c[colonna::rapporto] = testo_della_figura(*r.rapporto);
   c[colonna::esito] = std::string(esito_csv(r));
   c[colonna::governa] = governa ? "1" : "0";
   return c;
@@ -389,8 +389,8 @@ riga_csv_sezione riga_csv_fondazione(std::string_view nome, via v, const sezione
   riga_csv_sezione c = riga_di("fondazione");
   c[colonna::sezione] = std::string(nome);
   c[colonna::via] = std::string(nome_via_csv(v));
-  c[colonna::V_d] = piu_breve(s.taglio);
-  c[colonna::M_d] = piu_breve(s.momento);
+  c[colonna::V_d] = testo_della_figura(s.taglio);
+  c[colonna::M_d] = testo_della_figura(s.momento);
   return c;
 }
 
@@ -462,9 +462,9 @@ std::vector<riga_csv_sezione> righe_csv_verifiche_muro(const esito_muro& e) {
   }
   for (const sezione_fusto& z : f->fusto) {
     riga_csv_sezione l = riga_di("fusto");
-    l[colonna_aggiunta::z] = piu_breve(z.z);
-    l[colonna_aggiunta::V_d] = piu_breve(z.taglio);
-    l[colonna_aggiunta::M_d] = piu_breve(z.momento);
+    l[colonna_aggiunta::z] = testo_della_figura(z.z);
+    l[colonna_aggiunta::V_d] = testo_della_figura(z.taglio);
+    l[colonna_aggiunta::M_d] = testo_della_figura(z.momento);
     righe.push_back(std::move(l));
   }
   if (f->fondazione) {

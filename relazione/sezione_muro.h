@@ -69,6 +69,7 @@ std::string sezione_verifiche_muro(const muro_del_lavoro& w, natura_sovraccarico
 // rapporto, esito and governa (1 on the line that governs its check, else
 // 0); a "fusto" line for each section of the stem (z, V_d, M_d); a
 // "fondazione" line for the toe and for the heel (sezione, via, V_d, M_d).
+// Every figure as testo_della_figura writes it.
 std::vector<riga_csv_sezione> righe_csv_verifiche_muro(const esito_muro& e);
 
 // One line for each check that fails, for each figure the section cannot

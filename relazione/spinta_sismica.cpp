@@ -251,18 +251,18 @@ void campi_del_sito(riga_csv_sezione& r, const sito& s, const azione_del_sito& a
   r[colonna::suolo] = nome_di(s.suolo, nomi_sottosuolo);
   r[colonna::topografia] = nome_di(s.topografia, nomi_topografia);
   r[colonna::stato] = nome_di(s.stato, nomi_stato);
-  r[colonna::SS] = piu_breve(a.ss);
-  r[colonna::ST] = piu_breve(a.st);
-  r[colonna::beta_m] = piu_breve(c.beta_m);
+  r[colonna::SS] = testo_della_figura(a.ss);
+  r[colonna::ST] = s.st ? piu_breve(*s.st) : testo_della_figura(a.st);
+  r[colonna::beta_m] = testo_della_figura(c.beta_m);
 }
 
-// The case's kh and kv: as given, each the float's text, or the site's.
+// The case's kh and kv: as given, each as typed, or the site's figures.
 std::pair<std::string, std::string> coefficienti_csv(const dati_sismici& d, const caso_sismico& c) {
   if (const auto* p = del_progettista(d)) {
     const coefficienti_dati& k = c.di == caso_sismico_di::ribaltamento ? *p->ribaltamento : p->muro;
     return {piu_breve(k.kh), piu_breve(k.kv)};
   }
-  return {piu_breve(c.k.kh), piu_breve(c.k.kv)};
+  return {testo_della_figura(c.k.kh), testo_della_figura(c.k.kv)};
 }
 
 }  // namespace
@@ -513,10 +513,10 @@ std::vector<riga_csv_sezione> righe_csv_spinta_sismica(const dati_sismici& dati,
     r[colonna_aggiunta::psi2] = piu_breve(dati.psi2);
     if (azione) campi_del_sito(r, std::get<sito>(dati.origine), *azione, c.di);
     if (const sisma_muro* m = muro_di(c)) {
-      r[colonna_aggiunta::delta_S] = piu_breve(m->incremento);
-      r.spinta = piu_breve(m->spinta);
-      r.momento = piu_breve(m->momento);
-      if (m->altezza) r.altezza = piu_breve(*m->altezza);
+      r[colonna_aggiunta::delta_S] = testo_della_figura(m->incremento);
+      r.spinta = testo_della_figura(m->spinta);
+      r.momento = testo_della_figura(m->momento);
+      if (m->altezza) r.altezza = testo_della_figura(*m->altezza);
     }
     righe.push_back(std::move(r));
   }

@@ -171,8 +171,9 @@ std::string sezione_spinta_sismica(const stratigrafia& caratteristici, const dat
 // the site's ag, F0, categories, limit state, SS, ST and beta_m when they
 // come from it, then Delta S, S_E, its height (none when undefined) and M_E,
 // which a case without equilibrium leaves empty; no line for an undrained
-// layer. The given values in the shortest text that reads back as the same
-// float, the computed ones as the same double.
+// layer. The given values (kh, kv, psi2, ag, F0, ST) in the shortest text
+// that reads back as the same double, the decimal typed, as the table of the
+// action prints them; the computed ones as testo_della_figura writes them.
 std::vector<riga_csv_sezione> righe_csv_spinta_sismica(const dati_sismici& dati,
                                                        const figure_sismiche& figure);
 

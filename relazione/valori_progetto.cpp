@@ -158,18 +158,21 @@ std::vector<riga_csv_sezione> righe_csv_valori_di_progetto(const spinta_di_proge
   std::vector<riga_csv_sezione> righe;
   for (const via v : {via::effetti, via::azioni}) {
     const spinta_per_via& s = della_via(d, v);
-    riga_csv_sezione r{"combinazione",       std::string(c.spinta),
-                       piu_breve(s.spinta),  s.altezza ? piu_breve(*s.altezza) : "",
-                       piu_breve(s.momento), {}};
+    riga_csv_sezione r{"combinazione",
+                       std::string(c.spinta),
+                       testo_della_figura(s.spinta),
+                       s.altezza ? testo_della_figura(*s.altezza) : "",
+                       testo_della_figura(s.momento),
+                       {}};
     using colonna = colonna_aggiunta;
-    r[colonna::gamma_phi] = piu_breve(c.terreno.gamma_phi);
-    r[colonna::gamma_c] = piu_breve(c.terreno.gamma_c);
-    r[colonna::gamma_cu] = piu_breve(c.terreno.gamma_cu);
-    r[colonna::gamma_G1] = piu_breve(c.azioni.g1.sfavorevole);
-    r[colonna::gamma_Q] = piu_breve(c.azioni.q.sfavorevole);
-    r[colonna::S_terreno_d] = piu_breve(s.parti.terreno.spinta);
-    r[colonna::S_sovraccarico_d] = piu_breve(s.parti.sovraccarico.spinta);
-    r[colonna::S_acqua_d] = piu_breve(s.parti.acqua.spinta);
+    r[colonna::gamma_phi] = testo_della_figura(c.terreno.gamma_phi);
+    r[colonna::gamma_c] = testo_della_figura(c.terreno.gamma_c);
+    r[colonna::gamma_cu] = testo_della_figura(c.terreno.gamma_cu);
+    r[colonna::gamma_G1] = testo_della_figura(c.azioni.g1.sfavorevole);
+    r[colonna::gamma_Q] = testo_della_figura(c.azioni.q.sfavorevole);
+    r[colonna::S_terreno_d] = testo_della_figura(s.parti.terreno.spinta);
+    r[colonna::S_sovraccarico_d] = testo_della_figura(s.parti.sovraccarico.spinta);
+    r[colonna::S_acqua_d] = testo_della_figura(s.parti.acqua.spinta);
     r[colonna::via] = v == via::effetti ? "effetti" : "azioni";
     r[colonna::maggiore] = !maggiore || *maggiore == v ? "1" : "0";
     righe.push_back(std::move(r));

@@ -136,7 +136,7 @@ std::string sezione_valori_di_progetto(const stratigrafia& strati,
 // thrust (γφ', γc', γcu of its soil group, the unfavourable γG1 and γQ), the
 // three parts, S_d, its height (none when undefined), M_d, and whether it is
 // the larger thrust (1, both when via_maggiore is empty; else 0), each
-// number in the shortest text that reads back as the same double.
+// number as testo_della_figura writes it.
 std::vector<riga_csv_sezione> righe_csv_valori_di_progetto(const spinta_di_progetto& progetto);
 
 #endif  // SPINTA_RELAZIONE_VALORI_PROGETTO_H_

@@ -95,10 +95,10 @@ const coefficienti_del_progettista* del_progettista(const dati_sismici& d) {
   return std::get_if<coefficienti_del_progettista>(&d.origine);
 }
 
-// A coefficient as the seismic section prints it: given, the float's text;
+// A coefficient as the seismic section prints it: given, the decimal typed;
 // from the site, four decimals.
 std::string coefficiente(const dati_sismici& d, double k) {
-  if (del_progettista(d) != nullptr) return piu_breve(static_cast<float>(k));
+  if (del_progettista(d) != nullptr) return piu_breve(k);
   return in_decimali(k, 4);
 }
 
@@ -368,13 +368,19 @@ constexpr std::string_view note_finali =
     "  sostegno; un muro in prossimità di un pendio ricade invece nel §7.11.5.\n";
 constexpr std::string_view nota_kh_dato = "- kh dato direttamente vale per lo SLV.\n";
 
+// A coefficient in the CSV, as the seismic thrust's lines write it: given,
+// the decimal typed; from the site, the figure.
+std::string coefficiente_csv(const dati_sismici& d, double k) {
+  return del_progettista(d) != nullptr ? piu_breve(k) : testo_della_figura(k);
+}
+
 std::string verso_csv(const std::optional<verso>& g, verso s) {
   if (!g) return "";
   return *g == s ? "1" : "0";
 }
 
-riga_csv_sezione riga_csv_verifica(const verifiche_sismiche_muro& v, const verso_sismico& s,
-                                   verifica k) {
+riga_csv_sezione riga_csv_verifica(const verifiche_sismiche_muro& v, const dati_sismici& d,
+                                   const verso_sismico& s, verifica k) {
   using colonna = colonna_aggiunta;
   riga_csv_sezione r{"verifica", "sisma", "", "", "", {}};
   r[colonna::verifica] = nome_csv(k);
@@ -382,8 +388,8 @@ riga_csv_sezione riga_csv_verifica(const verifiche_sismiche_muro& v, const verso
   const coefficienti_sismici* c =
       k == verifica::ribaltamento ? (v.ribaltamento ? &*v.ribaltamento : nullptr) : &v.muro;
   if (c != nullptr) {
-    r[colonna::kh] = piu_breve(c->kh);
-    r[colonna::kv] = piu_breve(c->kv);
+    r[colonna::kh] = coefficiente_csv(d, c->kh);
+    r[colonna::kv] = coefficiente_csv(d, c->kv);
   }
   r[colonna::psi2] = piu_breve(v.psi2);
   const risultato_verifica* e = risultato_di(s, k);
@@ -392,9 +398,9 @@ riga_csv_sezione riga_csv_verifica(const verifiche_sismiche_muro& v, const verso
     r[colonna::esito] = esito_non_verificabile;
     return r;
   }
-  r[colonna::E_d] = piu_breve(e->e_d);
-  if (fatta(e->esito)) r[colonna::R_d] = piu_breve(e->r_d);
-  if (e->rapporto && fatta(e->esito)) r[colonna::rapporto] = piu_breve(*e->rapporto);
+  r[colonna::E_d] = testo_della_figura(e->e_d);
+  if (fatta(e->esito)) r[colonna::R_d] = testo_della_figura(e->r_d);
+  if (e->rapporto && fatta(e->esito)) r[colonna::rapporto] = testo_della_figura(*e->rapporto);
   r[colonna::esito] = esito_di(e->esito);
   return r;
 }
@@ -428,23 +434,24 @@ std::string sezione_combinazione_sismica(const esito_verifiche_sismiche& e,
   return testo;
 }
 
-std::vector<riga_csv_sezione> righe_csv_verifiche_sismiche(const esito_verifiche_sismiche& e) {
+std::vector<riga_csv_sezione> righe_csv_verifiche_sismiche(const esito_verifiche_sismiche& e,
+                                                           const dati_sismici& dati) {
   std::vector<riga_csv_sezione> righe;
   const auto* v = std::get_if<verifiche_sismiche_muro>(&e);
   if (v == nullptr) return righe;
   for (const verifica k : verifiche_fatte)
-    for (const verso_sismico& s : v->versi) righe.push_back(riga_csv_verifica(*v, s, k));
+    for (const verso_sismico& s : v->versi) righe.push_back(riga_csv_verifica(*v, dati, s, k));
   using colonna = colonna_aggiunta;
   for (const sezione_fusto_sismica& f : v->fusto)
     for (std::size_t i = 0; i < 2; ++i) {
       riga_csv_sezione r{"fusto", "sisma", "", "", "", {}};
       r[colonna::verso] = segno_csv(i == 0 ? verso::piu : verso::meno);
-      r[colonna::kh] = piu_breve(v->muro.kh);
-      r[colonna::kv] = piu_breve(v->muro.kv);
-      r[colonna::z] = piu_breve(f.z);
+      r[colonna::kh] = coefficiente_csv(dati, v->muro.kh);
+      r[colonna::kv] = coefficiente_csv(dati, v->muro.kv);
+      r[colonna::z] = testo_della_figura(f.z);
       if (const auto* s = std::get_if<sezione>(&f.versi[i])) {
-        r[colonna::V_d] = piu_breve(s->taglio);
-        r[colonna::M_d] = piu_breve(s->momento);
+        r[colonna::V_d] = testo_della_figura(s->taglio);
+        r[colonna::M_d] = testo_della_figura(s->momento);
       } else {
         r[colonna::esito] = esito_non_verificabile;
       }

@@ -41,9 +41,10 @@ std::string sezione_combinazione_sismica(const esito_verifiche_sismiche& e,
 // E_d, R_d, rapporto, esito; governa 1 on the direction that governs, 0 on
 // the other), E_d to rapporto empty where not made; then a "fusto" line
 // named "sisma" for each section and direction (verso, z, V_d, M_d, empty
-// where not verifiable). Computed values as the same double's shortest
-// text.
-std::vector<riga_csv_sezione> righe_csv_verifiche_sismiche(const esito_verifiche_sismiche& e);
+// where not verifiable). kh and kv given as typed, every other figure as
+// testo_della_figura writes it; dati are the seismic data of e.
+std::vector<riga_csv_sezione> righe_csv_verifiche_sismiche(const esito_verifiche_sismiche& e,
+                                                           const dati_sismici& dati);
 
 // One line per seismic check that is not satisfied or not verifiable, as
 // the warnings on standard error put it after "attenzione: ", without a

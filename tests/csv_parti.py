@@ -2,7 +2,9 @@
 """The CSV of every layer file in a directory, read back with Python's csv
 module: one header for all, tipo and nome first, every line as long as the
 header, and the three parte lines adding up to the totale line, thrust and
-moment alike, as the layers' thrusts and moments do.
+moment alike, as the layers' thrusts and moments do: each figure has seven
+significant digits, so a sum is held to half a unit of the seventh digit of
+each of its terms and of the total.
 
   python3 csv_parti.py SPINTA DIR
 """
@@ -15,8 +17,9 @@ import subprocess
 import sys
 
 
-def vicini(a, b):
-    return math.isclose(a, b, rel_tol=1e-12, abs_tol=1e-9)
+def vicini(termini, atteso):
+    margine = 5e-7 * (sum(abs(t) for t in termini) + abs(atteso))
+    return abs(sum(termini) - atteso) <= margine + 1e-12
 
 
 def controlla(programma, dat):
@@ -38,11 +41,13 @@ def controlla(programma, dat):
         return testa, errori + ['not one totale and the three parti']
     for colonna in ('spinta[kN/m]', 'momento[kNm/m]'):
         atteso = float(totale[0][colonna])
-        somma = sum(float(parti[n][colonna]) for n in ('terreno', 'sovraccarico', 'acqua'))
-        if not vicini(somma, atteso):
+        termini = [float(parti[n][colonna]) for n in ('terreno', 'sovraccarico', 'acqua')]
+        somma = sum(termini)
+        if not vicini(termini, atteso):
             errori.append('the parts of %s add up to %r, not %r' % (colonna, somma, atteso))
-        strati_somma = sum(float(r[colonna] or 0) for r in strati)
-        if not vicini(strati_somma, atteso):
+        termini = [float(r[colonna] or 0) for r in strati]
+        strati_somma = sum(termini)
+        if not vicini(termini, atteso):
             errori.append('the layers of %s add up to %r, not %r' % (colonna, strati_somma, atteso))
     return testa, errori
 

@@ -11,10 +11,13 @@ a layer wholly in tension (no thrust at all) and 499 layers; the last three
 typed into the program and saved by it, so their results follow from their
 inputs.
 
-The report's figures come from `spinta relazione --csv`, every digit of each
-double. The thrust report's rule, worked apart here in spinta_attesa, gives
-the figures after pressure cells have been edited with openpyxl, which drops
-every cached result, so that only LibreOffice's recalculation can fill them.
+The report's figures come from `spinta relazione --csv`, each a stored
+float's shortest text or seven significant digits; a cell's cached value is
+the very number its CSV text reads as. The sheet works every result out again
+from its inputs, and the thrust report's rule, worked apart here in
+spinta_attesa, gives the figures after pressure cells have been edited with
+openpyxl, which drops every cached result, so that only LibreOffice's
+recalculation can fill them.
 """
 
 import csv
@@ -76,6 +79,17 @@ def float32(testo):
     return struct.unpack("f", struct.pack("f", float(testo)))[0]
 
 
+def figura(x):
+    """The double a cell holds for the figure x: a float's shortest text, any
+    other value to seven significant digits, read back."""
+    if float32(x) == x:
+        for cifre in range(1, 10):
+            testo = "%.*e" % (cifre - 1, x)
+            if float32(testo) == x:
+                return float(testo)
+    return float("%.7g" % x)
+
+
 def leggi_dat(percorso):
     """The layers of a layer file, each value as the program's float widened."""
     parole = open(percorso, encoding="ascii").read().split()
@@ -117,7 +131,7 @@ def scrivi_cartella(spinta, cartella, nome, titolo="Muro di prova", opzioni=(), 
 # default kv, and the surcharge reduced by ψ2.
 SEZIONI = [("esempio", ["--ntc", "--ag", "0.18", "--f0", "2.4", "--suolo", "C", "--topografia",
                         "T1", "--vn", "50", "--classe-uso", "II"]),
-           ("muro_reale", ["--ntc", "--kh", "0.1", "--kv", "0.05", "--psi2", "0.5",
+           ("muro_reale", ["--ntc", "--kh", "0.0992", "--kv", "0.05", "--psi2", "0.5",
                            "--kh-ribaltamento", "0.15"])]
 FOGLI_SEZIONI = FOGLI + ["NTC 2018", "Sisma"]
 # The ways of the A1+M1 design thrust, each a CSV line and a column of the
@@ -139,7 +153,7 @@ def figure_sezioni(spinta, cartella, nome, opzioni):
              "momento": numero(r["momento[kNm/m]"]),
              "incremento": numero(r["delta_S[kN/m]"]),
              "maggiore": r["maggiore"],
-             "kh": numero(r["kh"]), "kv": numero(r["kv"]),
+             "kh": numero(r["kh"]), "kv": numero(r["kv"]), "kh_testo": r["kh"],
              "SS": numero(r["SS"]), "beta_m": numero(r["beta_m"])}
             for r in csv.DictReader(esito.stdout.decode().splitlines())
             if r["tipo"] in ("combinazione", "sisma")}
@@ -157,7 +171,15 @@ def paragrafi_con(foglio, testo):
 
 
 def uguale(a, b, messaggio):
-    controlla(abs(a - b) <= 1e-12 * max(1.0, abs(b)), f"{messaggio}: {a!r} against {b!r}")
+    """One figure, one value: a cell holds the very number the CSV writes."""
+    controlla(a == b, f"{messaggio}: {a!r} against {b!r}")
+
+
+def entro_le_cifre(a, b, termini, messaggio):
+    """a worked from figures of seven significant digits against b: within
+    half a unit of the seventh digit of each term and of b."""
+    margine = 5e-7 * (sum(abs(t) for t in termini) + abs(b))
+    controlla(abs(a - b) <= margine, f"{messaggio}: {a!r} against {b!r}")
 
 
 # The columns of "Strati", found by their heads (row 3): the report's headers
@@ -293,10 +315,10 @@ def controlla_lettura(spinta, cartella, nome):
     righe_parti = [riga_di(spinta_v, p) for p in ("S_terreno", "S_sovraccarico", "S_acqua")]
     parti = [spinta_v.cell(r, 2).value for r in righe_parti]
     momenti = [spinta_v.cell(r, 4).value for r in righe_parti]
-    controlla(abs(sum(parti) - totale["spinta"]) <= 1e-9 * max(1, totale["spinta"]),
-              f"{nome}: the parts {parti} do not add up to {totale['spinta']}")
-    controlla(abs(sum(momenti) - totale["momento"]) <= 1e-9 * max(1, abs(totale["momento"])),
-              f"{nome}: the parts' moments {momenti} do not add up to {totale['momento']}")
+    entro_le_cifre(sum(parti), totale["spinta"], parti,
+                   f"{nome}: the parts {parti} do not add up to the total")
+    entro_le_cifre(sum(momenti), totale["momento"], momenti,
+                   f"{nome}: the parts' moments {momenti} do not add up to the total")
 
 
 def controlla_ntc(formule, valori, nome, figure):
@@ -326,10 +348,11 @@ def controlla_ntc(formule, valori, nome, figure):
                    atteso[chiave] if atteso[chiave] is not None else 0.0,
                    f"{nome} {chiave} of {via}")
         parte = lambda chiave: v.cell(righe[chiave], colonna).value
-        s_d = (g1 * (parte("terreno") + parte("acqua")) + q * parte("sovraccarico")
-               if via == "effetti" else
-               g1 * (parte("terreno") + parte("sovraccarico") + parte("acqua")))
-        uguale(s_d, atteso["spinta"], f"{nome} S_d of {via} from the sheet's parts")
+        termini = ([g1 * parte("terreno"), g1 * parte("acqua"), q * parte("sovraccarico")]
+                   if via == "effetti" else
+                   [g1 * parte("terreno"), g1 * parte("sovraccarico"), g1 * parte("acqua")])
+        entro_le_cifre(sum(termini), atteso["spinta"], termini,
+                       f"{nome} S_d of {via} from the sheet's parts")
     maggiori = [via for via in VIE if figure[("combinazione", via)]["maggiore"] == "1"]
     attesa = ("Spinta maggiore: le due vie danno la stessa S_d." if len(maggiori) == 2 else
               "Spinta maggiore: la via " + {"effetti": "sugli effetti (6.2.2b).",
@@ -351,14 +374,18 @@ def controlla_sisma(formule, valori, nome, figure, opzioni):
     f, v = formule["Sisma"], valori["Sisma"]
     riga = lambda testo: righe_con(f, testo)[0]
     if "--kh" in opzioni:
-        dato = lambda opzione, altrimenti: float32(opzioni[opzioni.index(opzione) + 1]) \
+        # each the decimal typed, in the cell as in the CSV
+        dato = lambda opzione, altrimenti: float(opzioni[opzioni.index(opzione) + 1]) \
             if opzione in opzioni else altrimenti
         kh, khr = dato("--kh", None), dato("--kh-ribaltamento", None)
-        attesi = [("kh", kh), ("kv", dato("--kv", float32(0.5 * kh))), ("kh,rib", khr),
-                  ("kv,rib", float32(0.5 * khr)), ("ψ2", dato("--psi2", 1.0))]
+        attesi = [("kh", kh), ("kv", dato("--kv", 0.5 * kh)), ("kh,rib", khr),
+                  ("kv,rib", 0.5 * khr), ("ψ2", dato("--psi2", 1.0))]
         for testo, atteso in attesi:
-            controlla(float32(v.cell(riga(testo), 2).value) == atteso,
+            controlla(v.cell(riga(testo), 2).value == atteso,
                       f"{nome}: {testo} {v.cell(riga(testo), 2).value} against {atteso}")
+        for caso, k in (("M1+", kh), ("ribaltamento+", khr)):
+            controlla(figure[("sisma", caso)]["kh_testo"] == repr(k),
+                      f"{nome}: the CSV's kh of {caso} {figure[('sisma', caso)]['kh_testo']!r}")
         controlla(f.cell(riga("kv,rib"), 2).value == f"=0.5*B{riga('kh,rib')}",
                   f"{nome}: the default kv,rib is not 0.5 kh,rib: {f.cell(riga('kv,rib'), 2).value}")
     else:
@@ -372,7 +399,7 @@ def controlla_sisma(formule, valori, nome, figure, opzioni):
         controlla(f.cell(riga("kh"), 2).value == f"=B{riga('βm')}*B{riga('amax / g')}",
                   f"{nome}: kh is not βm · amax: {f.cell(riga('kh'), 2).value}")
         # TR = -50 / ln 0.9, worked apart
-        uguale(v.cell(riga("TR [anni]"), 2).value, -50 / math.log(0.9), f"{nome} TR")
+        entro_le_cifre(v.cell(riga("TR [anni]"), 2).value, -50 / math.log(0.9), [], f"{nome} TR")
     righe = {chiave: righe_con(f, testo) for chiave, testo in
              [("spinta", "S_E [kN/m]"), ("incremento", "ΔS [kN/m]"),
               ("altezza", "altezza di S_E sulla base [m]"), ("momento", "M_E [kN·m/m]")]}
@@ -547,8 +574,8 @@ def controlla_opzioni(spinta, cartella, file_prova):
     r = 4 + len(strati)
     somma, acqua = f_strati.cell(r, k_s).value.split(")+")
     controlla(somma.startswith("=SUM("), f"{nome}: the total {somma!r}")
-    strati_sommati = sum(v_strati.cell(4 + i, k_s).value for i in range(len(strati)))
-    uguale(strati_sommati + float(acqua), float(totale["spinta[kN/m]"]), f"{nome} total's formula")
+    termini = [v_strati.cell(4 + i, k_s).value for i in range(len(strati))] + [float(acqua)]
+    entro_le_cifre(sum(termini), float(totale["spinta[kN/m]"]), termini, f"{nome} total's formula")
     uguale(v_strati.cell(r, k_s).value, float(totale["spinta[kN/m]"]), f"{nome} total")
     spinta_v = valori["Spinta"]
     for parte, etichetta in (("terreno", "S_terreno"), ("sovraccarico", "S_sovraccarico"),
@@ -699,13 +726,14 @@ def controlla_muro(spinta, cartella, nome):
             "Sovraccarico q [kPa]": float(chiavi["q"]),
             "Attrito della base δ [°]": float32("28" if bagnato else "30"),
             "Adesione della base a [kPa]": float32("5" if bagnato else "0")}
-    # a cell holds 16 significant digits, enough to give back the float
+    # a cell holds the float's shortest text, which gives back the float
     for etichetta, atteso in dati.items():
         controlla(float32(valore(etichetta)) == atteso,
                   f"{nome}: {etichetta} {valore(etichetta)!r}")
     uguale(valore("π"), math.pi if bagnato else 3.14, f"{nome}: π")
     # 10 (interramento - falda_valle), from the floats
-    uguale(valore("u alla punta [kPa]"), 10 * (float32("0.9") - float32("0.3")) if bagnato else 0,
+    uguale(valore("u alla punta [kPa]"),
+           figura(10 * (float32("0.9") - float32("0.3"))) if bagnato else 0,
            f"{nome}: u at the toe")
     controlla((valore("u al tallone [kPa]") > 0) == bagnato, f"{nome}: u at the heel")
 
@@ -800,12 +828,15 @@ def controlla_muro_sismico(spinta, cartella):
     inizio = riga_di(foglio, "carico") + 1
     fine = riga_di(foglio, "Σ")
     controlla(fine - inizio == 5, f"{nome}: {fine - inizio} loads")
+    # each cell a figure of seven digits: the products and sums within them
     for i in range(inizio, fine):
-        uguale(foglio.cell(i, 5).value, kh * foglio.cell(i, 2).value, f"{nome} kh W row {i}")
-    somma = sum(foglio.cell(i, 5).value for i in range(inizio, fine))
+        w = foglio.cell(i, 2).value
+        entro_le_cifre(foglio.cell(i, 5).value, kh * w, [kh * w], f"{nome} kh W row {i}")
+    inerzie = [foglio.cell(i, 5).value for i in range(inizio, fine)]
     for k in (2, 3):
-        uguale(foglio.cell(riga_di(foglio, "H = S_E + Σ kh · W [kN/m]"), k).value,
-               foglio.cell(riga_di(foglio, "S_E [kN/m]"), k).value + somma, f"{nome} H")
+        s_e = foglio.cell(riga_di(foglio, "S_E [kN/m]"), k).value
+        entro_le_cifre(foglio.cell(riga_di(foglio, "H = S_E + Σ kh · W [kN/m]"), k).value,
+                       s_e + sum(inerzie), [s_e] + inerzie, f"{nome} H")
     # at the SLD no check is made, and the sheet says why in the report's words
     with open(os.path.join(cartella, "muro_sld.toml"), "w", encoding="utf-8") as f:
         f.write(MURO_TOML.format(**dict(SISMA_MURO, falda=SISMA_MURO["falda"] + 'stato = "SLD"\n')))

@@ -10,10 +10,11 @@ stores it; the thrust of a layer is the trapezoid (sa1 + sa2) h / 2, or below
 a crack at z0 = h (-sa1) / (sa2 - sa1) the triangle sa2 (h - z0) / 2, acting
 at the centroid; u runs 10 per metre from the top of a run of submerged
 layers; S(0) comes from the same inputs computed again under q = 0, and
-S_sovraccarico = S(q) - S(0), S_terreno = S(0) - S_acqua. The CSV's numbers
-are the shortest texts that read back as the same binary32 (stored values)
-or binary64 (computed ones), in the form std::to_chars picks: the shorter of
-fixed and scientific notation, fixed on a tie.
+S_sovraccarico = S(q) - S(0), S_terreno = S(0) - S_acqua. The CSV's stored
+values, and every computed one that is a binary32 value, are the shortest
+texts that read back as the same binary32, in the form std::to_chars picks:
+the shorter of fixed and scientific notation, fixed on a tie; every other
+figure has seven significant digits, as C's "%.7g" writes it.
 
 The layer files of CASI are written as keyboard entry would save them:
 their results computed from the inputs under the surcharge, six decimals.
@@ -580,6 +581,18 @@ def breve32(x):
     raise ValueError(x)
 
 
+def figura(x):
+    """A figure of the CSV: a binary32 value as breve32 writes it, any
+    other to seven significant digits."""
+    if x == 0:
+        return '0'
+    if math.isfinite(x) and abs(x) <= 3.4028234663852886e38 and f32(x) == x:
+        return breve32(x)
+    if not math.isfinite(x):
+        return breve(x)
+    return '%.7g' % x
+
+
 COLONNE_CSV = ['tetto[m]', 'fondo[m]', 'spessore[m]', 'gamma[kN/m3]', 'c[kPa]', 'phi[deg]',
                'sotto_falda', 'ka[-]', 'sigma_v_top[kPa]', 'sigma_v_bottom[kPa]', 'u_top[kPa]',
                'u_bottom[kPa]', 'sigma_v_eff_top[kPa]', 'sigma_v_eff_bottom[kPa]',
@@ -602,9 +615,9 @@ COLONNE_AGGIUNTE = ['gamma_phi', 'gamma_c', 'gamma_cu', 'gamma_G1', 'gamma_Q',
 
 def riga_forza(tipo, nome, f):
     campi = dict.fromkeys(COLONNE_CSV, '')
-    campi['spinta[kN/m]'] = breve(f['spinta'])
-    campi['altezza[m]'] = '' if f['altezza'] is None else breve(f['altezza'])
-    campi['momento[kNm/m]'] = breve(f['momento'])
+    campi['spinta[kN/m]'] = figura(f['spinta'])
+    campi['altezza[m]'] = '' if f['altezza'] is None else figura(f['altezza'])
+    campi['momento[kNm/m]'] = figura(f['momento'])
     return [tipo, nome] + [campi[c] for c in COLONNE_CSV]
 
 
@@ -615,16 +628,16 @@ def testo_csv(strati, esatto=False, piene=False):
         s, r, (f1, f2) = d['s'], d['r'], d['facce']
         z0 = r['z0'] if r['fessura'] else None
         opz = lambda v, f: '' if v is None else f(v)
-        righe.append(['strato', str(i + 1), breve(r['tetto']), breve(r['fondo']),
+        righe.append(['strato', str(i + 1), figura(r['tetto']), figura(r['fondo']),
                       breve32(s['h']), breve32(s['g']), breve32(s['c']), breve32(s['phi']),
                       str(s['w']), breve32(s['ka']), breve32(f1[1]), breve32(f2[1]),
-                      breve(f1[2]), breve(f2[2]), breve(f1[1] - f1[2]), breve(f2[1] - f2[2]),
-                      breve32(f1[3]), breve32(f2[3]), breve(f1[3] - f1[2]),
-                      breve(f2[3] - f2[2]), opz(z0, breve),
-                      opz(None if z0 is None else r['tetto'] + z0, breve), breve(r['spinta']),
-                      breve(d['efficace']['spinta']), breve(d['acqua']['spinta']),
-                      opz(r['altezza'], breve),
-                      opz(r['momento'] if r['altezza'] is not None else None, breve)])
+                      figura(f1[2]), figura(f2[2]), figura(f1[1] - f1[2]), figura(f2[1] - f2[2]),
+                      breve32(f1[3]), breve32(f2[3]), figura(f1[3] - f1[2]),
+                      figura(f2[3] - f2[2]), opz(z0, figura),
+                      opz(None if z0 is None else r['tetto'] + z0, figura), figura(r['spinta']),
+                      figura(d['efficace']['spinta']), figura(d['acqua']['spinta']),
+                      opz(r['altezza'], figura),
+                      opz(r['momento'] if r['altezza'] is not None else None, figura)])
     righe.append(riga_forza('totale', '', p['totale']))
     for nome in ('terreno', 'sovraccarico', 'acqua'):
         righe.append(riga_forza('parte', nome, p[nome]))

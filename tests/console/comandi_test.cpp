@@ -552,9 +552,11 @@ TEST_F(Comandi, OptionValuesAreFiniteDecimalNumbers) {
       {"\x1b[2J", 2, "spinta: valore non numerico di --sovraccarico: ?[2J" + uso},
       {"-1", 2, "spinta: valore minore di 0 per --sovraccarico: -1" + uso},
       {"-1e-30", 2, "spinta: valore minore di 0 per --sovraccarico: -1e-30" + uso},
+      // read as a double, below 0 even where a float would round it to -0
+      {"-1e-50", 2, "spinta: valore minore di 0 per --sovraccarico: -1e-50" + uso},
       {"0", 0, ""},
       {"-0", 0, ""},
-      {"-1e-50", 0, ""},  // below the least float: a negative zero, taken as 0
+      {"-1e-400", 0, ""},  // below the least double: a negative zero, taken as 0
       {"5.", 0, ""},
       {"2.5E1", 0, ""},
   };

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -219,4 +220,68 @@ TEST_F(Muro, GivenKhWantsTheOverturningCoefficient) {
   EXPECT_NE(dal_file.errori.find(": sisma: kh_ribaltamento mancante"), std::string::npos)
       << dal_file.errori;
   EXPECT_EQ(dal_file.uscita, "");
+}
+
+namespace {
+
+std::vector<std::string> campi(const std::string& riga) {
+  std::vector<std::string> c;
+  std::istringstream in(riga);
+  for (std::string x; std::getline(in, x, ',');) c.push_back(x);
+  if (!riga.empty() && riga.back() == ',') c.emplace_back();
+  return c;
+}
+
+// The significant digits of a number's text: those of its mantissa, without
+// the leading zeros.
+std::size_t cifre_significative(const std::string& testo) {
+  std::string cifre;
+  for (const char c : testo.substr(0, testo.find_first_of("eE")))
+    if (c >= '0' && c <= '9') cifre += c;
+  const std::size_t prima = cifre.find_first_not_of('0');
+  return prima == std::string::npos ? 0 : cifre.size() - prima;
+}
+
+}  // namespace
+
+// kh = 0.0992 in a job file is the decimal, not a float's widening: every CSV
+// line that shows a coefficient (the seismic thrust's, the wall's seismic
+// checks' and its stem's) has 0.0992 or the overturning case's 0.1488, and
+// kv their half; and no figure has the digits of a double's noise, at most
+// the nine of a float's shortest text.
+TEST_F(Muro, TheFilesKhIsTheDecimalInEveryLine) {
+  scrivi_tutto(file("kh.toml"),
+               muro_toml("10") + "[sisma]\nkh = 0.0992\nkh_ribaltamento = 0.1488\n");
+  const auto csv = esegui({"relazione", "--csv", "kh.toml"});
+  ASSERT_EQ(csv.stato, 0) << csv.errori;
+  std::vector<std::vector<std::string>> linee;
+  for (std::string r : righe(csv.uscita)) {
+    if (!r.empty() && r.back() == '\r') r.pop_back();
+    linee.push_back(campi(r));
+  }
+  ASSERT_GT(linee.size(), 1u);
+  const std::vector<std::string>& teste = linee[0];
+  const auto colonna = [&](const std::string& testa) {
+    for (std::size_t k = 0; k < teste.size(); ++k)
+      if (teste[k] == testa) return k;
+    ADD_FAILURE() << "no column " << testa;
+    return std::size_t{0};
+  };
+  const std::size_t kh = colonna("kh"), kv = colonna("kv"), verifica = colonna("verifica");
+  int con_kh = 0;
+  for (std::size_t i = 1; i < linee.size(); ++i) {
+    const std::vector<std::string>& l = linee[i];
+    ASSERT_EQ(l.size(), teste.size()) << i;
+    for (const std::string& x : l) {
+      if (x.empty() || std::isdigit(static_cast<unsigned char>(x.back())) == 0) continue;
+      EXPECT_LE(cifre_significative(x), 9u) << l[0] << " " << l[1] << ": " << x;
+    }
+    if (l[kh].empty()) continue;
+    ++con_kh;
+    const bool rib = l[1].starts_with("ribaltamento") || l[verifica] == "ribaltamento";
+    EXPECT_EQ(l[kh], rib ? "0.1488" : "0.0992") << l[0] << " " << l[1] << " " << l[verifica];
+    EXPECT_EQ(l[kv], rib ? "0.0744" : "0.0496") << l[0] << " " << l[1] << " " << l[verifica];
+  }
+  // four seismic thrust cases, six seismic checks, two directions of the stem's sections
+  EXPECT_GT(con_kh, 10);
 }

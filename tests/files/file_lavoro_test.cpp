@@ -53,8 +53,8 @@ TEST(LeggiLavoro, TheShippedExampleHoldsEveryKeyAsWritten) {
   EXPECT_FALSE(d.strati[0].dati.gamma_saturo);
   const auto* s = d.sisma ? std::get_if<sito>(&*d.sisma) : nullptr;
   ASSERT_TRUE(s);
-  EXPECT_EQ(s->ag, 0.18f);
-  EXPECT_EQ(s->f0, 2.4f);
+  EXPECT_EQ(s->ag, 0.18);  // the decimal as a double, not a float widened
+  EXPECT_EQ(s->f0, 2.4);
   EXPECT_EQ(s->suolo, categoria_sottosuolo::c);
   EXPECT_EQ(s->topografia, categoria_topografica::t1);
   EXPECT_EQ(s->stato, stato_limite::slv);
@@ -139,10 +139,10 @@ fessure = "piene d'acqua"
   EXPECT_FALSE(l.dati.sovraccarico->psi2);
   const auto* k = std::get_if<sisma_dai_coefficienti>(&*l.dati.sisma);
   ASSERT_TRUE(k);
-  EXPECT_EQ(k->kh, 0.1f);
+  EXPECT_EQ(k->kh, 0.1);
   EXPECT_FALSE(k->kv);
-  EXPECT_EQ(k->kh_ribaltamento, 0.15f);
-  EXPECT_EQ(k->kv_ribaltamento, 0.07f);
+  EXPECT_EQ(k->kh_ribaltamento, 0.15);
+  EXPECT_EQ(k->kv_ribaltamento, 0.07);
   EXPECT_EQ(l.dati.calcolo.pi, pi_greco::tre_e_quattordici);
   EXPECT_TRUE(l.dati.calcolo.fessure_piene_d_acqua);
 }

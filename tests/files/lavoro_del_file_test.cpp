@@ -61,16 +61,16 @@ TEST(LavoroDelFile, TheLayersAreCutAndComputedUnderTheDeclaredSurcharge) {
   ASSERT_TRUE(l.sezioni.sisma);
   const dati_sismici& s = *l.sezioni.sisma;
   const auto& k = std::get<coefficienti_del_progettista>(s.origine);
-  EXPECT_EQ(k.muro.kh, 0.2f);
-  EXPECT_EQ(k.muro.kv, 0.1f);  // 0.5 kh
+  EXPECT_EQ(k.muro.kh, 0.2);  // each the decimal as a double
+  EXPECT_EQ(k.muro.kv, 0.1);  // 0.5 kh
   EXPECT_FALSE(k.muro.kv_dato);
   EXPECT_FALSE(k.ribaltamento);
-  EXPECT_EQ(s.psi2, 0.3f);
+  EXPECT_EQ(s.psi2, 0.3);
   EXPECT_TRUE(s.psi2_dato && s.dal_file && s.psi2_dal_file);
   ASSERT_TRUE(l.dichiarato);
   const dati_del_lavoro& d = *l.dichiarato;
   EXPECT_EQ(d.falda, 2.5f);
-  EXPECT_EQ(d.psi2, 0.3f);
+  EXPECT_EQ(d.psi2, 0.3);
   ASSERT_EQ(d.strati.size(), 2u);
   EXPECT_EQ(d.strati[0].nome, "sabbia (sopra falda)");
   EXPECT_EQ(d.strati[1].nome, "sabbia (sotto falda)");
@@ -94,7 +94,7 @@ TEST(LavoroDelFile, APermanentLoadIsTakenInFull) {
   const sito& s = std::get<sito>(l.sezioni.sisma->origine);
   EXPECT_EQ(s.suolo, categoria_sottosuolo::b);
   EXPECT_EQ(s.topografia, categoria_topografica::t2);
-  EXPECT_EQ(s.st, 1.1f);
+  EXPECT_EQ(s.st, 1.1);
   // a layer declared under the water table: its gamma is the saturated one
   EXPECT_EQ(l.dichiarato->strati[0].gamma, std::nullopt);
   EXPECT_EQ(l.dichiarato->strati[0].gamma_saturo, 19.0f);

@@ -11,6 +11,7 @@
 #include "foglio/compositore.h"
 #include "model/parti.h"
 #include "model/ricalcolo.h"
+#include "numeri/piu_breve.h"
 #include "relazione/colonne.h"
 #include "tests/strati_prova.h"
 
@@ -69,11 +70,15 @@ TEST(Contenuto, AFormulaCarriesTheProgramsResult) {
   EXPECT_EQ(z0->genere, genere_cella::formula);
   // B the thickness, P and Q the pressures at the top and the bottom
   EXPECT_EQ(z0->testo, "=IF(P4<0,IF(Q4<=0,B4,B4*(-P4)/(Q4-P4)),0)");
-  EXPECT_DOUBLE_EQ(z0->numero, 2 * -sa1 / (sa2 - sa1));
+  // each result as the CSV writes the figure: to seven significant digits
+  const double z = 2 * -sa1 / (sa2 - sa1);
+  EXPECT_NEAR(z0->numero, z, z * 5e-7);
+  EXPECT_EQ(z0->numero, valore_della_figura(z0->numero));
   EXPECT_NEAR(z0->numero, 1.9257, 1e-3);
   EXPECT_NE(y->testo.find("$A$2"), std::string::npos);
-  const double z = z0->numero;
-  EXPECT_DOUBLE_EQ(y->numero, 2 - (z + 2 * (2 - z) / 3));  // a third of the triangle up
+  const double altezza = 2 - (z + 2 * (2 - z) / 3);  // a third of the triangle up
+  EXPECT_NEAR(y->numero, altezza, altezza * 5e-7);
+  EXPECT_EQ(y->numero, valore_della_figura(y->numero));
 }
 
 // "Strati" shows the report's tables of results side by side: a column
@@ -105,7 +110,7 @@ TEST(Contenuto, StratiHasTheColumnsOfTheReportsTables) {
         const cella* x = trova(f, 3 + static_cast<int>(i), k);
         const double atteso = c.valore({strati[i], p.strati[i]}, lato).value_or(0);
         ASSERT_NE(x, nullptr) << testa << " " << i;
-        EXPECT_EQ(x->numero, atteso) << testa << " layer " << i + 1;
+        EXPECT_EQ(x->numero, valore_della_figura(atteso)) << testa << " layer " << i + 1;
       }
       ++k;
       if (!c.per_faccia) break;

@@ -24,16 +24,23 @@ namespace {
 // The formulas' arithmetic: numbers, cells (A1, $A$1), + - * / and
 // parentheses, SUM of a range or of values, MAX, ABS, TAN and PI(). A cell
 // stands for its number or its formula's cached result; one that holds
-// neither is an error.
+// neither is an error. A cell holds a figure to seven significant digits, so
+// each carries half a unit of its seventh digit, and every result carries the
+// bound of what its operands carry.
+struct stima {
+  double v = 0;
+  double e = 0;  // |v - the exact value| at most
+};
+
 class calcolo_formula {
  public:
   calcolo_formula(const std::map<std::string, double>& celle, const std::string& f)
       : celle_(celle), f_(f) {}
 
-  double valore() {
+  stima valore() {
     if (f_.empty() || f_[0] != '=') throw std::runtime_error("not a formula: " + f_);
     p_ = 1;
-    const double v = somma();
+    const stima v = somma();
     if (p_ != f_.size()) throw std::runtime_error("left over in " + f_);
     return v;
   }
@@ -46,26 +53,34 @@ class calcolo_formula {
   void richiedi(char c) {
     if (!prendi(c)) throw std::runtime_error(std::string("expected ") + c + " in " + f_);
   }
-  double somma() {
-    double v = prodotto();
+  stima somma() {
+    stima v = prodotto();
     for (;;) {
-      if (prendi('+'))
-        v += prodotto();
-      else if (prendi('-'))
-        v -= prodotto();
-      else
+      if (prendi('+')) {
+        const stima b = prodotto();
+        v = {v.v + b.v, v.e + b.e};
+      } else if (prendi('-')) {
+        const stima b = prodotto();
+        v = {v.v - b.v, v.e + b.e};
+      } else {
         return v;
+      }
     }
   }
-  double prodotto() {
-    double v = fattore();
+  stima prodotto() {
+    stima v = fattore();
     for (;;) {
-      if (prendi('*'))
-        v *= fattore();
-      else if (prendi('/'))
-        v /= fattore();
-      else
+      if (prendi('*')) {
+        const stima b = fattore();
+        v = {v.v * b.v, std::abs(v.v) * b.e + std::abs(b.v) * v.e + v.e * b.e};
+      } else if (prendi('/')) {
+        const stima b = fattore();
+        const double basso = std::abs(b.v) - b.e;
+        if (!(basso > 0)) throw std::runtime_error("a divisor that may be 0 in " + f_);
+        v = {v.v / b.v, (std::abs(v.v) * b.e + std::abs(b.v) * v.e) / (std::abs(b.v) * basso)};
+      } else {
         return v;
+      }
     }
   }
   std::string parola() {
@@ -75,18 +90,18 @@ class calcolo_formula {
       if (f_[p_++] != '$') w += f_[p_ - 1];
     return w;
   }
-  double cella(const std::string& nome) const {
+  stima cella(const std::string& nome) const {
     const auto i = celle_.find(nome);
     if (i == celle_.end()) throw std::runtime_error("empty cell " + nome + " in " + f_);
-    return i->second;
+    return {i->second, 5e-7 * std::abs(i->second)};
   }
   static std::pair<std::string, int> parti(const std::string& nome) {
     std::size_t k = 0;
     while (k < nome.size() && std::isalpha(static_cast<unsigned char>(nome[k]))) ++k;
     return {nome.substr(0, k), std::stoi(nome.substr(k))};
   }
-  std::vector<double> argomenti() {
-    std::vector<double> a;
+  std::vector<stima> argomenti() {
+    std::vector<stima> a;
     richiedi('(');
     if (prendi(')')) return a;
     do {
@@ -105,10 +120,19 @@ class calcolo_formula {
     richiedi(')');
     return a;
   }
-  double fattore() {
-    if (prendi('-')) return -fattore();
+  static stima tangente(const stima& x) {
+    // tan is increasing between -90° and 90°: its bound at the ends of x's
+    const double t = std::tan(x.v);
+    const double alto = std::tan(x.v + x.e), basso = std::tan(x.v - x.e);
+    return {t, std::max(std::abs(alto - t), std::abs(t - basso))};
+  }
+  stima fattore() {
+    if (prendi('-')) {
+      const stima v = fattore();
+      return {-v.v, v.e};
+    }
     if (prendi('(')) {
-      const double v = somma();
+      const stima v = somma();
       richiedi(')');
       return v;
     }
@@ -116,18 +140,24 @@ class calcolo_formula {
       std::size_t usati = 0;
       const double v = std::stod(f_.substr(p_), &usati);
       p_ += usati;
-      return v;
+      return {v, 0};
     }
     const std::string w = parola();
     if (w == "SUM" || w == "MAX" || w == "ABS" || w == "TAN" || w == "PI") {
-      const std::vector<double> a = argomenti();
-      if (w == "PI") return std::acos(-1.0);
-      if (w == "ABS") return std::abs(a.at(0));
-      if (w == "TAN") return std::tan(a.at(0));
-      if (w == "MAX") return *std::max_element(a.begin(), a.end());
-      double s = 0;
-      for (double x : a) s += x;
-      return s;
+      const std::vector<stima> a = argomenti();
+      if (w == "PI") return {std::acos(-1.0), 0};
+      if (w == "ABS") return {std::abs(a.at(0).v), a.at(0).e};
+      if (w == "TAN") return tangente(a.at(0));
+      stima r = a.at(0);
+      if (w == "MAX") {
+        for (const stima& x : a)
+          if (x.v > r.v) r.v = x.v;
+        for (const stima& x : a) r.e = std::max(r.e, x.e);
+        return r;
+      }
+      stima somma_di{0, 0};
+      for (const stima& x : a) somma_di = {somma_di.v + x.v, somma_di.e + x.e};
+      return somma_di;
     }
     if (w.empty()) throw std::runtime_error("unexpected text in " + f_);
     return cella(w);
@@ -179,8 +209,9 @@ std::map<std::string, double> verificato(const foglio& f) {
     if (c.genere != genere_cella::formula) continue;
     ++formule;
     calcolo_formula calcolo(celle, c.testo);
-    const double v = calcolo.valore();
-    EXPECT_NEAR(v, c.numero, 1e-9 * std::max(1.0, std::abs(c.numero)))
+    const stima v = calcolo.valore();
+    // the cached result is a figure to seven digits too
+    EXPECT_NEAR(v.v, c.numero, v.e + 5e-7 * std::abs(c.numero) + 1e-12)
         << nome(c.riga, c.colonna) << " " << c.testo;
   }
   // B, H, the 6 x 5 formulas of the forces, 2 x 12 of the checks, 5 of the
@@ -267,7 +298,8 @@ TEST(FoglioMuro, UpliftAndAnUndrainedFoundation) {
   argilla.attrito_base.reset();
   const foglio u = foglio_del_muro(con_muro(muro_di_prova(), argilla, terreno_di_prova(10)));
   const auto celle_u = verificato(u);
-  EXPECT_NEAR(di(u, celle_u, "R_d scorrimento [kN/m]", 1), 117.060845, 5e-5);
+  // the cell holds seven digits, 117.0609
+  EXPECT_NEAR(di(u, celle_u, "R_d scorrimento [kN/m]", 1), 117.060845, 1e-4);
 }
 
 // A wall without one, or whose layers stop above H, has no sheet.

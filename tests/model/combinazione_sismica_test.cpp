@@ -5,6 +5,8 @@
 #include <variant>
 #include <vector>
 
+#include "model/parti.h"
+#include "model/ricalcolo.h"
 #include "tests/strati_prova.h"
 
 // Expected figures worked apart from the program in binary64 from float
@@ -13,6 +15,17 @@
 // by Mononobe-Okabe for a smooth vertical wall under horizontal ground.
 
 namespace {
+
+// tests/file/muro.dat as the file stores it, six decimals: its ka 0.249705
+// and pressures are not what computing 36.869999 again gives, so a thrust
+// of layers computed again differs from the stored layers' in its last
+// digits.
+stratigrafia muro_salvato() {
+  return stratigrafia_del_file(
+      {memorizzato(2, 12, 0, 36.869999f, 0.249705f, 28, 0.998821f, 6.991746f, 0),
+       memorizzato(4, 16, 11, 36.869999f, 0.249705f, 92, -4.001767f, 11.979367f, 0),
+       memorizzato(2, 20, 0, 36.869999f, 0.249705f, 132, 22.972881f, 47.966984f, 1)});
+}
 
 const sisma_muro& muro(const caso_sismico& c) {
   static const sisma_muro vuoto;
@@ -104,6 +117,22 @@ TEST(CombinazioneSismica, UndrainedLayerRefusedForEveryCase) {
   const auto& r = std::get<sisma_rifiutato>(esito);
   EXPECT_EQ(r.causa, causa_rifiuto::attrito_nullo);
   EXPECT_EQ(r.strato, 2);
+}
+
+// Under the whole surcharge (psi2 1) the combination's layers are the
+// characteristic ones as stored: S and M of every case are the
+// characteristic thrust's, to the last bit, not a second computation.
+TEST(CombinazioneSismica, UnderTheWholeSurchargeTheStoredLayers) {
+  const stratigrafia s = muro_salvato();
+  const parti_spinta p = calcola_parti(s);
+  const auto esito = calcola_combinazione_sismica(s, {0.0992, 0.0496}, std::nullopt, 1);
+  ASSERT_TRUE(std::holds_alternative<sisma_di_combinazione>(esito));
+  const auto& c = std::get<sisma_di_combinazione>(esito);
+  EXPECT_EQ(c.strati.strati[2].sa1, 22.972881f);
+  for (const caso_sismico& k : c.casi) {
+    EXPECT_EQ(muro(k).spinta_statica, p.totale.spinta);
+    EXPECT_EQ(muro(k).momento_statico, p.totale.momento);
+  }
 }
 
 }  // namespace

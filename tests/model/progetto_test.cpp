@@ -5,6 +5,8 @@
 #include <cmath>
 #include <vector>
 
+#include "model/parti.h"
+#include "model/ricalcolo.h"
 #include "tests/strati_prova.h"
 
 // Expected figures worked apart from the program in binary64 with each
@@ -15,6 +17,17 @@
 // z0 = h (-sa1) / (sa2 - sa1) the triangle sa2 (h - z0) / 2.
 
 namespace {
+
+// tests/file/muro.dat as the file stores it, six decimals: its ka 0.249705
+// and pressures are not what computing 36.869999 again gives, so a thrust
+// of layers computed again differs from the stored layers' in its last
+// digits.
+stratigrafia muro_salvato() {
+  return stratigrafia_del_file(
+      {memorizzato(2, 12, 0, 36.869999f, 0.249705f, 28, 0.998821f, 6.991746f, 0),
+       memorizzato(4, 16, 11, 36.869999f, 0.249705f, 92, -4.001767f, 11.979367f, 0),
+       memorizzato(2, 20, 0, 36.869999f, 0.249705f, 132, 22.972881f, 47.966984f, 1)});
+}
 
 constexpr double ka30 = 0.33292484283447266;  // phi 30
 constexpr double ka30d = 0.4086243808269501;  // phi'd 24.7905 of phi 30
@@ -264,6 +277,22 @@ TEST(CalcolaProgetto, NoThrustNoHeight) {
   const spinta_di_progetto vuoto = calcola_progetto({}, a1m1);
   EXPECT_TRUE(vuoto.strati.strati.empty());
   EXPECT_TRUE(vuoto.strati_azioni.strati.empty());
+}
+
+// Every factor of M1 is 1: the design layers of A1+M1 are the
+// characteristic layers with their stored results, and the parts of the
+// thrust on the effects' way are the characteristic parts, to the last bit.
+TEST(CalcolaProgetto, UnderM1TheStoredLayersAndTheirParts) {
+  const stratigrafia s = muro_salvato();
+  const parti_spinta p = calcola_parti(s);
+  const spinta_di_progetto d = calcola_valori_di_progetto(s);
+  ASSERT_EQ(d.strati.strati.size(), 3u);
+  EXPECT_EQ(d.strati.strati[0].ka, 0.249705f);
+  EXPECT_EQ(d.strati.strati[1].sa1, -4.001767f);
+  EXPECT_EQ(d.effetti.parti.terreno.spinta, p.terreno.spinta);
+  EXPECT_EQ(d.effetti.parti.sovraccarico.spinta, p.sovraccarico.spinta);
+  EXPECT_EQ(d.effetti.parti.acqua.spinta, p.acqua.spinta);
+  EXPECT_EQ(d.effetti.parti.totale.momento, p.totale.momento);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 
@@ -43,6 +44,49 @@ TEST(PiuBreve, ReadsBackAsTheSameValue) {
     EXPECT_EQ(std::strtod(piu_breve(v).c_str(), nullptr), v) << piu_breve(v);
   for (float v : {1.0f / 3, 3.4028235e38f, 1e-45f, 36.87f, -123.456f})
     EXPECT_EQ(std::strtof(piu_breve(v).c_str(), nullptr), v) << piu_breve(v);
+}
+
+// A figure's text: a float's value as the float's shortest form, however it
+// was reached; any other value as printf's "%.7g" writes it, which is the
+// C library's own rounding to seven significant digits.
+TEST(TestoDellaFigura, AFloatAsItselfAnythingElseToSevenDigits) {
+  const struct {
+    double valore;
+    std::string atteso;
+  } casi[] = {
+      {double{1.2f}, "1.2"},              // a stored thickness, widened
+      {double{22.972881f}, "22.972881"},  // a stored sa1: eight digits give it back
+      {double{1.2f} + double{2.3f}, "3.5"},
+      {double{0.1f} + double{0.2f}, "0.3"},  // 0.30000000447034836, no float
+      {0.0992, "0.0992"},                    // the double of a typed option
+      {2.0 / 3, "0.6666667"},
+      {34.405389816, "34.40539"},
+      {34.405390441, "34.40539"},
+      {1234567.8, "1234568"},
+      {12345678.9, "1.234568e+07"},
+      {-0.0, "0"},
+      {-1e-9, "-1e-09"},
+      {inf, "Infinity"},
+      {std::copysign(std::nan(""), -1.0), "-NaN"},
+  };
+  for (const auto& c : casi) EXPECT_EQ(testo_della_figura(c.valore), c.atteso) << c.valore;
+  for (double v : {2.0 / 3, 13.333333333333336, 6.750000012432293, 96.88976289397262, -4.0017671585,
+                   1e-5 / 3, 7e20 / 3}) {
+    char atteso[32];
+    std::snprintf(atteso, sizeof atteso, "%.7g", v);
+    EXPECT_EQ(testo_della_figura(v), atteso) << v;
+  }
+}
+
+// The workbook's value of a figure is what its text reads back as, so that
+// the cell and the CSV hold one number.
+TEST(TestoDellaFigura, TheWorkbooksValueIsTheTextsValue) {
+  for (double v : {double{1.2f}, double{22.972881f}, 2.0 / 3, 0.0992, 34.405389816, 9.0000009,
+                   -4.0017671585, 0.0})
+    EXPECT_EQ(valore_della_figura(v), std::strtod(testo_della_figura(v).c_str(), nullptr)) << v;
+  EXPECT_EQ(valore_della_figura(double{1.2f}), 1.2);
+  EXPECT_EQ(valore_della_figura(34.405390441), 34.40539);
+  EXPECT_TRUE(std::isinf(valore_della_figura(-inf)));
 }
 
 }  // namespace

@@ -698,14 +698,14 @@ TEST(DiagrammaFigura, SeismicAreaIsTheLargerDirectionsThrust) {
 TEST(DiagrammaFigura, TheSeismicDiagramOnlyOfADirectionInEquilibrium) {
   lavoro l = lavoro_di(chi, stratigrafia_del_file(calcolati(0, {{3, 18, 0, 20, 0}})));
   // tan θ = 0.9 / (1 ± 0.1): θ above 39°, φ* 20°, in both directions
-  l.sezioni.sisma = dati_sismici{coefficienti_del_progettista{{0.9f, 0.1f, true}, std::nullopt}};
+  l.sezioni.sisma = dati_sismici{coefficienti_del_progettista{{0.9, 0.1, true}, std::nullopt}};
   const esito_diagramma e = diagramma_svg(l);
   EXPECT_EQ(e.svg, "");
   EXPECT_NE(e.errore.find("nessuna spinta sismica"), std::string::npos) << e.errore;
   // φ 10 (φ* 10.04°) at kh 0.17, kv 0.085: tan θ = 0.17 / 1.085 = 0.1567 below
   // tan φ* = 0.1771 with s = +1, 0.17 / 0.915 = 0.1858 above it with s = −1
   l = lavoro_di(chi, stratigrafia_del_file(calcolati(0, {{3, 18, 5, 10, 0}})));
-  l.sezioni.sisma = dati_sismici{coefficienti_del_progettista{{0.17f, 0.085f, true}, std::nullopt}};
+  l.sezioni.sisma = dati_sismici{coefficienti_del_progettista{{0.17, 0.085, true}, std::nullopt}};
   const esito_diagramma uno = diagramma_svg(l);
   ASSERT_EQ(uno.errore, "");
   EXPECT_TRUE(contiene(testi_di(uno.svg), "s = +1, il solo verso in equilibrio"));

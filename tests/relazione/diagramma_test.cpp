@@ -121,7 +121,7 @@ TEST(Diagramma, EveryCaseKeepsItsLabelsApart) {
       l.sezioni.ntc = caso == 0;
       if (caso == 1)
         l.sezioni.sisma =
-            dati_sismici{coefficienti_del_progettista{{0.1f, 0.05f, true}, std::nullopt}};
+            dati_sismici{coefficienti_del_progettista{{0.1, 0.05, true}, std::nullopt}};
       l.calcolo.fessure_piene = caso == 2;
       const figure_diagramma f = figure_del_diagramma(l);
       ASSERT_EQ(f.rifiuto, "");

@@ -36,40 +36,40 @@ TEST(OpzioniSismiche, NoneGivenAsksForNothing) {
 TEST(OpzioniSismiche, CoefficientsWithTheirDefaults) {
   const dati_sismici d = letti({"--kh", "0.1", "--kh-ribaltamento", "0.15"});
   const auto& c = std::get<coefficienti_del_progettista>(d.origine);
-  EXPECT_EQ(c.muro.kh, 0.1f);
-  EXPECT_EQ(c.muro.kv, 0.05f);  // 0.5 kh, rounded to float once
+  EXPECT_EQ(c.muro.kh, 0.1);
+  EXPECT_EQ(c.muro.kv, 0.05);  // 0.5 kh, of the double typed
   EXPECT_FALSE(c.muro.kv_dato);
   ASSERT_TRUE(c.ribaltamento.has_value());
-  EXPECT_EQ(c.ribaltamento->kh, 0.15f);
-  EXPECT_EQ(c.ribaltamento->kv, 0.075f);
-  EXPECT_EQ(d.psi2, 1.0f);
+  EXPECT_EQ(c.ribaltamento->kh, 0.15);
+  EXPECT_EQ(c.ribaltamento->kv, 0.075);
+  EXPECT_EQ(d.psi2, 1.0);
   EXPECT_FALSE(d.psi2_dato);
   // of an option given twice the last counts
   EXPECT_EQ(
       std::get<coefficienti_del_progettista>(letti({"--kh", "0.3", "--kh", "0.2"}).origine).muro.kh,
-      0.2f);
+      0.2);
 }
 
 TEST(OpzioniSismiche, TheSiteWithItsDefaults) {
   const dati_sismici d =
       letti({"--ag", "0.18", "--f0", "2.4", "--suolo", "c", "--topografia", "T3", "--psi2", "0.3"});
   const auto& s = std::get<sito>(d.origine);
-  EXPECT_EQ(s.ag, 0.18f);
-  EXPECT_EQ(s.f0, 2.4f);
+  EXPECT_EQ(s.ag, 0.18);
+  EXPECT_EQ(s.f0, 2.4);
   EXPECT_EQ(s.suolo, categoria_sottosuolo::c);  // either case
   EXPECT_EQ(s.topografia, categoria_topografica::t3);
   EXPECT_EQ(s.stato, stato_limite::slv);
   EXPECT_FALSE(s.st.has_value());
   EXPECT_FALSE(s.vn.has_value());
   EXPECT_FALSE(s.classe.has_value());
-  EXPECT_EQ(d.psi2, 0.3f);
+  EXPECT_EQ(d.psi2, 0.3);
   EXPECT_TRUE(d.psi2_dato);
   // ST up to the crest value of its category, 1.4 for T4
   EXPECT_EQ(std::get<sito>(letti({"--ag", "0.1", "--f0", "2", "--suolo", "A", "--topografia", "T4",
                                   "--st", "1.4"})
                                .origine)
                 .st,
-            1.4f);
+            1.4);
 }
 
 TEST(OpzioniSismiche, TheNormalizedFormReadsBackAsTheSameData) {

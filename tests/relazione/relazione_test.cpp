@@ -248,7 +248,7 @@ void controlla_campi(const std::string& csv, std::initializer_list<campo_atteso>
   }
 }
 
-TEST(Csv, StoredValuesAsFloatsComputedOnesAsDoubles) {
+TEST(Csv, StoredValuesAsFloatsComputedOnesToSevenDigits) {
   controlla_campi(tabella_csv(letti(tre_strati())),
                   {
                       // 36.87f is 36.869998931884766 as a double, and no shorter
@@ -258,14 +258,73 @@ TEST(Csv, StoredValuesAsFloatsComputedOnesAsDoubles) {
                       // layer 3: u 0 at its top and 20 at its bottom; 48 - 20
                       {2, "u_bottom[kPa]", "20"},
                       {2, "sigma_a_eff_bottom[kPa]", "28"},
-                      // layer 3 acts 8 - (6 + 2 * 119 / 213) above the base, in binary64
-                      {2, "altezza[m]", "0.882629107981221"},
+                      // layer 3 acts 8 - (6 + 2 * 119 / 213) = 0.88262910798...
+                      // above the base: seven significant digits
+                      {2, "altezza[m]", "0.8826291"},
                       // the crack of layer 2, 1 below its top: 3 below the ground
                       {1, "z0[m]", "1"},
                       {1, "z0_dal_piano[m]", "3"},
                       {0, "z0[m]", ""},
                       {3, "spinta[kN/m]", "97"},
                   });
+  // At the top of a layer under water u is 0, so σ'a is its stored σa,
+  // 22.972881, whose float seven digits would not give back: one text in
+  // both columns.
+  controlla_campi(
+      tabella_csv(letti({memorizzato(2, 20, 0, 36.87f, 0.25f, 41, 22.972881f, 47.966984f, 1)})),
+      {{0, "sigma_a_top[kPa]", "22.972881"}, {0, "sigma_a_eff_top[kPa]", "22.972881"}});
+}
+
+// The depths are sums of the stored thicknesses in double: 1.2f + 2.3f is
+// 3.5 exactly, but the top of layer 2 is 1.2f, 1.2000000476837158, and
+// 0.1f + 0.2f is 0.30000000447034836; each is the depth the file gives.
+TEST(Csv, DepthsAsTheFileGivesThem) {
+  controlla_campi(
+      tabella_csv(immessa(0, {{1.2f, 18, 0, 30, 0}, {2.3f, 18, 0, 30, 0}, {2.0f, 18, 0, 30, 0}})),
+      {
+          {0, "tetto[m]", "0"},
+          {0, "fondo[m]", "1.2"},
+          {1, "tetto[m]", "1.2"},
+          {1, "fondo[m]", "3.5"},
+          {2, "tetto[m]", "3.5"},
+          {2, "fondo[m]", "5.5"},
+          {0, "spessore[m]", "1.2"},
+          {1, "spessore[m]", "2.3"},
+      });
+  controlla_campi(tabella_csv(immessa(0, {{0.1f, 18, 0, 30, 0}, {0.2f, 18, 0, 30, 0}})),
+                  {{1, "tetto[m]", "0.1"}, {1, "fondo[m]", "0.3"}});
+}
+
+// One figure, one value: on muro.dat, whose results are stored with six
+// decimals, the design layers of A1+M1 (every factor of M1 is 1) are the
+// characteristic ones, so the parts of the thrust on the effects' way are
+// the characteristic parts, in the same text; and the seismic combination
+// under the whole surcharge (ψ2 1) has the static thrust of "totale", which
+// S_E - ΔS gives back to the seven digits of the three figures.
+TEST(Csv, OneFigureOneTextInEveryLine) {
+  const auto esito = esegui_comando_spinta(
+      {"relazione", "--csv", "--ntc", "--kh", "0.0992", "muro.dat"}, file_prova);
+  ASSERT_EQ(esito.stato, 0) << esito.errori;
+  const auto righe = campi_csv(esito.uscita);
+  const auto riga = [&](const std::string& tipo, const std::string& nome,
+                        const std::string& via = "") {
+    for (const auto& r : righe)
+      if (r.at("tipo") == tipo && r.at("nome") == nome && r.at("via") == via) return r;
+    ADD_FAILURE() << tipo << " " << nome;
+    return righe.front();
+  };
+  const auto effetti = riga("combinazione", "A1+M1", "effetti");
+  EXPECT_EQ(effetti.at("S_terreno_d[kN/m]"), riga("parte", "terreno").at("spinta[kN/m]"));
+  EXPECT_EQ(effetti.at("S_sovraccarico_d[kN/m]"), riga("parte", "sovraccarico").at("spinta[kN/m]"));
+  EXPECT_EQ(effetti.at("S_acqua_d[kN/m]"), riga("parte", "acqua").at("spinta[kN/m]"));
+  const double totale = std::stod(riga("totale", "").at("spinta[kN/m]"));
+  for (const char* caso : {"M1+", "M1-"}) {
+    const auto r = riga("sisma", caso);
+    EXPECT_EQ(r.at("kh"), "0.0992");
+    EXPECT_EQ(r.at("kv"), "0.0496");
+    const double s_e = std::stod(r.at("spinta[kN/m]")), delta = std::stod(r.at("delta_S[kN/m]"));
+    EXPECT_NEAR(s_e - delta, totale, 5e-7 * (s_e + delta + totale)) << caso;
+  }
 }
 
 TEST(Csv, NonFiniteValuesSpelledAsInTheThrustReport) {
@@ -280,7 +339,7 @@ TEST(Csv, NonFiniteValuesSpelledAsInTheThrustReport) {
                       {1, "gamma[kN/m3]", "-Infinity"},
                       // layer 2: (2 + 4) / 2 acting 1 - (1 + (2 + 8) / 18) above the base
                       {1, "spinta[kN/m]", "3"},
-                      {1, "altezza[m]", "0.4444444444444444"},
+                      {1, "altezza[m]", "0.4444444"},
                       {2, "spinta[kN/m]", "NaN"},
                       {2, "altezza[m]", ""},
                   });

@@ -32,8 +32,8 @@ std::string sezioni(const stratigrafia& strati, const dati_sismici& d) {
 // The site of the worked example: ag 0.18, F0 2.4, C, T1, at the SLV.
 dati_sismici sito_di_prova() {
   sito s;
-  s.ag = 0.18f;
-  s.f0 = 2.4f;
+  s.ag = 0.18;
+  s.f0 = 2.4;
   s.suolo = categoria_sottosuolo::c;
   return {s, 1, false};
 }
@@ -41,9 +41,8 @@ dati_sismici sito_di_prova() {
 // kh 0.1, kv 0.05 given, kh 0.15 for the overturning case with its
 // default kv, psi2 0.5.
 dati_sismici coefficienti_di_prova() {
-  return {
-      coefficienti_del_progettista{{0.1f, 0.05f, true}, coefficienti_dati{0.15f, 0.075f, false}},
-      0.5f, true};
+  return {coefficienti_del_progettista{{0.1, 0.05, true}, coefficienti_dati{0.15, 0.075, false}},
+          0.5, true};
 }
 
 TEST(Sezioni, WholeTextOnTheReadmeExample) {
@@ -141,7 +140,7 @@ TEST(Sezioni, OneDirectionWithoutEquilibrium) {
   // is 0 at z0 0.6626 and 29.58 at 3, S = 29.58 * 2.3374 / 2 = 34.57 and
   // M = 34.57 * 2.3374 / 3 = 26.94.
   const auto strati = immessa(0, {{3, 18, 5, 10, 0}});
-  const dati_sismici d{coefficienti_del_progettista{{0.17f, 0.085f, true}, std::nullopt}, 1, false};
+  const dati_sismici d{coefficienti_del_progettista{{0.17, 0.085, true}, std::nullopt}, 1, false};
   const figure_sismiche figure = calcola_sisma_dei_dati(strati, d);
   const std::string testo = sezione_spinta_sismica(strati, d, figure);
   EXPECT_NE(testo.find("\n1        10.04           8.90            0.9130              -"
@@ -295,9 +294,10 @@ TEST(Sezioni, CsvLinesCarryTheSectionsFigures) {
     EXPECT_EQ(progetto[k][colonna_aggiunta::maggiore], maggiore[k]);
     EXPECT_EQ(campo(progetto[k], colonna_aggiunta::gamma_G1), 1.3);
   }
-  EXPECT_NEAR(std::stod(progetto[0].spinta), 88.934586, 1e-6);
-  EXPECT_NEAR(std::stod(progetto[1].spinta), 95.722000, 1e-6);
-  EXPECT_NEAR(campo(progetto[1], colonna_aggiunta::S_terreno_d), 53.632308, 1e-6);
+  // each to seven significant digits, which those six decimals decide
+  EXPECT_EQ(progetto[0].spinta, "88.93459");
+  EXPECT_EQ(progetto[1].spinta, "95.722");
+  EXPECT_EQ(progetto[1][colonna_aggiunta::S_terreno_d], "53.63231");
   // The site's sisma lines: the two cases in both directions, each with its
   // own kh and the site's figures; S_E of ribaltamento with s = -1
   // 96.799832 (tests/sisma_atteso.py).
@@ -308,15 +308,17 @@ TEST(Sezioni, CsvLinesCarryTheSectionsFigures) {
   for (std::size_t k = 0; k < 4; ++k) {
     EXPECT_EQ(righe[k].tipo, "sisma");
     EXPECT_EQ(righe[k].nome, nomi[k]);
-    EXPECT_NEAR(campo(righe[k], colonna_aggiunta::SS), 1.4408, 1e-6);
-    EXPECT_NEAR(campo(righe[k], colonna_aggiunta::ag), 0.18, 1e-12);  // the float's shortest text
-    EXPECT_EQ(campo(righe[k], colonna_aggiunta::ST), 1);
+    EXPECT_EQ(righe[k][colonna_aggiunta::SS], "1.4408");  // 1.70 - 0.60 * 2.4 * 0.18
+    EXPECT_EQ(righe[k][colonna_aggiunta::ag], "0.18");    // as typed
+    EXPECT_EQ(righe[k][colonna_aggiunta::ST], "1");
   }
-  EXPECT_NEAR(std::stod(righe[3].spinta), 96.799832, 1e-6);
-  EXPECT_NEAR(campo(righe[0], colonna_aggiunta::kh), 0.0985507, 1e-7);
-  EXPECT_NEAR(campo(righe[2], colonna_aggiunta::kh), 0.147826, 1e-6);
-  EXPECT_NEAR(campo(righe[2], colonna_aggiunta::beta_m), 0.57, 1e-12);
-  EXPECT_NEAR(campo(righe[3], colonna_aggiunta::kv), 0.0739130, 1e-7);
+  EXPECT_EQ(righe[3].spinta, "96.79983");
+  // kh = 0.38 * 1.4408 * 0.18 = 0.09855072, kh,rib = 0.57 * 0.259344 =
+  // 0.14782608, kv,rib = 0.07391304: seven significant digits
+  EXPECT_EQ(righe[0][colonna_aggiunta::kh], "0.09855072");
+  EXPECT_EQ(righe[2][colonna_aggiunta::kh], "0.1478261");
+  EXPECT_EQ(righe[2][colonna_aggiunta::beta_m], "0.57");
+  EXPECT_EQ(righe[3][colonna_aggiunta::kv], "0.07391304");
 }
 
 }  // namespace
@@ -338,7 +340,7 @@ TEST(Sezioni, TheirWordsFollowTheOptions) {
   const opzioni_di_calcolo piene{pi_greco::esatto, true};
   const stratigrafia strati =
       ricalcolata(immessa(5, {{4, 19, 10, 20, 0}}).strati, 5, pi_greco::esatto);
-  const dati_sismici d{coefficienti_del_progettista{{0.1f, 0.05f, true}, std::nullopt}, 1, false};
+  const dati_sismici d{coefficienti_del_progettista{{0.1, 0.05, true}, std::nullopt}, 1, false};
 
   const std::string vecchio =
       sezione_valori_di_progetto(strati, calcola_valori_di_progetto(strati));
