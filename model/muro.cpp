@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "model/pressione.h"
+#include "model/ricalcolo.h"
 
 namespace {
 
@@ -180,26 +181,11 @@ std::variant<std::vector<terreno>, strati_insufficienti> strati_fino_a(
   return strati_insufficienti{profondita, fondo_strati};
 }
 
-stratigrafia strati_calcolati(std::span<const terreno> strati, float sovraccarico, pi_greco pi) {
-  stratigrafia r{sovraccarico, {}};
-  r.strati.reserve(strati.size());
-  for (const terreno& s : strati) {
-    terreno& nuovo = r.strati.emplace_back();
-    nuovo.potenza = s.potenza;
-    nuovo.gamma = s.gamma;
-    nuovo.coesione = s.coesione;
-    nuovo.attrito = s.attrito;
-    nuovo.sotto_falda = s.sotto_falda;
-  }
-  calcola_strati(r.strati, sovraccarico, pi);
-  return r;
-}
-
 std::variant<stratigrafia, strati_insufficienti> strati_al_dorso(const stratigrafia& s,
                                                                  const muro& m, pi_greco pi) {
   auto dorso = strati_fino_a(s.strati, altezza_dorso(m));
   if (auto* corti = std::get_if<strati_insufficienti>(&dorso)) return *corti;
-  return strati_calcolati(std::get<std::vector<terreno>>(dorso), s.sovraccarico, pi);
+  return ricalcolata(std::get<std::vector<terreno>>(dorso), s.sovraccarico, pi);
 }
 
 std::vector<peso> pesi(const forze_muro& f) {
@@ -240,7 +226,7 @@ std::variant<forze_muro, strati_insufficienti> calcola_forze(const muro& m, cons
   f.terreno_sul_tallone.y += sf;
   f.sovraccarico = {double{s.sovraccarico} * double{m.tallone}, x_tallone, sf + double{m.altezza}};
 
-  f.strati_dorso = strati_calcolati(std::get<std::vector<terreno>>(dorso), s.sovraccarico, o.pi);
+  f.strati_dorso = ricalcolata(std::get<std::vector<terreno>>(dorso), s.sovraccarico, o.pi);
   f.spinta = calcola_parti(f.strati_dorso, o);
   sottospinta(f, m);
   f.falda_monte_sotto_base =

@@ -120,10 +120,6 @@ struct strati_insufficienti {
 std::variant<std::vector<terreno>, strati_insufficienti> strati_fino_a(
     std::span<const terreno> strati, float profondita);
 
-// The layers as they are, their results computed under sovraccarico by
-// calcola's rule with pi.
-stratigrafia strati_calcolati(std::span<const terreno> strati, float sovraccarico, pi_greco pi);
-
 // The layer set of every thrust of a request with a wall: the layers of s
 // (computed or not: their inputs alone are read) cut at the wall's H,
 // rounded to float, their results computed under the surcharge of s with

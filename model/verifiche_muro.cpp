@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/ricalcolo.h"
+
 namespace {
 
 const fattori_azioni& a1 = approccio_2.azioni;
@@ -225,7 +227,7 @@ std::variant<std::vector<sezione_fusto>, strati_insufficienti> sezioni_fusto(
     auto sopra = strati_fino_a(s.strati, z);
     if (auto* corti = std::get_if<strati_insufficienti>(&sopra)) return *corti;
     const spinta_di_progetto d = calcola_valori_di_progetto(
-        strati_calcolati(std::get<std::vector<terreno>>(sopra), s.sovraccarico, o.pi), o);
+        ricalcolata(std::get<std::vector<terreno>>(sopra), s.sovraccarico, o.pi), o);
     sezioni.push_back({z, std::max(d.effetti.spinta, d.azioni.spinta),
                        std::max(d.effetti.momento, d.azioni.momento)});
   }
