@@ -9,6 +9,7 @@
 #include "model/statica.h"
 #include "numeri/testo.h"
 #include "relazione/diagramma.h"
+#include "relazione/etichette.h"
 #include "relazione/intestazione.h"
 
 namespace {
@@ -30,10 +31,6 @@ double em(unsigned char c) {
   return 0.65;
 }
 
-constexpr double ascesa = 12;  // a label's box above its baseline, accents included
-constexpr double discesa = 3;  // and below it
-constexpr double altezza_riga = ascesa + discesa;
-
 constexpr double margine = 16;
 constexpr double larghezza_grafico = 420;
 // Taller for many layers, so that every tenth boundary keeps room for its
@@ -51,14 +48,6 @@ constexpr double y_cima_grafico = 146;   // the ground, below the surcharge's ar
 constexpr double distacco_legenda = 34;  // below the plot
 constexpr double distacco_piede = 22;    // the footer below the legend
 constexpr double passo_ricerca = 3;      // how far a moved label steps along the figure
-
-riquadro ingombro_di(const etichetta& e) {
-  const double l = larghezza_stimata(e.testo, e.grassetto);
-  double x = e.x - 1;
-  if (e.allineamento == ancoraggio::centro) x = e.x - l / 2;
-  if (e.allineamento == ancoraggio::fine) x = e.x - l + 1;
-  return {x, e.y - ascesa, l, altezza_riga};
-}
 
 // The widths of testo's characters, in ems.
 double ems_di(std::string_view testo) {
@@ -109,15 +98,6 @@ std::string con_nome_entro(const std::string& prima, std::string_view nome, cons
   if (per_il_nome < ems_di(ellissi)) return entro(prima + std::string(nome) + dopo, larghezza);
   return prima + accorciato(nome, per_il_nome) + dopo;
 }
-
-etichetta testo_a(std::string testo, double x, double y, ancoraggio a = ancoraggio::inizio,
-                  bool grassetto = false) {
-  etichetta e{std::move(testo), x, y, a, grassetto, {}};
-  e.ingombro = ingombro_di(e);
-  return e;
-}
-
-double destra_di(const riquadro& r) { return r.x + r.larghezza; }
 
 // Places labels and marks where they overlap nothing placed before them.
 struct posatore {
