@@ -14,23 +14,6 @@
 
 namespace {
 
-// Widths of DejaVu Sans, the widest of the fonts named, in ems, grouped and
-// rounded up: an estimate that stays above the width drawn.
-double em(unsigned char c) {
-  static constexpr std::string_view stretti = " !',./:;I[]ijl|f";
-  static constexpr std::string_view medi = "()-rt\"";
-  static constexpr std::string_view larghi = "mwMW%@#&+<=>~^";
-  const auto in = [c](std::string_view gruppo) {
-    return gruppo.find(static_cast<char>(c)) != std::string_view::npos;
-  };
-  if (c >= 0x80) return 1.1;  // outside ASCII: a Greek letter, a sign, a name's letter
-  if (in(stretti)) return 0.36;
-  if (in(medi)) return 0.47;
-  if (in(larghi)) return 1.0;
-  if (c >= 'A' && c <= 'Z') return 0.8;
-  return 0.65;
-}
-
 constexpr double margine = 16;
 constexpr double larghezza_grafico = 420;
 // Taller for many layers, so that every tenth boundary keeps room for its
@@ -49,16 +32,6 @@ constexpr double distacco_legenda = 34;  // below the plot
 constexpr double distacco_piede = 22;    // the footer below the legend
 constexpr double passo_ricerca = 3;      // how far a moved label steps along the figure
 
-// The widths of testo's characters, in ems.
-double ems_di(std::string_view testo) {
-  double ems = 0;
-  for (char c : testo) {
-    const auto b = static_cast<unsigned char>(c);
-    if ((b & 0xC0) != 0x80) ems += em(b);  // once per character, not per byte
-  }
-  return ems;
-}
-
 constexpr std::string_view ellissi = "…";
 
 // testo, valid UTF-8, cut after a character and followed by "…" so that it
@@ -72,7 +45,7 @@ std::string accorciato(std::string_view testo, double ems) {
   for (std::size_t i = 0; i < testo.size();) {
     std::size_t n = 1;
     while (i + n < testo.size() && (static_cast<unsigned char>(testo[i + n]) & 0xC0) == 0x80) ++n;
-    usati += em(static_cast<unsigned char>(testo[i]));
+    usati += ems_di(testo.substr(i, n));
     if (usati > disponibili) break;
     i += n;
     fine = i;
@@ -689,11 +662,6 @@ bool si_sovrappongono(const riquadro& a, const riquadro& b) {
 
 double profondita_confine(const statica_muro& m, int j) {
   return j == 0 ? 0.0 : m.strati[j - 1].fondo;
-}
-
-double larghezza_stimata(std::string_view testo, bool grassetto) {
-  if (testo.empty()) return 0;
-  return ems_di(testo) * dimensione_carattere * (grassetto ? 1.15 : 1.0) + 2;
 }
 
 double y_di(const impaginazione& p, double profondita) {

@@ -2,14 +2,19 @@
 #define SPINTA_RELAZIONE_ETICHETTE_H_
 
 #include <string>
+#include <string_view>
 
 #include "relazione/diagramma.h"
 
-// The box a label covers, from the estimated width of its text.
+// The width a label's text is estimated to take (larghezza_stimata) and
+// the box it covers.
 
 constexpr double ascesa = 12;  // a label's box above its baseline, accents included
 constexpr double discesa = 3;  // and below it
 constexpr double altezza_riga = ascesa + discesa;
+
+// The widths of testo's characters, in ems.
+double ems_di(std::string_view testo);
 
 riquadro ingombro_di(const etichetta& e);
 
