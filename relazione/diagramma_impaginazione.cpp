@@ -9,30 +9,10 @@
 #include "model/statica.h"
 #include "numeri/testo.h"
 #include "relazione/diagramma.h"
+#include "relazione/etichette.h"
 #include "relazione/intestazione.h"
 
 namespace {
-
-// Widths of DejaVu Sans, the widest of the fonts named, in ems, grouped and
-// rounded up: an estimate that stays above the width drawn.
-double em(unsigned char c) {
-  static constexpr std::string_view stretti = " !',./:;I[]ijl|f";
-  static constexpr std::string_view medi = "()-rt\"";
-  static constexpr std::string_view larghi = "mwMW%@#&+<=>~^";
-  const auto in = [c](std::string_view gruppo) {
-    return gruppo.find(static_cast<char>(c)) != std::string_view::npos;
-  };
-  if (c >= 0x80) return 1.1;  // outside ASCII: a Greek letter, a sign, a name's letter
-  if (in(stretti)) return 0.36;
-  if (in(medi)) return 0.47;
-  if (in(larghi)) return 1.0;
-  if (c >= 'A' && c <= 'Z') return 0.8;
-  return 0.65;
-}
-
-constexpr double ascesa = 12;  // a label's box above its baseline, accents included
-constexpr double discesa = 3;  // and below it
-constexpr double altezza_riga = ascesa + discesa;
 
 constexpr double margine = 16;
 constexpr double larghezza_grafico = 420;
@@ -52,24 +32,6 @@ constexpr double distacco_legenda = 34;  // below the plot
 constexpr double distacco_piede = 22;    // the footer below the legend
 constexpr double passo_ricerca = 3;      // how far a moved label steps along the figure
 
-riquadro ingombro_di(const etichetta& e) {
-  const double l = larghezza_stimata(e.testo, e.grassetto);
-  double x = e.x - 1;
-  if (e.allineamento == ancoraggio::centro) x = e.x - l / 2;
-  if (e.allineamento == ancoraggio::fine) x = e.x - l + 1;
-  return {x, e.y - ascesa, l, altezza_riga};
-}
-
-// The widths of testo's characters, in ems.
-double ems_di(std::string_view testo) {
-  double ems = 0;
-  for (char c : testo) {
-    const auto b = static_cast<unsigned char>(c);
-    if ((b & 0xC0) != 0x80) ems += em(b);  // once per character, not per byte
-  }
-  return ems;
-}
-
 constexpr std::string_view ellissi = "…";
 
 // testo, valid UTF-8, cut after a character and followed by "…" so that it
@@ -83,7 +45,7 @@ std::string accorciato(std::string_view testo, double ems) {
   for (std::size_t i = 0; i < testo.size();) {
     std::size_t n = 1;
     while (i + n < testo.size() && (static_cast<unsigned char>(testo[i + n]) & 0xC0) == 0x80) ++n;
-    usati += em(static_cast<unsigned char>(testo[i]));
+    usati += ems_di(testo.substr(i, n));
     if (usati > disponibili) break;
     i += n;
     fine = i;
@@ -109,15 +71,6 @@ std::string con_nome_entro(const std::string& prima, std::string_view nome, cons
   if (per_il_nome < ems_di(ellissi)) return entro(prima + std::string(nome) + dopo, larghezza);
   return prima + accorciato(nome, per_il_nome) + dopo;
 }
-
-etichetta testo_a(std::string testo, double x, double y, ancoraggio a = ancoraggio::inizio,
-                  bool grassetto = false) {
-  etichetta e{std::move(testo), x, y, a, grassetto, {}};
-  e.ingombro = ingombro_di(e);
-  return e;
-}
-
-double destra_di(const riquadro& r) { return r.x + r.larghezza; }
 
 // Places labels and marks where they overlap nothing placed before them.
 struct posatore {
@@ -709,11 +662,6 @@ bool si_sovrappongono(const riquadro& a, const riquadro& b) {
 
 double profondita_confine(const statica_muro& m, int j) {
   return j == 0 ? 0.0 : m.strati[j - 1].fondo;
-}
-
-double larghezza_stimata(std::string_view testo, bool grassetto) {
-  if (testo.empty()) return 0;
-  return ems_di(testo) * dimensione_carattere * (grassetto ? 1.15 : 1.0) + 2;
 }
 
 double y_di(const impaginazione& p, double profondita) {

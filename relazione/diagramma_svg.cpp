@@ -14,6 +14,7 @@
 #include "relazione/diagramma.h"
 #include "relazione/intestazione.h"
 #include "relazione/spinta_sismica.h"
+#include "relazione/svg.h"
 #include "relazione/valori_progetto.h"
 
 namespace {
@@ -29,35 +30,13 @@ constexpr const char* colore_sovraccarico = "#404040";
 constexpr const char* colore_fessure = "#a9c8ee";
 constexpr const char* colore_caratteristiche = "#303030";
 
-std::string n(double v) { return in_decimali(v, 2); }
-
-struct punto {
-  double x, y;
-};
-
-// attributi: the shape's own attributes and its style, blank-separated.
-std::string poligono(const std::vector<punto>& punti, std::string_view attributi) {
-  std::string s = "<polygon points=\"";
-  for (std::size_t i = 0; i < punti.size(); ++i) {
-    if (i > 0) s += ' ';
-    s.append(n(punti[i].x)).append(",").append(n(punti[i].y));
-  }
-  return s + "\" " + std::string(attributi) + "/>\n";
-}
-
-std::string linea(double x1, double y1, double x2, double y2, std::string_view stile) {
-  return "<line x1=\"" + n(x1) + "\" y1=\"" + n(y1) + "\" x2=\"" + n(x2) + "\" y2=\"" + n(y2) +
-         "\" " + std::string(stile) + "/>\n";
-}
-
-std::string rettangolo(const riquadro& r, std::string_view stile) {
-  return "<rect x=\"" + n(r.x) + "\" y=\"" + n(r.y) + "\" width=\"" + n(r.larghezza) +
-         "\" height=\"" + n(r.altezza) + "\" " + std::string(stile) + "/>\n";
-}
-
-std::string tratto(const char* colore, double spessore) {
-  return std::string("stroke=\"") + colore + "\" stroke-width=\"" + n(spessore) + "\"";
-}
+using svg::linea;
+using svg::n;
+using svg::poligono;
+using svg::punto;
+using svg::rettangolo;
+using svg::testo;
+using svg::tratto;
 
 // The thin outline in the fill's own colour closes the seams that
 // anti-aliasing leaves between the areas of adjacent layers. Functions, not
@@ -317,13 +296,6 @@ std::string risultante(const impaginazione& d, const statica_muro& m) {
   return linea(d.x_valori - 4, y, x + 10, y, tratto(colore_risultante, 2)) +
          poligono({{x, y}, {x + 11, y - 5}, {x + 11, y + 5}},
                   std::string("fill=\"") + colore_risultante + "\" stroke=\"none\"");
-}
-
-std::string testo(const etichetta& e) {
-  static constexpr const char* ancore[] = {"start", "middle", "end"};
-  return "<text x=\"" + n(e.x) + "\" y=\"" + n(e.y) + "\" text-anchor=\"" +
-         ancore[static_cast<int>(e.allineamento)] + "\"" +
-         (e.grassetto ? " font-weight=\"bold\"" : "") + ">" + in_xml(e.testo) + "</text>\n";
 }
 
 std::string testa(const impaginazione& d, std::string_view titolo) {

@@ -5,13 +5,10 @@
 #include <cmath>
 
 #include "numeri/testo.h"
+#include "relazione/etichette.h"
 #include "relazione/sezione_muro_svg.h"
 
 namespace {
-
-constexpr double ascesa = 12;  // a label's box above its baseline, accents included
-constexpr double discesa = 3;  // and below it
-constexpr double altezza_riga = ascesa + discesa;
 
 constexpr double margine = 16;
 // The wall with the ground either side fills at most this much, across and
@@ -38,23 +35,6 @@ constexpr double passo_ricerca = 3;
 std::string testo_lunghezza(double v) { return in_decimali(v, 3); }
 std::string testo_forza(double v) { return in_decimali(v, 2); }
 std::string testo_pressione(double v) { return in_decimali(v, 2); }
-
-riquadro ingombro_di(const etichetta& e) {
-  const double l = larghezza_stimata(e.testo, e.grassetto);
-  double x = e.x - 1;
-  if (e.allineamento == ancoraggio::centro) x = e.x - l / 2;
-  if (e.allineamento == ancoraggio::fine) x = e.x - l + 1;
-  return {x, e.y - ascesa, l, altezza_riga};
-}
-
-etichetta testo_a(std::string testo, double x, double y, ancoraggio a = ancoraggio::inizio,
-                  bool grassetto = false) {
-  etichetta e{std::move(testo), x, y, a, grassetto, {}};
-  e.ingombro = ingombro_di(e);
-  return e;
-}
-
-double destra_di(const riquadro& r) { return r.x + r.larghezza; }
 
 // testo cut after a character, "…" after it, so that its box takes at most
 // larghezza.

@@ -9,6 +9,7 @@
 #include "model/muro.h"
 #include "model/verifiche_muro.h"
 #include "numeri/testo.h"
+#include "relazione/svg.h"
 
 namespace {
 
@@ -21,29 +22,12 @@ constexpr const char* colore_sovraccarico = "#404040";
 constexpr const char* colore_spinta = "#b22222";
 constexpr const char* colore_contatto = "#d9b26f";
 
-std::string n(double v) { return in_decimali(v, 2); }
-
-struct punto {
-  double x, y;
-};
-
-std::string poligono(const std::vector<punto>& punti, std::string_view attributi) {
-  std::string s = "<polygon points=\"";
-  for (std::size_t i = 0; i < punti.size(); ++i) {
-    if (i > 0) s += ' ';
-    s.append(n(punti[i].x)).append(",").append(n(punti[i].y));
-  }
-  return s + "\" " + std::string(attributi) + "/>\n";
-}
-
-std::string linea(double x1, double y1, double x2, double y2, std::string_view stile) {
-  return "<line x1=\"" + n(x1) + "\" y1=\"" + n(y1) + "\" x2=\"" + n(x2) + "\" y2=\"" + n(y2) +
-         "\" " + std::string(stile) + "/>\n";
-}
-
-std::string tratto(const char* colore, double spessore) {
-  return std::string("stroke=\"") + colore + "\" stroke-width=\"" + n(spessore) + "\"";
-}
+using svg::linea;
+using svg::n;
+using svg::poligono;
+using svg::punto;
+using svg::testo;
+using svg::tratto;
 
 std::string pieno(const char* colore, const char* bordo, double spessore) {
   return std::string("fill=\"") + colore + "\" " + tratto(bordo, spessore);
@@ -227,14 +211,10 @@ std::string richiami(const impaginazione_sezione& d) {
 // The labels over a white halo, so that a line under one does not cross
 // its letters.
 std::string testi(const impaginazione_sezione& d) {
-  static constexpr const char* ancore[] = {"start", "middle", "end"};
   std::string svg =
       "<g class=\"etichette\" stroke=\"#ffffff\" stroke-width=\"3\" stroke-linejoin=\"round\" "
       "paint-order=\"stroke\">\n";
-  for (const etichetta& e : d.etichette)
-    svg += "<text x=\"" + n(e.x) + "\" y=\"" + n(e.y) + "\" text-anchor=\"" +
-           ancore[static_cast<int>(e.allineamento)] + "\"" +
-           (e.grassetto ? " font-weight=\"bold\"" : "") + ">" + in_xml(e.testo) + "</text>\n";
+  for (const etichetta& e : d.etichette) svg += testo(e);
   return svg + "</g>\n";
 }
 

@@ -17,6 +17,7 @@
 #include "tests/diagramma_prova.h"
 #include "tests/processo.h"
 #include "tests/strati_prova.h"
+#include "tests/strumenti_prova.h"
 
 namespace {
 
@@ -206,32 +207,6 @@ TEST(Diagramma, SelfContainedWithTheTextEscaped) {
 
 // Pictures checked by the real tools: xmllint for the XML, rsvg-convert to
 // draw it, ImageMagick's convert to read the pixels.
-
-struct esito_comando {
-  int stato = -1;
-  std::string uscita;
-};
-
-esito_comando esegui(const std::string& comando) {
-  esito_comando e;
-  FILE* p = ::popen((comando + " 2>&1").c_str(), "r");
-  if (!p) return e;
-  char blocco[4096];
-  std::size_t n;
-  while ((n = std::fread(blocco, 1, sizeof blocco, p)) > 0) e.uscita.append(blocco, n);
-  const int stato = ::pclose(p);
-  e.stato = WIFEXITED(stato) ? WEXITSTATUS(stato) : -1;
-  return e;
-}
-
-bool strumenti_presenti() {
-  return esegui("command -v xmllint && command -v rsvg-convert && command -v convert").stato == 0;
-}
-
-#define RICHIEDE_STRUMENTI()                                                           \
-  if (!strumenti_presenti())                                                           \
-  GTEST_SKIP() << "xmllint, rsvg-convert or convert missing (packages libxml2-utils, " \
-                  "librsvg2-bin, imagemagick)"
 
 // Checks the SVG with xmllint and draws it; the path of the PNG.
 std::string disegnato(const cartella_temporanea& cartella, const std::string& svg,
