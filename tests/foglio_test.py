@@ -457,7 +457,7 @@ def cartella_dei_testi(spinta, cartella, k):
 
 def come_letto(memorizzato):
     """A cell's stored text as a spreadsheet reads it (the type ST_Xstring of
-    ECMA-376 Part 1): from the left, each _xHHHH_ is the character U+HHHH."""
+    ECMA-376-1): from the left, each _xHHHH_ is the character U+HHHH."""
     return re.sub("_x([0-9A-Fa-f]{4})_", lambda m: chr(int(m.group(1), 16)), memorizzato)
 
 

@@ -8,7 +8,7 @@
 
 namespace {
 
-// How a spreadsheet reads a cell's stored text (ECMA-376 Part 1, the type
+// How a spreadsheet reads a cell's stored text (ECMA-376-1, the type
 // ST_Xstring): from the left, each "_xHHHH_" is the character U+HHHH, and
 // reading goes on after it. Here only for the characters below U+0080,
 // which are all that the table below holds in that form.

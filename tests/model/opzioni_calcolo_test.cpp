@@ -33,9 +33,9 @@ stratigrafia con_pi(float sovraccarico, const std::vector<strato_prova>& strati,
 // tan^2(30 deg) = 1/3 with pi itself; with 3.14 both angles shrink by 3.14
 // / pi, the angle is 3.14 / 6 = 0.5233333 rad, tan = 0.5769964 and ka =
 // 0.3329248. S(q) = ka (q H + gamma H^2 / 2) = ka (40 + 144) and S(0) =
-// 144 ka: with pi itself 184/3 = 61.3333 and 48, the surcharge's part 40/3;
-// with 3.14, 61.2582 and 47.9412, its part 13.3170. S(0) computed with the
-// other pi would leave the surcharge's part 0.06 off.
+// 144 ka: with pi itself 184/3 = 61.3333 and 48, so S_sovraccarico = 40/3;
+// with 3.14, 61.2582 and 47.9412, so S_sovraccarico = 13.3170. S(0)
+// computed with the other pi would leave S_sovraccarico 0.06 off.
 TEST(OpzioniDiCalcolo, ExactPiAgainst314OnOneLayer) {
   const std::vector<strato_prova> sabbia{{4, 18, 0, 30, 0}};
   const stratigrafia esatta = con_pi(10, sabbia, pi_greco::esatto);
