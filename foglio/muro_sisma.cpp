@@ -14,55 +14,7 @@
 
 namespace {
 
-constexpr std::array<verifica, 3> verifiche_fatte = {verifica::scorrimento, verifica::carico_limite,
-                                                     verifica::ribaltamento};
-
-std::string_view nome_verifica(verifica v) {
-  switch (v) {
-    case verifica::scorrimento:
-      return "scorrimento";
-    case verifica::carico_limite:
-      return "capacità portante";
-    default:
-      return "ribaltamento";
-  }
-}
-
-std::string_view unita_di(verifica v) { return v == verifica::ribaltamento ? "kN·m/m" : "kN/m"; }
-
-std::string segno(verso s) { return s == verso::piu ? "+1" : "−1"; }
-
-std::string_view nome_carico(carico_sismico c, bool variabile) {
-  switch (c) {
-    case carico_sismico::fusto_rettangolo:
-      return "fusto, rettangolo";
-    case carico_sismico::fusto_triangolo:
-      return "fusto, triangolo";
-    case carico_sismico::fondazione:
-      return "fondazione";
-    case carico_sismico::terreno_sul_tallone:
-      return "terreno sul tallone";
-    case carico_sismico::sovraccarico:
-      break;
-  }
-  return variabile ? "sovraccarico sul tallone (Q, ψ2 · q)" : "sovraccarico sul tallone (G2)";
-}
-
 bool fatta(giudizio g) { return g == giudizio::soddisfatta || g == giudizio::non_soddisfatta; }
-
-std::string_view esito_di(giudizio g) {
-  switch (g) {
-    case giudizio::soddisfatta:
-      return esito_soddisfatta;
-    case giudizio::non_soddisfatta:
-      return esito_non_soddisfatta;
-    case giudizio::fuori_dalla_base:
-      return esito_fuori_base;
-    case giudizio::troppo_inclinata:
-      break;
-  }
-  return esito_troppo_inclinata;
-}
 
 const azioni_sismiche* azioni_di(const verso_sismico& s) {
   return std::get_if<azioni_sismiche>(&s.azioni);
@@ -137,7 +89,7 @@ somme_forze scrivi_forze(scrittura& s, const coefficienti_celle& k, const azioni
   for (std::size_t i = 0; i < a.carichi.size(); ++i) {
     const inerzia_carico& w = a.carichi[i];
     const int r = s.r++;
-    s.c.testo(r, 0, nome_carico(w.carico, variabile), aspetto::intestazione);
+    s.c.testo(r, 0, nome_carico_sismico(w.carico, variabile), aspetto::intestazione);
     s.c.numero(r, 1, w.peso, aspetto::pressione);
     s.c.numero(r, 2, w.x, aspetto::profondita);
     s.c.numero(r, 3, w.y, aspetto::profondita);
@@ -201,9 +153,9 @@ std::array<std::string, 2> scrivi_versi(scrittura& s, const verifiche_sismiche_m
 
 void riga_verifica(compositore& c, int r, const verso_sismico& s, verifica v,
                    const std::string& h) {
-  c.testo(r, 0, nome_verifica(v), aspetto::intestazione);
-  c.testo(r, 1, segno(s.s));
-  c.testo(r, 4, unita_di(v));
+  c.testo(r, 0, nome_verifica_muro(v), aspetto::intestazione);
+  c.testo(r, 1, segno_verso(s.s));
+  c.testo(r, 4, unita_verifica_sismica(v));
   c.numero(r, 5, gamma_r_sismico(v), aspetto::pressione);
   const risultato_verifica* e = risultato_di(s, v);
   if (e == nullptr) {
@@ -218,17 +170,17 @@ void riga_verifica(compositore& c, int r, const verso_sismico& s, verifica v,
   if (e->rapporto && fatta(e->esito))
     c.formula(r, 6, "=" + nome_cella(r, 3) + "/" + nome_cella(r, 2), *e->rapporto,
               aspetto::profondita);
-  c.testo(r, 7, esito_di(e->esito));
+  c.testo(r, 7, esito_sismico_in_parole(e->esito));
 }
 
 void scrivi_verifiche(scrittura& s, const verifiche_sismiche_muro& v,
                       const std::array<std::string, 2>& h) {
   s.teste({"verifica", "s", "E_d", "R_d", "unità", "γR", "R_d/E_d", "esito"});
-  for (const verifica k : verifiche_fatte)
+  for (const verifica k : verifiche_sismiche_fatte)
     for (std::size_t i = 0; i < 2; ++i) riga_verifica(s.c, s.r++, v.versi[i], k, h[i]);
-  for (const verifica k : verifiche_fatte)
+  for (const verifica k : verifiche_sismiche_fatte)
     if (const std::optional<verso> g = verso_che_governa(v, k))
-      s.c.testo(s.r++, 0, std::string(nome_verifica(k)) + ": governa s = " + segno(*g),
+      s.c.testo(s.r++, 0, std::string(nome_verifica_muro(k)) + ": governa s = " + segno_verso(*g),
                 aspetto::nota);
 }
 
@@ -240,7 +192,7 @@ void valore_nel_verso(compositore& c, int r, int k, const sezione_fusto_sismica&
     return;
   }
   c.numero(r, k, std::get<sezione>(f.versi[*g == verso::piu ? 0 : 1]).*campo, aspetto::pressione);
-  c.testo(r, k + 1, segno(*g));
+  c.testo(r, k + 1, segno_verso(*g));
 }
 
 void scrivi_fusto(scrittura& s, const std::vector<sezione_fusto_sismica>& fusto) {

@@ -24,25 +24,7 @@ std::string sottotitolo(std::string_view titolo) {
   return "\n" + std::string(titolo) + "\n" + std::string(caratteri(titolo), '~') + "\n\n";
 }
 
-std::string segno(verso s) { return s == verso::piu ? "+1" : "−1"; }
 std::string segno_csv(verso s) { return s == verso::piu ? "+1" : "-1"; }
-
-// The checks of the subsection, in the order of its tables.
-constexpr std::array<verifica, 3> verifiche_fatte = {verifica::scorrimento, verifica::carico_limite,
-                                                     verifica::ribaltamento};
-
-std::string_view nome_verifica(verifica v) {
-  switch (v) {
-    case verifica::scorrimento:
-      return "scorrimento";
-    case verifica::carico_limite:
-      return "capacità portante";
-    case verifica::ribaltamento:
-      return "ribaltamento";
-    default:
-      return "";
-  }
-}
 
 std::string_view nome_csv(verifica v) {
   switch (v) {
@@ -55,38 +37,6 @@ std::string_view nome_csv(verifica v) {
     default:
       return "";
   }
-}
-
-std::string_view unita_di(verifica v) { return v == verifica::ribaltamento ? "kN·m/m" : "kN/m"; }
-
-std::string_view nome_carico(carico_sismico c, bool variabile) {
-  switch (c) {
-    case carico_sismico::fusto_rettangolo:
-      return "fusto, rettangolo";
-    case carico_sismico::fusto_triangolo:
-      return "fusto, triangolo";
-    case carico_sismico::fondazione:
-      return "fondazione";
-    case carico_sismico::terreno_sul_tallone:
-      return "terreno sul tallone";
-    case carico_sismico::sovraccarico:
-      break;
-  }
-  return variabile ? "sovraccarico sul tallone (Q, ψ2 · q)" : "sovraccarico sul tallone (G2)";
-}
-
-std::string_view esito_di(giudizio g) {
-  switch (g) {
-    case giudizio::soddisfatta:
-      return esito_soddisfatta;
-    case giudizio::non_soddisfatta:
-      return esito_non_soddisfatta;
-    case giudizio::fuori_dalla_base:
-      return esito_fuori_base;
-    case giudizio::troppo_inclinata:
-      break;
-  }
-  return esito_troppo_inclinata;
 }
 
 bool fatta(giudizio g) { return g == giudizio::soddisfatta || g == giudizio::non_soddisfatta; }
@@ -196,7 +146,7 @@ std::string tabella_forze(const azioni_sismiche& muro, const azioni_sismiche* ri
   const bool variabile = n == natura_sovraccarico::variabile;
   for (std::size_t i = 0; i < muro.carichi.size(); ++i) {
     const inerzia_carico& c = muro.carichi[i];
-    riga r{std::string(nome_carico(c.carico, variabile)),
+    riga r{std::string(nome_carico_sismico(c.carico, variabile)),
            d2(c.peso),
            d3(c.x),
            d3(c.y),
@@ -276,45 +226,45 @@ std::string tabella_versi(const verifiche_sismiche_muro& v) {
 }
 
 riga riga_verifica(const verso_sismico& s, verifica v) {
-  riga r{std::string(nome_verifica(v)), segno(s.s)};
+  riga r{std::string(nome_verifica_muro(v)), segno_verso(s.s)};
   const risultato_verifica* e = risultato_di(s, v);
   const std::string gamma = d2(gamma_r_sismico(v));
   if (e == nullptr) {
-    r.insert(r.end(), {trattino, trattino, std::string(unita_di(v)), gamma, trattino,
+    r.insert(r.end(), {trattino, trattino, std::string(unita_verifica_sismica(v)), gamma, trattino,
                        std::string(esito_non_verificabile)});
     return r;
   }
   r.push_back(d2(e->e_d));
   r.push_back(fatta(e->esito) ? d2(e->r_d) : trattino);
-  r.emplace_back(unita_di(v));
+  r.emplace_back(unita_verifica_sismica(v));
   r.push_back(gamma);
   r.push_back(e->rapporto && fatta(e->esito) ? d3(*e->rapporto) : trattino);
-  r.emplace_back(esito_di(e->esito));
+  r.emplace_back(esito_sismico_in_parole(e->esito));
   return r;
 }
 
 std::string tabella_verifiche(const verifiche_sismiche_muro& v) {
   std::vector<riga> righe{{"verifica", "s", "E_d", "R_d", "unità", "γR", "R_d/E_d", "esito"}};
-  for (const verifica k : verifiche_fatte)
+  for (const verifica k : verifiche_sismiche_fatte)
     for (const verso_sismico& s : v.versi) righe.push_back(riga_verifica(s, k));
   return tabella_allineata(righe, {false, true, true, true, false, true, true, false});
 }
 
 std::string chi_governa(const verifiche_sismiche_muro& v) {
   std::string testo;
-  for (const verifica k : verifiche_fatte) {
+  for (const verifica k : verifiche_sismiche_fatte) {
     const std::optional<verso> g = verso_che_governa(v, k);
     if (!g) continue;
     const risultato_verifica* e = risultato_di(v.versi[*g == verso::piu ? 0 : 1], k);
-    testo += std::string(nome_verifica(k)) + ": governa s = " + segno(*g);
+    testo += std::string(nome_verifica_muro(k)) + ": governa s = " + segno_verso(*g);
     if (e->rapporto && fatta(e->esito)) testo += ", R_d/E_d = " + d3(*e->rapporto);
     testo += ".\n";
   }
   for (const verso_sismico& s : v.versi)
-    for (const verifica k : verifiche_fatte)
+    for (const verifica k : verifiche_sismiche_fatte)
       if (const non_verificabile* n = mancata(s, k))
-        testo += std::string(nome_verifica(k)) + ", s = " + segno(s.s) + ": non verificabile, " +
-                 perche(*n) + ".\n";
+        testo += std::string(nome_verifica_muro(k)) + ", s = " + segno_verso(s.s) +
+                 ": non verificabile, " + perche(*n) + ".\n";
   return testo;
 }
 
@@ -331,11 +281,11 @@ std::string tabella_fusto(const std::vector<sezione_fusto_sismica>& fusto) {
     for (std::size_t i = 0; i < 2; ++i)
       if (std::holds_alternative<non_verificabile>(f.versi[i]))
         nota += (nota.empty() ? "" : "; ") + std::string("s = ") +
-                segno(i == 0 ? verso::piu : verso::meno) + " non verificabile";
+                segno_verso(i == 0 ? verso::piu : verso::meno) + " non verificabile";
     righe.push_back({d2(f.z), nel_verso(f.versi, f.taglio_maggiore, &sezione::taglio),
-                     f.taglio_maggiore ? segno(*f.taglio_maggiore) : trattino,
+                     f.taglio_maggiore ? segno_verso(*f.taglio_maggiore) : trattino,
                      nel_verso(f.versi, f.momento_maggiore, &sezione::momento),
-                     f.momento_maggiore ? segno(*f.momento_maggiore) : trattino, nota});
+                     f.momento_maggiore ? segno_verso(*f.momento_maggiore) : trattino, nota});
   }
   return tabella_allineata(righe, {true, true, true, true, true, false});
 }
@@ -347,7 +297,7 @@ std::string fusto_non_verificabile(const std::vector<sezione_fusto_sismica>& fus
   for (std::size_t i = 0; i < 2; ++i)
     for (const sezione_fusto_sismica& f : fusto)
       if (const auto* n = std::get_if<non_verificabile>(&f.versi[i])) {
-        testo += "s = " + segno(i == 0 ? verso::piu : verso::meno) +
+        testo += "s = " + segno_verso(i == 0 ? verso::piu : verso::meno) +
                  ": non verificabile da z = " + d2(f.z) + " m, " + perche(*n) +
                  "; il valore è dell'altro verso.\n";
         break;
@@ -401,11 +351,60 @@ riga_csv_sezione riga_csv_verifica(const verifiche_sismiche_muro& v, const dati_
   r[colonna::E_d] = testo_della_figura(e->e_d);
   if (fatta(e->esito)) r[colonna::R_d] = testo_della_figura(e->r_d);
   if (e->rapporto && fatta(e->esito)) r[colonna::rapporto] = testo_della_figura(*e->rapporto);
-  r[colonna::esito] = esito_di(e->esito);
+  r[colonna::esito] = esito_sismico_in_parole(e->esito);
   return r;
 }
 
 }  // namespace
+
+std::string_view nome_verifica_muro(verifica v) {
+  switch (v) {
+    case verifica::scorrimento:
+      return "scorrimento";
+    case verifica::carico_limite:
+      return "capacità portante";
+    case verifica::ribaltamento:
+      return "ribaltamento";
+    default:
+      return "";
+  }
+}
+
+std::string_view unita_verifica_sismica(verifica v) {
+  return v == verifica::ribaltamento ? "kN·m/m" : "kN/m";
+}
+
+std::string segno_verso(verso s) { return s == verso::piu ? "+1" : "−1"; }
+
+std::string_view nome_carico_sismico(carico_sismico c, bool variabile) {
+  switch (c) {
+    case carico_sismico::fusto_rettangolo:
+      return "fusto, rettangolo";
+    case carico_sismico::fusto_triangolo:
+      return "fusto, triangolo";
+    case carico_sismico::fondazione:
+      return "fondazione";
+    case carico_sismico::terreno_sul_tallone:
+      return "terreno sul tallone";
+    case carico_sismico::sovraccarico:
+      break;
+  }
+  return variabile ? "sovraccarico sul tallone (Q, ψ2 · q)" : "sovraccarico sul tallone (G2)";
+}
+
+std::string_view esito_sismico_in_parole(giudizio g) {
+  switch (g) {
+    case giudizio::soddisfatta:
+      return esito_soddisfatta;
+    case giudizio::non_soddisfatta:
+      return esito_non_soddisfatta;
+    case giudizio::fuori_dalla_base:
+      return esito_fuori_base;
+    case giudizio::troppo_inclinata:
+      break;
+  }
+  return esito_troppo_inclinata;
+}
 
 std::string sezione_combinazione_sismica(const esito_verifiche_sismiche& e,
                                          const dati_sismici& dati, const muro& m) {
@@ -439,7 +438,7 @@ std::vector<riga_csv_sezione> righe_csv_verifiche_sismiche(const esito_verifiche
   std::vector<riga_csv_sezione> righe;
   const auto* v = std::get_if<verifiche_sismiche_muro>(&e);
   if (v == nullptr) return righe;
-  for (const verifica k : verifiche_fatte)
+  for (const verifica k : verifiche_sismiche_fatte)
     for (const verso_sismico& s : v->versi) righe.push_back(riga_csv_verifica(*v, dati, s, k));
   using colonna = colonna_aggiunta;
   for (const sezione_fusto_sismica& f : v->fusto)
@@ -465,16 +464,16 @@ std::vector<std::string> avvisi_verifiche_sismiche(const esito_verifiche_sismich
   const auto* v = std::get_if<verifiche_sismiche_muro>(&e);
   if (v == nullptr) return avvisi;
   for (const verso_sismico& s : v->versi)
-    for (const verifica k : verifiche_fatte) {
+    for (const verifica k : verifiche_sismiche_fatte) {
       const std::string nome =
-          "verifica sismica di " + std::string(nome_verifica(k)) + ", s = " + segno(s.s);
+          "verifica sismica di " + std::string(nome_verifica_muro(k)) + ", s = " + segno_verso(s.s);
       if (const non_verificabile* n = mancata(s, k)) {
         avvisi.push_back(nome + ": non verificabile, " + perche(*n));
         continue;
       }
       const risultato_verifica* r = risultato_di(s, k);
       if (r->esito == giudizio::soddisfatta) continue;
-      avvisi.push_back(nome + ": " + std::string(esito_di(r->esito)) +
+      avvisi.push_back(nome + ": " + std::string(esito_sismico_in_parole(r->esito)) +
                        (r->rapporto && fatta(r->esito) ? ", R_d/E_d = " + d3(*r->rapporto) : ""));
     }
   return avvisi;

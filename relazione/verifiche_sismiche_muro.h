@@ -1,6 +1,7 @@
 #ifndef SPINTA_RELAZIONE_VERIFICHE_SISMICHE_MURO_H_
 #define SPINTA_RELAZIONE_VERIFICHE_SISMICHE_MURO_H_
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,17 @@ inline constexpr std::string_view esito_non_soddisfatta = "NON soddisfatta";
 inline constexpr std::string_view esito_fuori_base = "risultante fuori dalla base";
 inline constexpr std::string_view esito_troppo_inclinata = "carico troppo inclinato";
 inline constexpr std::string_view esito_non_verificabile = "non verificabile";
+
+// The checks of the subsection, in the order of its tables, and the words
+// its tables and the workbook's sheet give them.
+inline constexpr std::array<verifica, 3> verifiche_sismiche_fatte = {
+    verifica::scorrimento, verifica::carico_limite, verifica::ribaltamento};
+std::string_view nome_verifica_muro(verifica v);      // "capacità portante" for the bearing
+std::string_view unita_verifica_sismica(verifica v);  // of E_d and R_d
+std::string segno_verso(verso s);                     // "+1", "−1"
+// A seismic force's name; variabile: the surcharge is a variable load.
+std::string_view nome_carico_sismico(carico_sismico c, bool variabile);
+std::string_view esito_sismico_in_parole(giudizio g);
 
 // The subsection "Combinazione sismica", UTF-8 with "\n" line ends, ending
 // with a line end: at the SLD, that the checks are not made (§7.11.1);
