@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -222,7 +223,8 @@ TEST_F(Lavoro, AWaterTableInsideALayerIsTheLayerCutByHand) {
 // for byte through its job file; the others are refused with the check's
 // own message, the one relazione gives.
 TEST_F(Lavoro, LayerFileToJobFileAndBack) {
-  int convertiti = 0, rifiutati = 0;
+  int convertiti = 0;
+  std::vector<std::string> rifiutati;
   for (const auto& voce : fs::directory_iterator(file_prova)) {
     if (voce.path().extension() != ".dat") continue;
     const std::string nome = voce.path().stem().string();
@@ -233,7 +235,7 @@ TEST_F(Lavoro, LayerFileToJobFileAndBack) {
       EXPECT_EQ(lavoro.stato, 1) << nome;
       EXPECT_EQ(lavoro.errori, relazione.errori) << nome;
       EXPECT_FALSE(fs::exists(file(nome + ".toml")));
-      ++rifiutati;
+      rifiutati.push_back(nome);
       continue;
     }
     ASSERT_EQ(lavoro.stato, 0) << nome << ": " << lavoro.errori;
@@ -248,8 +250,11 @@ TEST_F(Lavoro, LayerFileToJobFileAndBack) {
     EXPECT_EQ(leggi_tutto(file(nome + ".di_nuovo.dat")), leggi_tutto(voce.path())) << nome;
     ++convertiti;
   }
-  EXPECT_GE(convertiti, 9);
-  EXPECT_GE(rifiutati, 3);  // the three files of the old rules
+  EXPECT_GE(convertiti, 10);
+  // the three files whose stored results follow the old rules
+  std::sort(rifiutati.begin(), rifiutati.end());
+  EXPECT_EQ(rifiutati, (std::vector<std::string>{"falda_regola_vecchia", "falda_regola_vecchia_tre",
+                                                 "muro_vecchio"}));
 }
 
 // The README's quick start: the shipped example reads, with every section it

@@ -160,11 +160,14 @@ TEST_F(Muro, AFailedCheckIsAResultWithAWarning) {
     // the ratio as the printed figures give it
     const double e_d = std::strtod(p[0].c_str(), nullptr);
     EXPECT_GT(e_d, 153.11) << via;
+    // S_d by hand (tests/model/verifiche_muro_test.cpp): 165.955093 on the
+    // effects, 175.099513 on the actions
+    EXPECT_EQ(p[0], std::string(via) == "sugli effetti" ? "165.96" : "175.10") << via;
     EXPECT_NEAR(std::strtod(p[3].c_str(), nullptr), 153.11 / e_d, 1e-3) << via;
     EXPECT_EQ(p[4] + " " + p[5], "NON soddisfatta") << via;
     if (p.size() == 7 && p[6] == "sì") rapporto_che_governa = p[3];
   }
-  ASSERT_NE(rapporto_che_governa, "");
+  EXPECT_EQ(rapporto_che_governa, "0.874");  // 153.113863 / 175.099513
   const std::vector<std::string> avvisi = righe(r.errori);
   const std::string prima = "spinta: falda.toml: attenzione: muro: ";
   ASSERT_EQ(avvisi.size(), 2u) << r.errori;

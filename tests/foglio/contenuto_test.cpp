@@ -74,10 +74,13 @@ TEST(Contenuto, AFormulaCarriesTheProgramsResult) {
   const double z = 2 * -sa1 / (sa2 - sa1);
   EXPECT_NEAR(z0->numero, z, z * 5e-7);
   EXPECT_EQ(z0->numero, valore_della_figura(z0->numero));
-  EXPECT_NEAR(z0->numero, 1.9257, 1e-3);
+  // ka = tan^2(0.785 - 30 * 3.14 / 360) = 0.3329248 with 3.14, no
+  // surcharge: z0 = 2 c / (gamma sqrt(ka)) = 20 / (18 * 0.5769964) = 1.925681
+  EXPECT_NEAR(z0->numero, 1.925681, 5e-6);
   EXPECT_NE(y->testo.find("$A$2"), std::string::npos);
   const double altezza = 2 - (z + 2 * (2 - z) / 3);  // a third of the triangle up
   EXPECT_NEAR(y->numero, altezza, altezza * 5e-7);
+  EXPECT_NEAR(y->numero, (2 - 1.925681) / 3, 1e-6);
   EXPECT_EQ(y->numero, valore_della_figura(y->numero));
 }
 

@@ -169,6 +169,9 @@ TEST(OpzioniDiCalcolo, TheSeismicIncrementIsTheSameWithTheCracksFull) {
 
     const terreno& t = s.strati[0];
     const double z0 = 4.0 * -double{t.sa1} / (double{t.sa2} - double{t.sa1});
+    // ka = tan^2(35 deg) = 0.4902906: ka (5 + 19 z0) = 2 c sqrt(ka) gives
+    // z0 = (20 sqrt(ka) - 5 ka) / (19 ka) = 1.240156 m
+    EXPECT_NEAR(z0, 1.240156, 1e-5);
     EXPECT_NEAR(piene.spinta_statica - asciutte.spinta_statica, 5 * z0 * z0, 1e-9);
     const sisma_strato& e = piene.strati[0];
     ASSERT_LT(e.sigma_tetto, 0);
