@@ -40,18 +40,11 @@ std::string parola_di_strati(sistema& so, const std::string& nome, const struct 
   return std::string(parola_iniziale_di_strati(inizio_del_file(nome, inizio_file_di_strati, so)));
 }
 
-bool finisce_con(std::string_view nome, std::string_view estensione) {
-  if (nome.size() <= estensione.size()) return false;
-  return std::equal(
-      estensione.begin(), estensione.end(), nome.end() - estensione.size(),
-      [](char e, char c) { return e == std::tolower(static_cast<unsigned char>(c)); });
-}
-
 // What the name of a file the program reads says it is, for a document's
 // name; empty for any other name.
 std::optional<std::string_view> file_di_ingresso(std::string_view nome) {
   if (finisce_con(nome, ".dat")) return "di un file di strati";
-  if (finisce_con(nome, ".toml")) return "di un file di lavoro";
+  if (nome_di_file_di_lavoro(nome)) return "di un file di lavoro";
   return std::nullopt;
 }
 

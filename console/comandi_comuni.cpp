@@ -90,13 +90,14 @@ std::optional<std::string> leggi_testo(contesto& c, const std::string& nome,
   return std::move(file.testo);
 }
 
-bool nome_di_file_di_lavoro(std::string_view nome) {
-  constexpr std::string_view estensione = ".toml";
+bool finisce_con(std::string_view nome, std::string_view estensione) {
   if (nome.size() <= estensione.size()) return false;
   return std::equal(
       estensione.begin(), estensione.end(), nome.end() - estensione.size(),
       [](char e, char c) { return e == std::tolower(static_cast<unsigned char>(c)); });
 }
+
+bool nome_di_file_di_lavoro(std::string_view nome) { return finisce_con(nome, ".toml"); }
 
 insieme_letto leggi_insieme(contesto& c, const std::string& nome) {
   const std::string mostrato = nome == "-" ? "standard input" : "il file " + nome_mostrato(nome);

@@ -73,6 +73,10 @@ insieme_letto leggi_insieme(contesto& c, const std::string& nome);
 // it is not one when it is too long, and gives an empty result.
 std::optional<std::string> leggi_testo(contesto& c, const std::string& nome, std::string_view cosa);
 
+// Whether nome ends in estensione (lower case, as ".dat"), in any letter
+// case, after at least one character.
+bool finisce_con(std::string_view nome, std::string_view estensione);
+
 // Whether nome ends in ".toml", in any letter case: a job file.
 bool nome_di_file_di_lavoro(std::string_view nome);
 

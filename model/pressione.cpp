@@ -9,8 +9,6 @@
 
 namespace {
 
-double valore_di(pi_greco pi) { return pi == pi_greco::esatto ? std::numbers::pi : double{Pi}; }
-
 void calcola_sv(std::span<terreno> strati, float sovraccarico) {
   float sopra = sovraccarico;
   for (terreno& s : strati) {

@@ -1,6 +1,7 @@
 #ifndef SPINTA_MODEL_PRESSIONE_H_
 #define SPINTA_MODEL_PRESSIONE_H_
 
+#include <numbers>
 #include <span>
 
 #include "model/terreno.h"
@@ -9,6 +10,11 @@
 // file have always computed and must keep computing, so that a stored result
 // agrees with its data; or pi itself, to double precision.
 enum class pi_greco { tre_e_quattordici, esatto };
+
+// The value of pi: the float 3.14 widened, or pi itself.
+inline double valore_di(pi_greco pi) {
+  return pi == pi_greco::esatto ? std::numbers::pi : double{Pi};
+}
 
 // Degrees to radians, with pi taken as 3.14, or as asked.
 float gradrad(float x);

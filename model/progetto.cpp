@@ -8,8 +8,6 @@
 
 namespace {
 
-double valore_di(pi_greco p) { return p == pi_greco::esatto ? std::numbers::pi : double{Pi}; }
-
 float attrito_di_progetto(float attrito, double gamma_phi, pi_greco p) {
   const double pi = valore_di(p);
   const double tangente = std::tan(double{attrito} * pi / 180.0) / gamma_phi;
