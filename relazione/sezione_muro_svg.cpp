@@ -245,7 +245,7 @@ esito_diagramma sezione_muro_svg(const lavoro& l) {
   if (!l.muro) return {"", "il file non descrive un muro"};
   const muro& m = l.muro->geometria;
   if (fuori_intervallo_muro(m)) return {"", "la geometria del muro è fuori dai suoi limiti"};
-  auto calcolate = calcola_forze(m, l.strati);
+  auto calcolate = calcola_forze(m, l.strati, l.calcolo);
   if (const auto* corti = std::get_if<strati_insufficienti>(&calcolate))
     return {"", "gli strati arrivano a " + metri(corti->profondita_strati) +
                     " m, meno dell'altezza del dorso virtuale " + metri(corti->profondita) + " m"};

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <numbers>
 #include <optional>
 #include <regex>
 #include <sstream>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "model/pressione.h"
+#include "model/ricalcolo.h"
 #include "relazione/sezione_muro_svg.h"
 #include "tests/muro_prova.h"
 #include "tests/processo.h"
@@ -79,12 +81,12 @@ struct spinta_a_mano {
   double s = 0, y = 0;
 };
 
-spinta_a_mano rankine(const std::vector<strato_a_mano>& strati, double q) {
+spinta_a_mano rankine(const std::vector<strato_a_mano>& strati, double q, double pi = 3.14) {
   double altezza = 0;
   for (const strato_a_mano& t : strati) altezza += t.h;
   double sv = q, u = 0, fondo = altezza, s = 0, m = 0;
   for (const strato_a_mano& t : strati) {
-    const double ka = std::pow(std::tan(3.14 / 4 - t.phi * 3.14 / 360), 2);
+    const double ka = std::pow(std::tan(pi / 4 - t.phi * pi / 360), 2);
     const double sv2 = sv + t.gamma * t.h, u2 = t.falda ? u + 10 * t.h : 0;
     const double a1 = ka * (sv - u) - 2 * t.c * std::sqrt(ka) + u;
     const double a2 = ka * (sv2 - u2) - 2 * t.c * std::sqrt(ka) + u2;
@@ -338,6 +340,21 @@ TEST(SezioneMuro, TheForcesByHand) {
     EXPECT_EQ(std::any_of(t.begin(), t.end(), [](auto& x) { return x.testo.starts_with("U "); }),
               acqua);
   }
+}
+
+// The picture's thrust is the report's: with pi itself the layers, cut at
+// H, are those of pi itself (Rankine by hand with std::numbers::pi).
+TEST(SezioneMuro, TheThrustTakesTheRequestsPi) {
+  lavoro l = asciutto();
+  l.calcolo.pi = pi_greco::esatto;
+  l.strati = strati_con_il_pi(l.strati, pi_greco::esatto);
+  const auto t = testi_di(sezione_muro_svg(l).svg);
+  const spinta_a_mano esatta =
+      rankine(fino_a(terreno_a_mano(false), asciutto_a_mano.h()), 10, std::numbers::pi);
+  const spinta_a_mano vecchia = asciutto_a_mano.spinta();
+  ASSERT_NE(decimali(esatta.s, 2), decimali(vecchia.s, 2));
+  EXPECT_TRUE(c_e(t, "S = " + decimali(esatta.s, 2))) << decimali(esatta.s, 2);
+  EXPECT_FALSE(c_e(t, "S = " + decimali(vecchia.s, 2)));
 }
 
 // A permanent surcharge over the heel is named G2, a variable one Q.
