@@ -440,13 +440,12 @@ esito_muro figure_del_muro(const lavoro& l) {
   return m;
 }
 
-// The wall's seismic checks; none when the layers do not reach H, which
-// the request's reader refuses.
-std::optional<esito_verifiche_sismiche> sisma_del_muro(const lavoro& l) {
-  const auto forze = calcola_forze(l.muro->geometria, l.strati, l.calcolo);
-  const auto* f = std::get_if<forze_muro>(&forze);
-  if (f == nullptr) return std::nullopt;
-  return calcola_verifiche_sismiche_muro(*f, l.muro->geometria, l.muro->terreno,
+// The wall's seismic checks, on the static checks' forces; none when the
+// layers do not reach H, which the request's reader refuses.
+std::optional<esito_verifiche_sismiche> sisma_del_muro(const lavoro& l, const esito_muro& statico) {
+  const auto* m = std::get_if<figure_muro>(&statico);
+  if (m == nullptr) return std::nullopt;
+  return calcola_verifiche_sismiche_muro(m->forze, l.muro->geometria, l.muro->terreno,
                                          l.natura_sovraccarico, *l.sezioni.sisma,
                                          pi_delle_verifiche(l.calcolo.pi), l.calcolo);
 }
@@ -467,7 +466,7 @@ figure_relazione figure_della_relazione(const lavoro& l) {
     if (const auto* c = std::get_if<sisma_di_combinazione>(&f.sisma->esito))
       f.parti_sismiche = calcola_parti(c->strati, l.calcolo);
   if (l.muro) f.muro = figure_del_muro(l);
-  if (l.muro && l.sezioni.sisma) f.sisma_muro = sisma_del_muro(l);
+  if (l.muro && l.sezioni.sisma) f.sisma_muro = sisma_del_muro(l, *f.muro);
   for (const esempio_pubblicato& e : esempi_pubblicati())
     f.validazione.push_back(calcola_esempio(e));
   return f;
