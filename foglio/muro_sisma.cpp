@@ -14,15 +14,8 @@
 
 namespace {
 
-bool fatta(giudizio g) { return g == giudizio::soddisfatta || g == giudizio::non_soddisfatta; }
-
 const azioni_sismiche* azioni_di(const verso_sismico& s) {
   return std::get_if<azioni_sismiche>(&s.azioni);
-}
-
-const azioni_sismiche* azioni_ribaltamento(const verso_sismico& s) {
-  const auto* r = std::get_if<ribaltamento_sismico>(&s.ribaltamento);
-  return r != nullptr ? &r->azioni : nullptr;
 }
 
 struct scrittura {
@@ -166,8 +159,8 @@ void riga_verifica(compositore& c, int r, const verso_sismico& s, verifica v,
     c.formula(r, 2, "=" + h, e->e_d, aspetto::pressione);
   else
     c.numero(r, 2, e->e_d, aspetto::pressione);
-  if (fatta(e->esito)) c.numero(r, 3, e->r_d, aspetto::pressione);
-  if (e->rapporto && fatta(e->esito))
+  if (verifica_fatta(e->esito)) c.numero(r, 3, e->r_d, aspetto::pressione);
+  if (e->rapporto && verifica_fatta(e->esito))
     c.formula(r, 6, "=" + nome_cella(r, 3) + "/" + nome_cella(r, 2), *e->rapporto,
               aspetto::profondita);
   c.testo(r, 7, esito_sismico_in_parole(e->esito));
@@ -224,10 +217,8 @@ foglio foglio_muro_sisma(const esito_verifiche_sismiche& e, const dati_sismici& 
   s.r = 2;
   const coefficienti_celle k = scrivi_coefficienti(s, *v);
   ++s.r;
-  const azioni_sismiche* a =
-      azioni_di(v->versi[0]) ? azioni_di(v->versi[0]) : azioni_di(v->versi[1]);
-  const azioni_sismiche* rib = azioni_ribaltamento(v->versi[0]) ? azioni_ribaltamento(v->versi[0])
-                                                                : azioni_ribaltamento(v->versi[1]);
+  const azioni_sismiche* a = azioni_del_muro(*v);
+  const azioni_sismiche* rib = azioni_del_ribaltamento(*v);
   std::optional<somme_forze> somme;
   if (a != nullptr) {
     somme = scrivi_forze(s, k, *a, rib, v->natura);

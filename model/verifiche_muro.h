@@ -70,6 +70,11 @@ enum class giudizio {
   troppo_inclinata,  // the load's inclination leaves no bearing resistance
 };
 
+// Whether a check was made, its ratio a figure: satisfied or not.
+inline bool verifica_fatta(giudizio g) {
+  return g == giudizio::soddisfatta || g == giudizio::non_soddisfatta;
+}
+
 struct risultato_verifica {
   double e_d = 0;
   double r_d = 0;

@@ -293,3 +293,15 @@ std::optional<verso> verso_che_governa(const verifiche_sismiche_muro& c, verific
   if (b == nullptr) return verso::piu;
   return governa_il_secondo(*a, *b) ? verso::meno : verso::piu;
 }
+
+const azioni_sismiche* azioni_del_muro(const verifiche_sismiche_muro& v) {
+  for (const verso_sismico& s : v.versi)
+    if (const auto* a = std::get_if<azioni_sismiche>(&s.azioni)) return a;
+  return nullptr;
+}
+
+const azioni_sismiche* azioni_del_ribaltamento(const verifiche_sismiche_muro& v) {
+  for (const verso_sismico& s : v.versi)
+    if (const auto* r = std::get_if<ribaltamento_sismico>(&s.ribaltamento)) return &r->azioni;
+  return nullptr;
+}

@@ -139,6 +139,12 @@ struct verifiche_sismiche_muro {
 // (§7.11.1).
 struct verifiche_sismiche_non_fatte {};
 
+// The loads of the first direction that has them (s = +1 unless it has no
+// equilibrium): of the wall's case, of the overturning case; none when
+// neither direction has them.
+const azioni_sismiche* azioni_del_muro(const verifiche_sismiche_muro& v);
+const azioni_sismiche* azioni_del_ribaltamento(const verifiche_sismiche_muro& v);
+
 using esito_verifiche_sismiche =
     std::variant<verifiche_sismiche_muro, verifiche_sismiche_non_fatte>;
 

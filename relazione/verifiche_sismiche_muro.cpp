@@ -39,8 +39,6 @@ std::string_view nome_csv(verifica v) {
   }
 }
 
-bool fatta(giudizio g) { return g == giudizio::soddisfatta || g == giudizio::non_soddisfatta; }
-
 const coefficienti_del_progettista* del_progettista(const dati_sismici& d) {
   return std::get_if<coefficienti_del_progettista>(&d.origine);
 }
@@ -129,11 +127,6 @@ constexpr std::string_view regole =
     "  verifica statica (EN 1997-1, Allegato D) con i carichi sismici H e N;\n"
     "- ribaltamento intorno alla punta, con kh,rib e kv,rib:\n"
     "  E_d = M_E + Σ kh · W · y + U · x_U, R_d = Σ (1 + s · kv) · W · x / γR.\n";
-
-// The loads of the first direction that has them, for the case's table.
-const azioni_sismiche* prime(const std::array<const azioni_sismiche*, 2>& a) {
-  return a[0] != nullptr ? a[0] : a[1];
-}
 
 std::string tabella_forze(const azioni_sismiche& muro, const azioni_sismiche* rib,
                           natura_sovraccarico n) {
@@ -235,10 +228,10 @@ riga riga_verifica(const verso_sismico& s, verifica v) {
     return r;
   }
   r.push_back(d2(e->e_d));
-  r.push_back(fatta(e->esito) ? d2(e->r_d) : trattino);
+  r.push_back(verifica_fatta(e->esito) ? d2(e->r_d) : trattino);
   r.emplace_back(unita_verifica_sismica(v));
   r.push_back(gamma);
-  r.push_back(e->rapporto && fatta(e->esito) ? d3(*e->rapporto) : trattino);
+  r.push_back(e->rapporto && verifica_fatta(e->esito) ? d3(*e->rapporto) : trattino);
   r.emplace_back(esito_sismico_in_parole(e->esito));
   return r;
 }
@@ -257,7 +250,7 @@ std::string chi_governa(const verifiche_sismiche_muro& v) {
     if (!g) continue;
     const risultato_verifica* e = risultato_di(v.versi[*g == verso::piu ? 0 : 1], k);
     testo += std::string(nome_verifica_muro(k)) + ": governa s = " + segno_verso(*g);
-    if (e->rapporto && fatta(e->esito)) testo += ", R_d/E_d = " + d3(*e->rapporto);
+    if (e->rapporto && verifica_fatta(e->esito)) testo += ", R_d/E_d = " + d3(*e->rapporto);
     testo += ".\n";
   }
   for (const verso_sismico& s : v.versi)
@@ -349,8 +342,9 @@ riga_csv_sezione riga_csv_verifica(const verifiche_sismiche_muro& v, const dati_
     return r;
   }
   r[colonna::E_d] = testo_della_figura(e->e_d);
-  if (fatta(e->esito)) r[colonna::R_d] = testo_della_figura(e->r_d);
-  if (e->rapporto && fatta(e->esito)) r[colonna::rapporto] = testo_della_figura(*e->rapporto);
+  if (verifica_fatta(e->esito)) r[colonna::R_d] = testo_della_figura(e->r_d);
+  if (e->rapporto && verifica_fatta(e->esito))
+    r[colonna::rapporto] = testo_della_figura(*e->rapporto);
   r[colonna::esito] = esito_sismico_in_parole(e->esito);
   return r;
 }
@@ -417,14 +411,9 @@ std::string sezione_combinazione_sismica(const esito_verifiche_sismiche& e,
            "limite ultimi, che si fanno allo SLV (§7.11.1).\n";
   const natura_sovraccarico n = v->natura;
   testo += apertura(*v, dati, m, n) + "\n" + std::string(regole);
-  const std::array<const azioni_sismiche*, 2> muri = {
-      std::get_if<azioni_sismiche>(&v->versi[0].azioni),
-      std::get_if<azioni_sismiche>(&v->versi[1].azioni)};
-  const std::array<const azioni_sismiche*, 2> rib = {azioni_ribaltamento(v->versi[0]),
-                                                     azioni_ribaltamento(v->versi[1])};
-  if (const azioni_sismiche* a = prime(muri))
+  if (const azioni_sismiche* a = azioni_del_muro(*v))
     testo += "\nForze sismiche, per metro di muro (x dalla punta, y sulla base):\n\n" +
-             tabella_forze(*a, prime(rib), n) + "\n" + tabella_versi(*v);
+             tabella_forze(*a, azioni_del_ribaltamento(*v), n) + "\n" + tabella_versi(*v);
   testo += "\n" + tabella_verifiche(*v) + "\n" + chi_governa(*v);
   testo += "\n" + std::string(regola_fusto) + "\n" + tabella_fusto(v->fusto) +
            fusto_non_verificabile(v->fusto);
@@ -473,8 +462,9 @@ std::vector<std::string> avvisi_verifiche_sismiche(const esito_verifiche_sismich
       }
       const risultato_verifica* r = risultato_di(s, k);
       if (r->esito == giudizio::soddisfatta) continue;
-      avvisi.push_back(nome + ": " + std::string(esito_sismico_in_parole(r->esito)) +
-                       (r->rapporto && fatta(r->esito) ? ", R_d/E_d = " + d3(*r->rapporto) : ""));
+      avvisi.push_back(
+          nome + ": " + std::string(esito_sismico_in_parole(r->esito)) +
+          (r->rapporto && verifica_fatta(r->esito) ? ", R_d/E_d = " + d3(*r->rapporto) : ""));
     }
   return avvisi;
 }
