@@ -133,6 +133,13 @@ bool governa_il_secondo(const risultato_verifica& primo, const risultato_verific
   return !primo.rapporto || *secondo.rapporto < *primo.rapporto;
 }
 
+double resistenza_allo_scorrimento(const risultante_base& r, const fondazione& suolo, double pi) {
+  const double b = r.larghezza_efficace;
+  if (!(suolo.phi > 0)) return b * double{suolo.c};
+  const double tan_delta = std::tan(double{attrito_base_di(suolo)} * pi / 180.0);
+  return r.n * tan_delta + double{suolo.adesione} * b;
+}
+
 verifica_scorrimento scorrimento(const forze_muro& f, const fondazione& suolo,
                                  natura_sovraccarico n, const spinta_per_via& s, double pi) {
   const bool drenato = suolo.phi > 0;
@@ -145,11 +152,7 @@ verifica_scorrimento scorrimento(const forze_muro& f, const fondazione& suolo,
     v.verifica = {s.spinta, 0.0, std::nullopt, giudizio::fuori_dalla_base};
     return v;
   }
-  const double b = v.risultante.larghezza_efficace;
-  const double tan_delta = std::tan(double{attrito_base_di(suolo)} * pi / 180.0);
-  const double resistenza =
-      drenato ? v.risultante.n * tan_delta + double{suolo.adesione} * b : b * double{suolo.c};
-  v.verifica = giudicata(s.spinta, resistenza / gamma);
+  v.verifica = giudicata(s.spinta, resistenza_allo_scorrimento(v.risultante, suolo, pi) / gamma);
   return v;
 }
 

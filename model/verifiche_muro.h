@@ -57,6 +57,11 @@ struct risultante_base {
 // A resultant that leaves no effective width: B' <= 0.
 bool fuori_dalla_base(const risultante_base& r);
 
+// The base's resistance to sliding before gamma_R, on the effective width B'
+// of r: drained (phi > 0), N tan(delta) + adesione B', delta converted with
+// pi; undrained, B' cu (EN 1997-1, 6.5.3).
+double resistenza_allo_scorrimento(const risultante_base& r, const fondazione& suolo, double pi);
+
 // momento_spinta: the thrust's moment about the base, with its factor.
 risultante_base risultante(const forze_muro& f, const fattori_verticali& k, double momento_spinta);
 

@@ -80,11 +80,8 @@ scorrimento_sismico scorrimento(const forze_muro& f, const fondazione& suolo, na
     v.verifica = {a.orizzontale, 0.0, std::nullopt, giudizio::fuori_dalla_base};
     return v;
   }
-  const double b = v.risultante.larghezza_efficace;
-  const double tan_delta = std::tan(double{attrito_base_di(suolo)} * pi / 180.0);
-  const double resistenza =
-      suolo.phi > 0 ? v.risultante.n * tan_delta + double{suolo.adesione} * b : b * double{suolo.c};
-  v.verifica = giudicata(a.orizzontale, resistenza / gamma_r_sismico(verifica::scorrimento));
+  v.verifica = giudicata(a.orizzontale, resistenza_allo_scorrimento(v.risultante, suolo, pi) /
+                                            gamma_r_sismico(verifica::scorrimento));
   return v;
 }
 
