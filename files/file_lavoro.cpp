@@ -851,11 +851,12 @@ class lettura {
   std::optional<std::pair<posizione, std::string>> primo_sotto_falda_;
 };
 
+using taglio_letto = std::variant<strati_alla_falda, taglio_rifiutato>;
+
 // A sound file's layers cut at its water table: a layer that lies below it
 // without gamma_saturo, or too many records.
-void controlla_taglio(const lavoro_dichiarato& l, const std::vector<posizione>& tabelle,
-                      difetti& d) {
-  const auto taglio = taglia_alla_falda(strati_dichiarati(l), l.falda);
+void controlla_taglio(const lavoro_dichiarato& l, const taglio_letto& taglio,
+                      const std::vector<posizione>& tabelle, difetti& d) {
   const auto* r = std::get_if<taglio_rifiutato>(&taglio);
   if (!r) return;
   const std::size_t i = r->strato;
@@ -872,7 +873,8 @@ void controlla_taglio(const lavoro_dichiarato& l, const std::vector<posizione>& 
 
 // A sound file's layers, cut at its water table, against its wall: they
 // must reach the wall's virtual back, H below the ground behind.
-void controlla_dorso(const lavoro_dichiarato& l, posizione muro_nel_testo, difetti& d) {
+void controlla_dorso(const lavoro_dichiarato& l, const taglio_letto& taglio,
+                     posizione muro_nel_testo, difetti& d) {
   if (!l.muro) return;
   const float h = altezza_dorso(l.muro->geometria);
   if (!(double{h} >= pezzo_minimo_taglio)) {
@@ -881,10 +883,9 @@ void controlla_dorso(const lavoro_dichiarato& l, posizione muro_nel_testo, difet
                    " m, meno di 0.000001 m: nessuno strato da sostenere");
     return;
   }
-  const auto taglio = taglia_alla_falda(strati_dichiarati(l), l.falda);
   const auto* tagliati = std::get_if<strati_alla_falda>(&taglio);
   if (!tagliati) return;  // controlla_taglio's
-  const auto dorso = strati_fino_a(tagliati->strati, altezza_dorso(l.muro->geometria));
+  const auto dorso = strati_fino_a(tagliati->strati, h);
   if (const auto* corti = std::get_if<strati_insufficienti>(&dorso))
     d.aggiungi(genere::contenuto, muro_nel_testo, motivo_strati_corti(*corti));
 }
@@ -916,8 +917,9 @@ lavoro_letto leggi_lavoro(std::string_view testo, std::string_view nome) {
   l.leggi(analisi.table());
   if (d.nessuno()) {
     r.dati = std::move(l).dati();
-    controlla_taglio(r.dati, l.tabelle_strati(), d);
-    controlla_dorso(r.dati, l.tabella_muro(), d);
+    const taglio_letto taglio = taglia_alla_falda(strati_dichiarati(r.dati), r.dati.falda);
+    controlla_taglio(r.dati, taglio, l.tabelle_strati(), d);
+    controlla_dorso(r.dati, taglio, l.tabella_muro(), d);
   }
   if (!d.nessuno()) {
     r.dati = {};
