@@ -229,7 +229,7 @@ cartella componi_cartella(const lavoro& l, const figure_relazione& f) {
   c.testata = testata_di_pagina(pulito(c.titolo));
   c.piede = piede_di_pagina;
   c.fogli.push_back(foglio_dati(l, p));
-  const double pi = valore_pi(l.calcolo.pi);
+  const double pi = valore_decimale_di(l.calcolo.pi);
   c.nomi.push_back({std::string(nome_pi), in_strati(riga_comuni, colonna_pi)});
   c.fogli.push_back(foglio_strati(s, p, pi, dove));
   c.fogli.push_back(foglio_spinta(p, dove, l.calcolo));

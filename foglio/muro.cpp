@@ -68,7 +68,8 @@ dati_muro scrivi_dati(scrittura_muro& s, const muro_del_lavoro& w, pi_greco pi, 
   d.u_b = s.valore("u al tallone [kPa]", f.u_monte, aspetto::pressione);
   // the workbook's one π, which every sheet's angles take
   s.c.testo(s.r, 0, "π", aspetto::intestazione);
-  s.c.formula_di_dato(s.r, 1, "=" + std::string(nome_pi), valore_pi(pi), aspetto::generale);
+  s.c.formula_di_dato(s.r, 1, "=" + std::string(nome_pi), valore_decimale_di(pi),
+                      aspetto::generale);
   d.pi = nome_cella(s.r++, 1, true);
   const fondazione& t = w.terreno;
   if (t.phi > 0) {

@@ -269,8 +269,6 @@ std::string spinta_con_fessura(const std::string& a1, const std::string& a2, con
   return spinta_di(a1, a2, h, fessura(a1, a2, h));
 }
 
-double valore_pi(pi_greco pi) { return pi == pi_greco::esatto ? std::numbers::pi : 3.14; }
-
 std::vector<colonna_foglio> colonne_tabella() {
   std::vector<colonna_foglio> v;
   aggiungi(v, ingressi_tabella);

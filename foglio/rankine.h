@@ -19,9 +19,9 @@
 // the parts of the thrust; each formula carries the program's own result.
 
 // The workbook's name for the cell of π, which every angle is converted
-// with, and the value the document states for it.
+// with; it holds valore_decimale_di (model/pressione.h), the value the
+// document states.
 inline constexpr std::string_view nome_pi = "pi_greco";
-double valore_pi(pi_greco pi);
 
 // The legend of a sheet whose tables take the cracks full of water.
 inline constexpr std::string_view legenda_fessure_come_valore =

@@ -16,6 +16,12 @@ inline double valore_di(pi_greco pi) {
   return pi == pi_greco::esatto ? std::numbers::pi : double{Pi};
 }
 
+// The same with 3.14 as the decimal, as the wall's checks and the
+// workbook's pi cell take it.
+inline double valore_decimale_di(pi_greco pi) {
+  return pi == pi_greco::esatto ? std::numbers::pi : 3.14;
+}
+
 // Degrees to radians, with pi taken as 3.14, or as asked.
 float gradrad(float x);
 float gradrad(float x, pi_greco pi);

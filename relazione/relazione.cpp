@@ -412,16 +412,12 @@ std::string tabella_csv(const stratigrafia& strati, const parti_spinta& parti,
   return testo;
 }
 
-// The wall's checks take 3.14 as the decimal, not as the float the layers'
-// angles are converted with.
-double pi_delle_verifiche(pi_greco pi) { return pi == pi_greco::esatto ? std::numbers::pi : 3.14; }
-
 // The wall's static checks on the layers of l, which the request cuts at
 // the wall's H.
 esito_muro figure_del_muro(const lavoro& l) {
   const muro_del_lavoro& w = *l.muro;
   const natura_sovraccarico n = l.natura_sovraccarico;
-  const double pi = pi_delle_verifiche(l.calcolo.pi);
+  const double pi = valore_decimale_di(l.calcolo.pi);
   auto forze = calcola_forze(w.geometria, l.strati, l.calcolo);
   if (auto* corti = std::get_if<strati_insufficienti>(&forze)) return *corti;
   figure_muro m;
@@ -447,7 +443,7 @@ std::optional<esito_verifiche_sismiche> sisma_del_muro(const lavoro& l, const es
   if (m == nullptr) return std::nullopt;
   return calcola_verifiche_sismiche_muro(m->forze, l.muro->geometria, l.muro->terreno,
                                          l.natura_sovraccarico, *l.sezioni.sisma,
-                                         pi_delle_verifiche(l.calcolo.pi), l.calcolo);
+                                         valore_decimale_di(l.calcolo.pi), l.calcolo);
 }
 
 }  // namespace
